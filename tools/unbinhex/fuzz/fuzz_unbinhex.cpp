@@ -8,20 +8,32 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "decoder.h"
 
 namespace {
 
-const std::string& scratch_directory() {
-  static const std::string path = [] {
+// A private temporary directory, removed when the fuzzer exits.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
     char pattern[] = "/tmp/fuzz_unbinhex.XXXXXX";
     if (!mkdtemp(pattern)) abort();
-    if (mkdir((std::string(pattern) + "/in").c_str(), 0700) != 0) abort();
-    return std::string(pattern);
-  }();
-  return path;
+    path_ = pattern;
+    if (mkdir((path_ + "/in").c_str(), 0700) != 0) abort();
+  }
+  ~ScratchDirectory() { std::filesystem::remove_all(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+const std::string& scratch_directory() {
+  static const ScratchDirectory directory;
+  return directory.path();
 }
 
 class InScratchDirectory {
