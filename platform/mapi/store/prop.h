@@ -25,6 +25,8 @@ struct Prop {
   static Prop Text(uint32_t tag, std::string s);
   static Prop Binary(uint32_t tag, std::string b);
   static Prop Error(uint32_t tag, SCODE code);   // PT_ERROR under the tag's identifier
+
+  bool operator==(const Prop& o) const { return tag == o.tag && num == o.num && bytes == o.bytes && multi == o.multi; }
 };
 
 // Types the store keeps; any other type is refused with MAPI_E_UNEXPECTED_TYPE.
@@ -39,6 +41,7 @@ class PropBag {
   void Set(Prop p);                          // replaces the value with the same identifier
   bool Erase(uint16_t id);
   const std::vector<Prop>& all() const { return props_; }
+  bool operator==(const PropBag& o) const { return props_ == o.props_; }
   bool empty() const { return props_.empty(); }
 
   std::string Text(uint32_t tag) const;      // empty when missing or of another type
