@@ -14,6 +14,10 @@ class TableTest : public StoreDirTest {
     StoreDirTest::SetUp();
     store_ = OpenStore();
   }
+  void TearDown() override {
+    store_.reset();
+    StoreDirTest::TearDown();
+  }
   uint64_t Add(const std::string& subject, int64_t when, int32_t priority = 0, uint64_t folder = kInTray) {
     MessageContent m = SimpleMessage(subject);
     m.props.Set(Prop::Number(PR_MESSAGE_DELIVERY_TIME, when));
