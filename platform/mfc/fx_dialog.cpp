@@ -20,13 +20,19 @@ CDialog::CDialog(const char* templateName, CWnd* parent)
     : m_lpszTemplateName(templateName), m_pParentWnd(parent) {}
 
 // The dialog manager's procedure for a framework dialog: the window itself is subclassed, so the message
-// map sees every message first; only the initialisation has to be answered here.
+// map sees every message first; only the initialisation has to be answered here. A dialog that its
+// initialisation did not move is centred over its owner.
 INT_PTR CALLBACK CDialog::DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_INITDIALOG) return FALSE;
   CWnd* wnd = FromHandlePermanent(dialog);
   if (!wnd || !wnd->IsKindOf(RUNTIME_CLASS(CDialog))) return TRUE;
   try {
-    return static_cast<CDialog*>(wnd)->OnInitDialog();
+    CRect before, after;
+    wnd->GetWindowRect(before);
+    BOOL result = static_cast<CDialog*>(wnd)->OnInitDialog();
+    wnd->GetWindowRect(after);
+    if (before == after && !(wnd->GetStyle() & WS_CHILD)) wnd->CenterWindow();
+    return result;
   } catch (CException* e) {
     e->Delete();
     ::EndDialog(dialog, -1);

@@ -54,6 +54,7 @@ BOOL CFrameWnd::LoadFrameResources(UINT id) {
 
 BOOL CFrameWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext* context) {
   LoadFrameResources(id);
+  if (m_strTitle.IsEmpty()) m_strTitle = AfxGetAppName();  // a main frame without a title string
   CString title = m_strTitle;
   return Create(nullptr, title, style, rectDefault, parent, MAKEINTRESOURCEA(id), 0, context);
 }

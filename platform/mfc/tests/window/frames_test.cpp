@@ -4,6 +4,12 @@ namespace {
 
 class Frames : public MdiProgram {};
 
+TEST_F(Frames, MainFrameWithoutTitleStringShowsTheApplicationTitle) {
+  CString title;
+  frame->GetWindowText(title);
+  EXPECT_STREQ(title, "Framework Test");  // string 57344 of the program, over the constructor's name
+}
+
 TEST_F(Frames, ChildFromLoadFrameTakesItsResources) {
   auto* child = new CChildFrame;
   ASSERT_TRUE(child->LoadFrame(IDR_CHILD, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, frame));
