@@ -16,48 +16,43 @@ IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 
 namespace {
 
-FxHandleMap<CGdiObject, HGDIOBJ>& GdiMap() {
-  static FxHandleMap<CGdiObject, HGDIOBJ> map;
+FxHandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject>& GdiMap() {
+  static FxHandleMap<CGdiObject, HGDIOBJ, &CGdiObject::m_hObject> map;
   return map;
 }
 
-FxHandleMap<CDC, HDC>& DcMap() {
-  static FxHandleMap<CDC, HDC> map;
+FxHandleMap<CDC, HDC, &CDC::m_hDC>& DcMap() {
+  static FxHandleMap<CDC, HDC, &CDC::m_hDC> map;
   return map;
 }
 
 // A temporary wrapper has the class of its handle's kind, so that the typed FromHandle casts are right.
 CGdiObject* MakeGdiWrapper(HGDIOBJ handle) {
-  CGdiObject* object;
   switch (GetObjectType(handle)) {
-    case OBJ_FONT: object = new CFont; break;
-    case OBJ_PEN: object = new CPen; break;
-    case OBJ_BRUSH: object = new CBrush; break;
-    case OBJ_BITMAP: object = new CBitmap; break;
-    default: object = new CGdiObject; break;
+    case OBJ_FONT: return new CFont;
+    case OBJ_PEN: return new CPen;
+    case OBJ_BRUSH: return new CBrush;
+    case OBJ_BITMAP: return new CBitmap;
+    default: return new CGdiObject;
   }
-  object->m_hObject = handle;
-  return object;
 }
 
 }  // namespace
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) { return GdiMap().FromHandle(handle, MakeGdiWrapper); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ handle) {
+  return GdiMap().FromHandle(handle, [handle] { return MakeGdiWrapper(handle); });
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ handle) {
   if (!handle) return FALSE;
   DeleteObject();
-  m_hObject = handle;
-  GdiMap().SetPermanent(handle, this);
+  GdiMap().Attach(this, handle);
   return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach() {
-  HGDIOBJ handle = m_hObject;
-  if (handle && GdiMap().LookupPermanent(handle) == this) GdiMap().RemovePermanent(handle);
-  m_hObject = nullptr;
   stock_ = false;
-  return handle;
+  return GdiMap().Detach(this);
 }
 
 BOOL CGdiObject::DeleteObject() {
@@ -93,38 +88,20 @@ BOOL CBitmap::CreateCompatibleBitmap(CDC* dc, int width, int height) {
 
 CDC::~CDC() { DeleteDC(); }
 
-CDC* CDC::FromHandle(HDC dc) {
-  return DcMap().FromHandle(dc, [](HDC handle) {
-    CDC* wrapper = new CDC;
-    wrapper->m_hDC = handle;
-    return wrapper;
-  });
-}
+CDC* CDC::FromHandle(HDC dc) { return DcMap().FromHandle(dc); }
 
 void CDC::DeleteTemporaries() {
-  DcMap().DeleteTemporaries([](CDC* dc) {
-    dc->m_hDC = nullptr;
-    delete dc;
-  });
-  GdiMap().DeleteTemporaries([](CGdiObject* object) {
-    object->m_hObject = nullptr;
-    delete object;
-  });
+  DcMap().DeleteTemporaries();
+  GdiMap().DeleteTemporaries();
 }
 
 BOOL CDC::Attach(HDC dc) {
   if (!dc) return FALSE;
-  m_hDC = dc;
-  DcMap().SetPermanent(dc, this);
+  DcMap().Attach(this, dc);
   return TRUE;
 }
 
-HDC CDC::Detach() {
-  HDC dc = m_hDC;
-  if (dc && DcMap().LookupPermanent(dc) == this) DcMap().RemovePermanent(dc);
-  m_hDC = nullptr;
-  return dc;
-}
+HDC CDC::Detach() { return DcMap().Detach(this); }
 
 BOOL CDC::DeleteDC() {
   HDC dc = Detach();

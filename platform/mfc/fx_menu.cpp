@@ -8,41 +8,24 @@
 IMPLEMENT_DYNAMIC(CMenu, CObject)
 
 namespace {
-FxHandleMap<CMenu, HMENU>& MenuMap() {
-  static FxHandleMap<CMenu, HMENU> map;
+FxHandleMap<CMenu, HMENU, &CMenu::m_hMenu>& MenuMap() {
+  static FxHandleMap<CMenu, HMENU, &CMenu::m_hMenu> map;
   return map;
 }
 }  // namespace
 
-CMenu* CMenu::FromHandle(HMENU menu) {
-  return MenuMap().FromHandle(menu, [](HMENU handle) {
-    CMenu* wrapper = new CMenu;
-    wrapper->m_hMenu = handle;
-    return wrapper;
-  });
-}
+CMenu* CMenu::FromHandle(HMENU menu) { return MenuMap().FromHandle(menu); }
 
-void CMenu::DeleteTemporaries() {
-  MenuMap().DeleteTemporaries([](CMenu* menu) {
-    menu->m_hMenu = nullptr;
-    delete menu;
-  });
-}
+void CMenu::DeleteTemporaries() { MenuMap().DeleteTemporaries(); }
 
 BOOL CMenu::Attach(HMENU menu) {
   if (!menu) return FALSE;
   DestroyMenu();
-  m_hMenu = menu;
-  MenuMap().SetPermanent(menu, this);
+  MenuMap().Attach(this, menu);
   return TRUE;
 }
 
-HMENU CMenu::Detach() {
-  HMENU menu = m_hMenu;
-  if (menu && MenuMap().LookupPermanent(menu) == this) MenuMap().RemovePermanent(menu);
-  m_hMenu = nullptr;
-  return menu;
-}
+HMENU CMenu::Detach() { return MenuMap().Detach(this); }
 
 BOOL CMenu::DestroyMenu() {
   HMENU menu = Detach();

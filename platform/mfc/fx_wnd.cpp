@@ -19,8 +19,8 @@ END_MESSAGE_MAP()
 
 namespace {
 
-FxHandleMap<CWnd, HWND>& WindowMap() {
-  static FxHandleMap<CWnd, HWND> map;
+FxHandleMap<CWnd, HWND, &CWnd::m_hWnd>& WindowMap() {
+  static FxHandleMap<CWnd, HWND, &CWnd::m_hWnd> map;
   return map;
 }
 
@@ -75,39 +75,24 @@ CWnd::~CWnd() {
   if (m_hWnd) Detach();
 }
 
-CWnd* CWnd::FromHandle(HWND wnd) {
-  return WindowMap().FromHandle(wnd, [](HWND handle) {
-    CWnd* wrapper = new CWnd;
-    wrapper->m_hWnd = handle;
-    return wrapper;
-  });
-}
+CWnd* CWnd::FromHandle(HWND wnd) { return WindowMap().FromHandle(wnd); }
 
 CWnd* CWnd::FromHandlePermanent(HWND wnd) { return WindowMap().LookupPermanent(wnd); }
 
-void CWnd::DeleteTempMap() {
-  WindowMap().DeleteTemporaries([](CWnd* wnd) {
-    wnd->m_hWnd = nullptr;
-    delete wnd;
-  });
-}
+void CWnd::DeleteTempMap() { WindowMap().DeleteTemporaries(); }
 
 BOOL CWnd::Attach(HWND wnd) {
   if (!wnd) return FALSE;
-  m_hWnd = wnd;
-  WindowMap().SetPermanent(wnd, this);
+  WindowMap().Attach(this, wnd);
   return TRUE;
 }
 
+// A window that goes on without its object gets its own procedure back.
 HWND CWnd::Detach() {
-  HWND wnd = m_hWnd;
-  if (!wnd) return nullptr;
-  if (m_pfnSuper && reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(wnd, GWLP_WNDPROC)) == FxWndProc)
-    ::SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
+  if (m_hWnd && m_pfnSuper && reinterpret_cast<WNDPROC>(::GetWindowLongPtrA(m_hWnd, GWLP_WNDPROC)) == FxWndProc)
+    ::SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
   m_pfnSuper = nullptr;
-  if (WindowMap().LookupPermanent(wnd) == this) WindowMap().RemovePermanent(wnd);
-  m_hWnd = nullptr;
-  return wnd;
+  return WindowMap().Detach(this);
 }
 
 void CWnd::AttachSubclassed(HWND wnd) {

@@ -22,24 +22,28 @@ TEST(HandleMap, TemporariesLastUntilIdleTime) {
   ::DestroyWindow(foreign);
 }
 
-TEST(HandleMap, TheMapTemplateDeletesOnlyTemporaries) {
-  struct Probe {
-    int* deleted;
-  };
-  int deleted = 0;
-  FxHandleMap<Probe, int> map;
-  Probe permanent{&deleted};
-  map.SetPermanent(1, &permanent);
-  Probe* temporary = map.FromHandle(2, [&](int) { return new Probe{&deleted}; });
-  EXPECT_EQ(map.FromHandle(1, [](int) -> Probe* { return nullptr; }), &permanent);
-  EXPECT_EQ(map.FromHandle(2, [](int) -> Probe* { return nullptr; }), temporary);
-  map.DeleteTemporaries([](Probe* p) {
-    ++*p->deleted;
-    delete p;
-  });
-  EXPECT_EQ(deleted, 1);
+struct CountedWrapper {
+  ~CountedWrapper() { ++deleted; }
+  int handle = 0;
+  static int deleted;
+};
+int CountedWrapper::deleted = 0;
+
+TEST(HandleMap, TheMapTemplateDeletesOnlyTemporariesAndLeavesTheirHandles) {
+  FxHandleMap<CountedWrapper, int, &CountedWrapper::handle> map;
+  CountedWrapper permanent;
+  map.Attach(&permanent, 1);
+  CountedWrapper* temporary = map.FromHandle(2);
+  EXPECT_EQ(temporary->handle, 2);
+  EXPECT_EQ(map.FromHandle(1), &permanent);
+  EXPECT_EQ(map.FromHandle(2), temporary);
+  map.DeleteTemporaries();
+  EXPECT_EQ(CountedWrapper::deleted, 1);
   EXPECT_EQ(map.LookupTemporary(2), nullptr);
   EXPECT_EQ(map.LookupPermanent(1), &permanent);
+  EXPECT_EQ(map.Detach(&permanent), 1);
+  EXPECT_EQ(map.LookupPermanent(1), nullptr);
+  EXPECT_EQ(permanent.handle, 0);
 }
 
 class CClickCounter : public CWnd {

@@ -25,6 +25,16 @@ TEST_F(UpdateUi, IdleTimeEnablesAndDisablesToolbarButtonsByTheirHandlers) {
   EXPECT_FALSE(app.OnIdle(1));
 }
 
+TEST_F(UpdateUi, RunDoesTheIdleWorkAndEndsWithTheQuitCode) {
+  frame->toggledEnabled = FALSE;
+  ::SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+    ::KillTimer(nullptr, id);
+    ::PostQuitMessage(5);
+  });
+  EXPECT_EQ(TestApp().Run(), 5);
+  EXPECT_TRUE(ButtonDisabled(frame->toolBar, ID_CMD_TOGGLED));
+}
+
 TEST_F(UpdateUi, StatusIndicatorsFollowTheKeyboardState) {
   BYTE state[256] = {};
   state[VK_NUMLOCK] = 1;
