@@ -31,7 +31,7 @@ BOOL CFrameWnd::Create(const char* className, const char* title, DWORD style, co
                        const char* menuName, DWORD exStyle, CCreateContext* context) {
   m_strTitle = title;
   HMENU menu = nullptr;
-  if (menuName && ::FindResourceA(AfxGetResourceHandle(), menuName, MAKEINTRESOURCEA(4) /* RT_MENU */))
+  if (menuName && ::FindResourceA(AfxGetResourceHandle(), menuName, RT_MENU))
     menu = ::LoadMenuA(AfxGetResourceHandle(), menuName);
   bool byDefault = CRect(rect) == rectDefault;
   int width = byDefault ? CW_USEDEFAULT : rect.right - rect.left;
