@@ -110,6 +110,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible) {
   SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
   if (makeVisible) ActivateFrame();
   OnUpdateFrameTitle(TRUE);
+  if (CFrameWnd* parent = GetParentFrame()) parent->OnUpdateFrameTitle(TRUE);  // an MDI frame names its child's document
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
