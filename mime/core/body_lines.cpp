@@ -1,0 +1,32 @@
+#include "body_lines.h"
+
+#include "line_reader.h"
+
+bool ReadBodyLine(CMimeLineReader& reader, BodyLine& line, size_t keep) {
+    line.start = reader.Tell();
+    line.text.clear();
+    line.cut = false;
+    line.hasBreak = false;
+    int c = reader.GetChar();
+    if (c == -1) return false;
+    while (c != -1 && c != '\r' && c != '\n') {
+        if (line.text.size() < keep) {
+            line.text.push_back(static_cast<char>(c));
+        } else {
+            line.cut = true;
+        }
+        c = reader.GetChar();
+    }
+    if (c == -1) {
+        line.breakStart = line.next = reader.Tell();
+        return true;
+    }
+    line.hasBreak = true;
+    line.breakStart = reader.Tell() - 1;
+    if (c == '\r') {
+        int after = reader.GetChar();
+        if (after != '\n' && after != -1) reader.UngetChar();
+    }
+    line.next = reader.Tell();
+    return true;
+}
