@@ -232,10 +232,9 @@ const char* StandardZoneName(long secondsWest, bool daylight) {
 
 }  // namespace
 
-CMimeDate::CMimeDate(bool listForm, bool zoneName) : listForm_(listForm), zoneName_(zoneName) { SetNow(); }
+CMimeDate::CMimeDate(bool listForm, bool /*zoneName*/) : listForm_(listForm) { SetNow(); }
 
-CMimeDate::CMimeDate(uint64_t value, bool listForm, bool zoneName)
-    : value_(value), listForm_(listForm), zoneName_(zoneName) {
+CMimeDate::CMimeDate(uint64_t value, bool listForm, bool /*zoneName*/) : value_(value), listForm_(listForm) {
     FormatValue(value);
 }
 

@@ -19,7 +19,8 @@ public:
     static constexpr int kTextSize = 50;
     static constexpr const char* kInvalidText = "(No or Invalid Date)";
 
-    // The current time.
+    // The current time. The header form writes a zone name only where a standard RFC 822 name fits the
+    // offset, whether or not zoneName asks for the name alone; otherwise it writes the numeric offset.
     CMimeDate(bool listForm, bool zoneName);
     // The given value, formatted at once.
     CMimeDate(uint64_t value, bool listForm, bool zoneName);
@@ -49,6 +50,5 @@ private:
     uint64_t value_ = 0;
     char text_[kTextSize] = {};
     bool listForm_;
-    bool zoneName_;
     Components components_;
 };
