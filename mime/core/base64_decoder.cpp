@@ -25,6 +25,10 @@ void Base64Decoder::WarnOnce(bool& shown, const std::string& text) {
 void Base64Decoder::Decode(const char* data, size_t size, std::string& out) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(data);
     const unsigned char* end = p + size;
+    // Room for the most that the input can give; cut back to what was written at the end.
+    size_t base = out.size();
+    out.resize(base + size / 4 * 3 + 3);
+    char* write = &out[base];
     while (p < end && !ended_) {
         // The common case: whole groups of alphabet characters.
         if (filled_ == 0) {
@@ -32,8 +36,10 @@ void Base64Decoder::Decode(const char* data, size_t size, std::string& out) {
                 int a = Base64Value(p[0]), b = Base64Value(p[1]), c = Base64Value(p[2]), d = Base64Value(p[3]);
                 if ((a | b | c | d) < 0) break;
                 uint32_t bits = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
-                char bytes[3] = {char(bits >> 16), char(bits >> 8), char(bits)};
-                out.append(bytes, 3);
+                write[0] = char(bits >> 16);
+                write[1] = char(bits >> 8);
+                write[2] = char(bits);
+                write += 3;
                 p += 4;
             }
             if (p == end) break;
@@ -43,18 +49,20 @@ void Base64Decoder::Decode(const char* data, size_t size, std::string& out) {
         if (value >= 0) {
             group_ = (group_ << 6) | uint32_t(value);
             if (++filled_ == 4) {
-                char bytes[3] = {char(group_ >> 16), char(group_ >> 8), char(group_)};
-                out.append(bytes, 3);
+                write[0] = char(group_ >> 16);
+                write[1] = char(group_ >> 8);
+                write[2] = char(group_);
+                write += 3;
                 group_ = 0;
                 filled_ = 0;
             }
         } else if (c == '=') {
             // The end of the data: what the group holds so far is written.
             if (filled_ == 2) {
-                out.push_back(char(group_ >> 4));
+                *write++ = char(group_ >> 4);
             } else if (filled_ == 3) {
-                out.push_back(char(group_ >> 10));
-                out.push_back(char(group_ >> 2));
+                *write++ = char(group_ >> 10);
+                *write++ = char(group_ >> 2);
             } else {
                 WarnOnce(warnedTermination_, "Illegal termination characters at end of base64 encoding. May not "
                                              "have decoded correctly");
@@ -69,6 +77,7 @@ void Base64Decoder::Decode(const char* data, size_t size, std::string& out) {
                                          "' detected in base64 encoding - May cause decode problems");
         }
     }
+    out.resize(static_cast<size_t>(write - out.data()));
 }
 
 void Base64Decoder::Finish() {

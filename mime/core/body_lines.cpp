@@ -7,16 +7,9 @@ bool ReadBodyLine(CMimeLineReader& reader, BodyLine& line, size_t keep) {
     line.text.clear();
     line.cut = false;
     line.hasBreak = false;
+    if (reader.AtEnd()) return false;
+    reader.ReadToLineBreak(line.text, keep, &line.cut);
     int c = reader.GetChar();
-    if (c == -1) return false;
-    while (c != -1 && c != '\r' && c != '\n') {
-        if (line.text.size() < keep) {
-            line.text.push_back(static_cast<char>(c));
-        } else {
-            line.cut = true;
-        }
-        c = reader.GetChar();
-    }
     if (c == -1) {
         line.breakStart = line.next = reader.Tell();
         return true;

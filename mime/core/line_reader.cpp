@@ -37,13 +37,13 @@ bool CMimeLineReader::Refill() {
     }
     // Keep the last two bytes so that stepping back works across the refill.
     uint32_t keep = valid_ < 2 ? valid_ : 2;
-    std::memmove(buffer_, buffer_ + valid_ - keep, keep);
+    std::memmove(buffer_.data(), buffer_.data() + valid_ - keep, keep);
     bufferPosition_ = filePosition - keep;
     index_ = keep;
     collectStart_ = keep;
     uint32_t want = kBufferSize - keep;
     if (want > end_ - filePosition) want = end_ - filePosition;
-    long got = file_->Read(buffer_ + keep, static_cast<long>(want));
+    long got = file_->Read(buffer_.data() + keep, static_cast<long>(want));
     if (got != static_cast<long>(want)) {
         readError_ = true;
         valid_ = index_ = keep;
@@ -51,6 +51,23 @@ bool CMimeLineReader::Refill() {
     }
     valid_ = keep + want;
     return true;
+}
+
+void CMimeLineReader::ReadToLineBreak(std::string& kept, size_t keep, bool* cut) {
+    for (;;) {
+        if (index_ == valid_ && !Refill()) return;
+        const char* start = buffer_.data() + index_;
+        size_t available = valid_ - index_;
+        const void* lineFeed = std::memchr(start, '\n', available);
+        size_t span = lineFeed != nullptr ? static_cast<size_t>(static_cast<const char*>(lineFeed) - start) : available;
+        const void* carriageReturn = std::memchr(start, '\r', span);
+        if (carriageReturn != nullptr) span = static_cast<size_t>(static_cast<const char*>(carriageReturn) - start);
+        size_t room = kept.size() < keep ? keep - kept.size() : 0;
+        kept.append(start, span < room ? span : room);
+        if (span > room) *cut = true;
+        index_ += static_cast<uint32_t>(span);
+        if (span < available) return;
+    }
 }
 
 bool CMimeLineReader::UngetChar() {
@@ -67,7 +84,7 @@ bool CMimeLineReader::UngetChar() {
 uint32_t CMimeLineReader::Tell() const { return file_ == nullptr ? kEndOfFile : bufferPosition_ + index_; }
 
 void CMimeLineReader::CollectUpTo(uint32_t index) {
-    if (index > collectStart_) collected_.append(buffer_ + collectStart_, index - collectStart_);
+    if (index > collectStart_) collected_.append(buffer_.data() + collectStart_, index - collectStart_);
     collectStart_ = index;
 }
 

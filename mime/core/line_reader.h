@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 class MimeFile;
 
 class CMimeLineReader {
 public:
-    static constexpr uint32_t kBufferSize = 3072;
+    static constexpr uint32_t kBufferSize = 32768;
     static constexpr uint32_t kEndOfFile = 0xFFFFFFFF;
 
-    CMimeLineReader() = default;
+    CMimeLineReader() : buffer_(kBufferSize + 1) {}
     CMimeLineReader(const CMimeLineReader&) = delete;
     CMimeLineReader& operator=(const CMimeLineReader&) = delete;
 
@@ -27,6 +28,9 @@ public:
         if (index_ == valid_ && !Refill()) return -1;
         return static_cast<unsigned char>(buffer_[index_++]);
     }
+    // Consumes the bytes up to the next CR or LF (not the break itself) and appends at most keep - kept.size()
+    // of them to kept; *cut tells whether some were left out.
+    void ReadToLineBreak(std::string& kept, size_t keep, bool* cut);
     // Steps back one byte; false at the start of the buffer (two bytes are kept across a refill).
     bool UngetChar();
     // The file position of the next byte; kEndOfFile without a file.
@@ -46,7 +50,7 @@ private:
 
     MimeFile* file_ = nullptr;
     bool readError_ = false;
-    char buffer_[kBufferSize + 1] = {};
+    std::vector<char> buffer_;
     uint32_t valid_ = 0;
     uint32_t index_ = 0;
     uint32_t bufferPosition_ = 0;  // file position of buffer_[0]

@@ -1,5 +1,6 @@
 // The body structure of real messages (the test_email collection of Python's test suite) against the part
 // offsets that maildrop's reformime reports for the same files.
+#include "base64_decoder.h"
 #include "body_part.h"
 #include "body_structure.h"
 #include "header_block.h"
@@ -106,7 +107,9 @@ void Compare(MimeFile& file, MimeBodyPart& node, const std::string& section,
             bool message = r.type == "message/rfc822";
             long lineBreak = message ? LineBreakLength(Text(file, child.bodyEnd, 2).c_str()) : 0;
             EXPECT_EQ(long(child.bodyEnd) + lineBreak, r.end) << name << " " << id;
-            if (child.type) EXPECT_EQ(Lower(*child.type), r.type) << name << " " << id;
+            if (child.type) {
+                EXPECT_EQ(Lower(*child.type), r.type) << name << " " << id;
+            }
             if (!child.type && type == "multipart/digest") child.type = "message/rfc822";
             Compare(file, child, id, reported, context, name, seen);
         }
@@ -155,7 +158,9 @@ TEST(Material, TestEmailMessagesSplitAsReformimeReports) {
         ASSERT_TRUE(reported.count("1")) << name;
         // A header without its empty line (msg_35): the body here starts at the end of the file, for
         // reformime before the last line break.
-        if (top.bodyStart < file.Length()) EXPECT_EQ(long(top.bodyStart), reported["1"].bodyStart) << name;
+        if (top.bodyStart < file.Length()) {
+            EXPECT_EQ(long(top.bodyStart), reported["1"].bodyStart) << name;
+        }
         if (!mime) continue;
         std::set<std::string> seen;
         if (top.type && Lower(*top.type).rfind("multipart/", 0) == 0) ++multiparts;
@@ -164,6 +169,57 @@ TEST(Material, TestEmailMessagesSplitAsReformimeReports) {
     }
     EXPECT_GT(multiparts, 20);
     EXPECT_GT(partsCompared, 80u);
+}
+
+}  // namespace
+
+namespace {
+
+std::string RunFilter(const std::string& command, const std::string& input) {
+    std::string inputPath = testing::TempDir() + "mime_filter_input";
+    std::FILE* in = std::fopen(inputPath.c_str(), "wb");
+    std::fwrite(input.data(), 1, input.size(), in);
+    std::fclose(in);
+    std::FILE* pipe = popen((command + " < '" + inputPath + "'").c_str(), "r");
+    std::string output;
+    char buffer[4096];
+    size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+    pclose(pipe);
+    return output;
+}
+
+std::string DecodeHere(const std::string& text) {
+    RecordingHost host;
+    MimeContext context = ShowAll(host);
+    Base64Decoder decoder(context);
+    std::string out;
+    decoder.Decode(text.data(), text.size(), out);
+    decoder.Finish();
+    EXPECT_TRUE(host.boxes.empty());
+    return out;
+}
+
+TEST(Material, Base64DecodesWhatCoreutilsEncodes) {
+    ASSERT_STRNE(CORVAN_BASE64, "") << "coreutils' base64 is missing";
+    std::string data;
+    unsigned state = 12345;
+    for (size_t length : {0u, 1u, 2u, 3u, 4u, 56u, 57u, 58u, 1000u, 100000u}) {
+        data.resize(length);
+        for (char& c : data) c = static_cast<char>((state = state * 1103515245u + 12345u) >> 16);
+        for (const char* wrap : {"-w 76", "-w 0", "-w 5"}) {
+            std::string encoded = RunFilter(std::string(CORVAN_BASE64) + " " + wrap, data);
+            EXPECT_EQ(DecodeHere(encoded), data) << length << " " << wrap;
+            std::string crlf;
+            for (char c : encoded) {
+                if (c == '\n') crlf += '\r';
+                crlf += c;
+            }
+            EXPECT_EQ(DecodeHere(crlf), data) << length << " " << wrap << " CRLF";
+            // And coreutils reads back what it wrote to the same bytes as here.
+            EXPECT_EQ(RunFilter(std::string(CORVAN_BASE64) + " -d -i", crlf), data) << length;
+        }
+    }
 }
 
 }  // namespace
