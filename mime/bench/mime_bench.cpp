@@ -17,7 +17,7 @@ namespace {
 class QuietHost : public MimeHost {
 public:
     void Show(MimeBoxKind, const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-    void Yield() override {}
+    void YieldToSpooler() override {}
 };
 
 void ReadTopHeader(MimeFile& file, MimeBodyPart& top, const MimeContext& context) {

@@ -103,7 +103,7 @@ bool DecodeBase64Stream(MimeFile& in, uint32_t length, std::FILE* out, const Mim
         decoded.clear();
         decoder.Decode(buffer.data(), static_cast<size_t>(got), decoded);
         if (!decoded.empty() && std::fwrite(decoded.data(), 1, decoded.size(), out) != decoded.size()) return false;
-        context.Yield();
+        context.YieldToSpooler();
     }
     decoder.Finish();
     return true;

@@ -121,7 +121,7 @@ bool SplitMultipartBody(MimeFile& file, MimeBodyPart& node, const MimeContext& c
             node.bodyEnd = line.start + static_cast<uint32_t>(boundary->size()) + 4;
             return true;
         }
-        context.Yield();
+        context.YieldToSpooler();
         auto child = std::make_unique<MimeBodyPart>();
         child->headerStart = line.next;
         child->bodyStart = line.next;

@@ -6,13 +6,18 @@ bool IsDosNameCharacter(unsigned char c) {
     return c > 0x20 && c < 0x7F && std::strchr("*?;,=+/\"[]<>|:\\.", c) == nullptr;
 }
 
-int ValidateDosName(std::string& name, unsigned flags) {
-    size_t first = name.find_first_not_of(' ');
+bool TrimBlanks(std::string& text) {
+    size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) {
-        name.clear();
-        return kDosNameEmpty;
+        text.clear();
+        return false;
     }
-    name = name.substr(first, name.find_last_not_of(' ') - first + 1);
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return true;
+}
+
+int ValidateDosName(std::string& name, unsigned flags) {
+    if (!TrimBlanks(name)) return kDosNameEmpty;
 
     size_t dot = name.find('.');
     if (flags & kDosExtensionAllowed) {

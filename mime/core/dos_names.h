@@ -18,6 +18,9 @@ constexpr unsigned kDosExtensionAllowed = 0x01;
 
 bool IsDosNameCharacter(unsigned char c);
 
+// Removes leading and trailing blanks; false when nothing is left.
+bool TrimBlanks(std::string& text);
+
 // Trims leading and trailing blanks from name in place, then checks it.
 int ValidateDosName(std::string& name, unsigned flags);
 

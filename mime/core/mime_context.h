@@ -26,7 +26,7 @@ enum MimeWarningGroup : uint16_t {
 class MimeHost {
 public:
     virtual void Show(MimeBoxKind kind, const std::string& text) = 0;
-    virtual void Yield() = 0;
+    virtual void YieldToSpooler() = 0;
 
 protected:
     ~MimeHost() = default;
@@ -49,8 +49,8 @@ public:
     void Show(MimeBoxKind kind, const std::string& text) const {
         if (host_ != nullptr) host_->Show(kind, text);
     }
-    void Yield() const {
-        if (host_ != nullptr) host_->Yield();
+    void YieldToSpooler() const {
+        if (host_ != nullptr) host_->YieldToSpooler();
     }
     bool ReceiveMode() const { return receiveMode_; }
     const std::string& DefaultCharset() const { return defaultCharset_; }

@@ -10,7 +10,7 @@
 class SilentHost : public MimeHost {
 public:
     void Show(MimeBoxKind, const std::string&) override {}
-    void Yield() override {}
+    void YieldToSpooler() override {}
 };
 
 inline std::string FuzzText(const uint8_t* data, size_t size) {

@@ -10,7 +10,7 @@
 class RecordingHost : public MimeHost {
 public:
     void Show(MimeBoxKind kind, const std::string& text) override { boxes.emplace_back(kind, text); }
-    void Yield() override { ++yields; }
+    void YieldToSpooler() override { ++yields; }
 
     // The texts of the boxes of one kind.
     std::vector<std::string> Texts(MimeBoxKind kind) const {
