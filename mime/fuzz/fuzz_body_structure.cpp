@@ -1,8 +1,10 @@
-// A multipart body: the first line gives the boundary parameter, the rest is split, nested parts too.
+// A multipart body: the first line gives the boundary parameter, the rest is split, nested parts too. The
+// whole input is also searched as a text body for uuencoded files.
 #include "body_part.h"
 #include "body_structure.h"
 #include "fuzz_host.h"
 #include "mime_file.h"
+#include "uuencode_finder.h"
 
 #include <algorithm>
 
@@ -27,6 +29,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MemoryMimeFile file(data, static_cast<uint32_t>(size));
     top.bodyStart = start;
     SilentHost host;
-    SplitAll(file, top, MimeContext(&host, 0, false));
+    MimeContext context(&host, 0, false);
+    SplitAll(file, top, context);
+
+    MimeBodyPart text;
+    text.bodyEnd = static_cast<uint32_t>(size);
+    uint32_t covered = 0;
+    auto following = FindEmbeddedUUEncode(file, text, context);
+    covered = text.bodyEnd - text.bodyStart;
+    for (auto& node : following) covered += node->bodyEnd - node->bodyStart;
+    if (!following.empty() && covered != size) __builtin_trap();  // the pieces cover the text exactly
     return 0;
 }
