@@ -34,6 +34,15 @@ void ReadTopHeader(MimeFile& file, MimeBodyPart& top, const MimeContext& context
     GetPartHeaderFields(header, top, context);
 }
 
+class FileSink : public ByteSink {
+public:
+    explicit FileSink(std::FILE* file) : file_(file) {}
+    bool Write(const char* data, size_t size) override { return std::fwrite(data, 1, size, file_) == size; }
+
+private:
+    std::FILE* file_;
+};
+
 size_t SplitAll(MimeFile& file, MimeBodyPart& node, const MimeContext& context) {
     if (!node.type || node.type->compare(0, 10, "multipart/") != 0) return 0;
     SplitMultipartBody(file, node, context);
@@ -66,7 +75,8 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[1], "base64") == 0 && argc == 4) {
         std::FILE* out = std::fopen(argv[3], "wb");
         if (out == nullptr || !file.Seek(top.bodyStart)) return 1;
-        bool ok = DecodeBase64Stream(file, top.bodyEnd - top.bodyStart, out, context);
+        FileSink sink(out);
+        bool ok = DecodeBase64Stream(file, top.bodyEnd - top.bodyStart, sink, context);
         return std::fclose(out) == 0 && ok ? 0 : 1;
     }
     return 2;

@@ -90,7 +90,7 @@ void Base64Decoder::Finish() {
     filled_ = 0;
 }
 
-bool DecodeBase64Stream(MimeFile& in, uint32_t length, std::FILE* out, const MimeContext& context) {
+bool DecodeBase64Stream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context) {
     Base64Decoder decoder(context);
     std::vector<char> buffer(1 << 16);
     std::string decoded;
@@ -102,7 +102,7 @@ bool DecodeBase64Stream(MimeFile& in, uint32_t length, std::FILE* out, const Mim
         left -= static_cast<uint32_t>(got);
         decoded.clear();
         decoder.Decode(buffer.data(), static_cast<size_t>(got), decoded);
-        if (!decoded.empty() && std::fwrite(decoded.data(), 1, decoded.size(), out) != decoded.size()) return false;
+        if (!decoded.empty() && !out.Write(decoded.data(), decoded.size())) return false;
         context.YieldToSpooler();
     }
     decoder.Finish();

@@ -4,7 +4,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 class MimeContext;
@@ -33,5 +32,14 @@ private:
     bool warnedShort_ = false;
 };
 
+// Where decoded bytes are written; false when they cannot be.
+class ByteSink {
+public:
+    virtual bool Write(const char* data, size_t size) = 0;
+
+protected:
+    ~ByteSink() = default;
+};
+
 // Decodes length bytes of in, from its current position, into out. False on a read or write failure.
-bool DecodeBase64Stream(MimeFile& in, uint32_t length, std::FILE* out, const MimeContext& context);
+bool DecodeBase64Stream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context);

@@ -1,3 +1,4 @@
+#include "base64_part.h"
 #include "dos_path.h"
 #include "modal.h"
 #include "part_file.h"
@@ -166,6 +167,30 @@ TEST_F(WinFiles, MemoryWindow) {
     EXPECT_EQ(window.Read(buffer, 4), 4u);
     EXPECT_EQ(window.Read(buffer, 4), 2u);
     EXPECT_TRUE(window.AtEnd());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinFiles, Base64PartBecomesAnOwnedFile) {
+    std::string path = Write("MESSAGE.TXT", "Header: x\r\n\r\nQUJD\r\nREVG\r\nR0g=\r\nignored");
+    CMimePartFile window(context_);
+    ASSERT_TRUE(window.SetFile(path, 13, CMimePartFile::kToEnd, false));
+    MimeBodyPart part;
+    part.mapiType = ".BIN";
+    ASSERT_TRUE(DecodeBase64BodyPart(window, part, context_));
+    EXPECT_TRUE(window.IsWholeFile());
+    EXPECT_FALSE(window.IsKept());
+    std::string decodedName = window.GetFileName();
+    EXPECT_EQ(decodedName.substr(decodedName.size() - 4), ".BIN");
+    ASSERT_TRUE(window.Open());
+    char buffer[16];
+    UINT got = window.Read(buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, got), "ABCDEFGH");
+    window.Release(true);
+    EXPECT_FALSE(Exists(decodedName));
+    EXPECT_TRUE(Exists(path));
 }
 
 }  // namespace
