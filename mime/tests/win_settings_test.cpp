@@ -1,4 +1,5 @@
 #include "cmime.h"
+#include "fake_mapi.h"
 #include "modal.h"
 
 #include <gtest/gtest.h>
@@ -12,67 +13,19 @@
 
 namespace {
 
-SCODE STDMETHODCALLTYPE TestAllocateBuffer(ULONG size, LPVOID* out) {
-    *out = std::calloc(1, size);
-    return *out ? 0 : MAPI_E_NOT_ENOUGH_MEMORY;
-}
-SCODE STDMETHODCALLTYPE TestAllocateMore(ULONG size, LPVOID, LPVOID* out) { return TestAllocateBuffer(size, out); }
-ULONG STDMETHODCALLTYPE TestFreeBuffer(LPVOID buffer) {
-    std::free(buffer);
-    return 0;
-}
-
 #define NOT_USED(name) \
-    HRESULT STDMETHODCALLTYPE name() override { return E_NOTIMPL; }
-
-// A profile section that holds the profile file path and the section name.
-class FakeProfileSection : public IProfSect {
-public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references; }
-    ULONG STDMETHODCALLTYPE Release() override { return --references; }
-    HRESULT STDMETHODCALLTYPE GetLastError(HRESULT, ULONG, LPMAPIERROR*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SaveChanges(ULONG) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE GetProps(LPSPropTagArray tags, ULONG* count, LPSPropValue* values) override {
-        ++reads;
-        // One block: the two values and then their texts.
-        size_t size = 2 * sizeof(SPropValue) + file.size() + section.size() + 2;
-        auto* block = static_cast<char*>(std::calloc(1, size));
-        auto* props = reinterpret_cast<SPropValue*>(block);
-        char* text = block + 2 * sizeof(SPropValue);
-        const std::string* texts[] = {&file, &section};
-        for (int i = 0; i < 2; ++i) {
-            props[i].ulPropTag = tags->aulPropTag[i];
-            std::strcpy(text, texts[i]->c_str());
-            props[i].Value.lpszA = text;
-            text += texts[i]->size() + 1;
-        }
-        *count = 2;
-        *values = props;
-        return S_OK;
-    }
-    HRESULT STDMETHODCALLTYPE GetPropList(LPSPropTagArray*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE OpenProperty(ULONG, LPCIID, ULONG, ULONG, LPUNKNOWN*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE SetProps(ULONG, LPSPropValue, LPSPropProblemArray*) override { return E_NOTIMPL; }
-    HRESULT STDMETHODCALLTYPE DeleteProps(LPSPropTagArray, LPSPropProblemArray*) override { return E_NOTIMPL; }
-    NOT_USED(CopyTo) NOT_USED(GetNamesFromIDs) NOT_USED(GetIDsFromNames) NOT_USED(Slot13) NOT_USED(Slot14)
-    NOT_USED(Slot15) NOT_USED(Slot16) NOT_USED(Slot17) NOT_USED(Slot18)
-
-    std::string file, section;
-    ULONG references = 1;
-    int reads = 0;
-};
+    HRESULT STDMETHODCALLTYPE name() override { return MAPI_E_NO_SUPPORT; }
 
 class FakeSupport : public IXPSupport {
 public:
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return MAPI_E_INTERFACE_NOT_SUPPORTED; }
     ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
     ULONG STDMETHODCALLTYPE Release() override { return 1; }
     HRESULT STDMETHODCALLTYPE GetMemAllocRoutines(LPALLOCATEBUFFER* a, LPALLOCATEMORE* m, LPFREEBUFFER* f,
                                                   LPVOID*) override {
-        *a = TestAllocateBuffer;
-        *m = TestAllocateMore;
-        *f = TestFreeBuffer;
+        *a = fake::AllocateBuffer;
+        *m = fake::AllocateMore;
+        *f = fake::FreeBuffer;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE OpenProfileSection(LPMAPIUID, ULONG, LPPROFSECT* out) override {
@@ -81,7 +34,7 @@ public:
         *out = &section;
         return S_OK;
     }
-    HRESULT STDMETHODCALLTYPE GetFinalRoutine(ULONG, LPFINALROUTINE*, ULONG*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetFinalRoutine(ULONG, LPFINALROUTINE*, ULONG*) override { return MAPI_E_NO_SUPPORT; }
     HRESULT STDMETHODCALLTYPE SpoolerYield(ULONG) override {
         ++yields;
         return 0;
@@ -94,7 +47,7 @@ public:
     NOT_USED(Slot31) NOT_USED(Slot32) NOT_USED(Slot33) NOT_USED(Slot34) NOT_USED(Slot35) NOT_USED(Slot36)
     NOT_USED(Slot37) NOT_USED(Slot38) NOT_USED(Slot39) NOT_USED(Slot40) NOT_USED(Slot41) NOT_USED(Slot42)
 
-    FakeProfileSection section;
+    fake::Prop section;
     bool profileOpens = true;
     int yields = 0;
 };
@@ -107,14 +60,15 @@ protected:
         profile_ = std::string(base) + "mimeset" + std::to_string(GetCurrentProcessId()) + ".prf";
         std::ofstream(profile_) << "[POP3]\r\nMIME_WarningFlags=0x1\r\nMIME_DefaultCharacterSet=ISO-8859-2\r\n"
                                    "MIME_ChooseAlternsUsingTableOrder=Yes\r\n[Other]\r\nMIME_LongLineLength=72\r\n";
-        support_.section.file = profile_;
-        support_.section.section = "POP3";
+        support_.section.Set(0x3D04001E, profile_);
+        support_.section.Set(0x3D03001E, "POP3");
         CMime::ForgetSettings();
     }
     void TearDown() override {
         CMime::ForgetSettings();
         DeleteFileA(profile_.c_str());
         EXPECT_EQ(support_.section.references, 1u);
+        EXPECT_TRUE(fake::Roots().empty());
     }
     std::string profile_;
     FakeSupport support_;
