@@ -5,9 +5,9 @@
 #include "body_part.h"
 #include "body_structure.h"
 #include "header_block.h"
-#include "line_reader.h"
 #include "mime_context.h"
 #include "mime_file.h"
+#include "part_header.h"
 
 #include <cstdio>
 #include <cstring>
@@ -21,15 +21,8 @@ public:
 };
 
 void ReadTopHeader(MimeFile& file, MimeBodyPart& top, const MimeContext& context) {
-    CMimeLineReader reader;
-    reader.Attach(&file);
-    reader.ResetLine();
-    while (ReadHeaderLine(reader, true, false)) {
-    }
-    std::string header = reader.TakeLine().value_or("");
-    int c = reader.GetChar();
-    if (c == '\r' && reader.GetChar() != '\n') reader.UngetChar();
-    top.bodyStart = reader.Tell();
+    std::string header;
+    GetPartHeader(file, 0, file.Length(), &header, &top.bodyStart, context);
     top.bodyEnd = file.Length();
     GetPartHeaderFields(header, top, context);
 }

@@ -4,6 +4,7 @@
 #include "header_values.h"
 #include "line_reader.h"
 #include "mime_file.h"
+#include "part_header.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,25 @@ TEST(HeaderLines, BlockEndsAtTheEmptyLine) {
     reader2.Attach(&second);
     EXPECT_TRUE(ReadHeaderLine(reader2, true, false));
     EXPECT_FALSE(ReadHeaderLine(reader2, true, false));  // a fold of blanks alone ends the block
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PartHeader, ReadsUpToTheEmptyLineAndConsumesIt) {
+    const char text[] = "xxContent-Type: text/plain;\r\n\tcharset=us-ascii\r\n\r\nbody";
+    MemoryMimeFile file(text, sizeof text - 1);
+    RecordingHost host;
+    std::string header;
+    uint32_t bodyStart = 0;
+    ASSERT_TRUE(GetPartHeader(file, 2, sizeof text - 1, &header, &bodyStart, ShowAll(host)));
+    EXPECT_EQ(header, "Content-Type: text/plain;\r\n\tcharset=us-ascii\r\n");
+    EXPECT_EQ(std::string(text + bodyStart), "body");
+
+    EXPECT_FALSE(GetPartHeader(file, 20, 10, &header, &bodyStart, ShowAll(host)));
+    EXPECT_EQ(host.Texts(MimeBoxKind::Error),
+              std::vector<std::string>{"LOADING: End of block before beginning. (GetPartHeader)"});
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "body_part.h"
 #include "body_structure.h"
 #include "header_block.h"
-#include "line_reader.h"
 #include "mime_file.h"
+#include "part_header.h"
 #include "recording_host.h"
 #include "rfc822_scanner.h"
 
@@ -62,25 +62,14 @@ std::string Text(MimeFile& file, uint32_t position, long count) {
 }
 
 // Reads the header at the file's position into the node and sets its body start after the empty line.
-// Returns whether the header holds MIME-Version:, without which a message is plain text.
+// Reads the header at start into the node and sets its body range; returns whether the header holds
+// MIME-Version:, without which a message is plain text.
 bool ReadMessageHeader(MimeFile& file, uint32_t start, uint32_t end, MimeBodyPart& node,
                        const MimeContext& context) {
-    file.Seek(start);
-    CMimeLineReader reader;
-    reader.Attach(&file, end);
-    reader.ResetLine();
+    std::string header;
     node.headerStart = start;
-    while (ReadHeaderLine(reader, true, false)) {
-    }
-    std::string header = reader.TakeLine().value_or("");
-    int c = reader.GetChar();
-    if (c == '\r') {
-        if (reader.GetChar() != '\n') reader.UngetChar();
-    } else if (c != '\n' && c != -1) {
-        reader.UngetChar();
-    }
-    node.bodyStart = reader.Tell();
     node.bodyEnd = end;
+    if (!GetPartHeader(file, start, end, &header, &node.bodyStart, context)) return false;
     GetPartHeaderFields(header, node, context);
     const char* line;
     const char* body;
