@@ -1,5 +1,6 @@
 #include "external_body_data.h"
 #include "recording_host.h"
+#include "test_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -13,21 +14,11 @@ namespace {
 class ExternalData : public ::testing::Test {
 protected:
     void SetUp() override {
-        char base[MAX_PATH];
-        GetTempPathA(sizeof base, base);
-        directory_ = std::string(base) + "mimeext" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(directory_.c_str(), nullptr);
-        SetEnvironmentVariableA("TMP", directory_.c_str());
-        message_ = directory_ + "\\MESSAGE.TXT";
+        message_ = temp_.Path() + "\\MESSAGE.TXT";
         std::ofstream(message_, std::ios::binary) << body_;
         external_.bodyStart = 0;
         external_.bodyEnd = static_cast<uint32_t>(body_.size());
         child_.type = "text/plain";
-    }
-    void TearDown() override {
-        if (child_.ownsDataFile) DeleteFileA(child_.dataFileName.c_str());
-        DeleteFileA(message_.c_str());
-        RemoveDirectoryA(directory_.c_str());
     }
     static std::string Contents(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
@@ -37,7 +28,8 @@ protected:
     }
 
     const std::string body_ = "Content-Type: text/plain\r\n\r\nsend paper.ps\r\n";
-    std::string directory_, message_;
+    TestDirectory temp_{"mimeext"};
+    std::string message_;
     MimeBodyPart external_, child_;
     RecordingHost host_;
 };

@@ -4,6 +4,7 @@
 #include "part_file.h"
 #include "recording_host.h"
 #include "temp_files.h"
+#include "test_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +21,11 @@ void CollectFailure(const std::string& message) { g_failures += message + "\n"; 
 class WinFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        char base[MAX_PATH];
-        GetTempPathA(sizeof base, base);
-        directory_ = std::string(base) + "mimetest" + std::to_string(GetCurrentProcessId());
-        CreateDirectoryA(directory_.c_str(), nullptr);
-        SetEnvironmentVariableA("TMP", directory_.c_str());
         g_failures.clear();
         modal::SetFailureHandler(CollectFailure);
     }
     void TearDown() override {
         modal::SetFailureHandler(nullptr);
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((directory_ + "\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                DeleteFileA((directory_ + "\\" + found.cFileName).c_str());
-            } while (FindNextFileA(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryA(directory_.c_str());
         EXPECT_EQ(g_failures, "");
     }
     std::string Write(const std::string& name, const std::string& data) {
@@ -48,7 +35,8 @@ protected:
     }
     static bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
-    std::string directory_;
+    TestDirectory temp_{"mimetest"};
+    const std::string& directory_ = temp_.Path();
     RecordingHost host_;
     MimeContext context_{&host_, 0, false};
 };
