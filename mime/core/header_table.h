@@ -14,8 +14,6 @@ constexpr int kHeaderPropertySlots = 60;
 
 // Rows the header routines refer to by number.
 enum HeaderRow {
-    kRowBody = 0,
-    kRowMessageFileName = 10,
     kRowSubject = 33,
     kRowMessageSize = 35,
     kRowReadReceipt = 57,

@@ -23,8 +23,6 @@ bool HeaderProperties::Allocate() {
     return true;
 }
 
-ULONG HeaderProperties::Count() const { return kHeaderPropertySlots; }
-
 bool HeaderProperties::IsSet(int row) const {
     return values_ != nullptr && row >= 0 && row < kHeaderPropertySlots &&
            values_[row].ulPropTag == HeaderTable[row].tag;
@@ -37,15 +35,6 @@ LPVOID HeaderProperties::More(size_t size) {
         return nullptr;
     }
     return block;
-}
-
-bool HeaderProperties::SetString(int row, const std::string& text) {
-    auto* copy = static_cast<char*>(More(text.size() + 1));
-    if (copy == nullptr) return false;
-    std::memcpy(copy, text.c_str(), text.size() + 1);
-    values_[row].ulPropTag = HeaderTable[row].tag;
-    values_[row].Value.lpszA = copy;
-    return true;
 }
 
 void HeaderProperties::SetHeaderProp(int row, const char* text, bool onlyIfUnset) {

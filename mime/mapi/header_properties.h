@@ -22,7 +22,6 @@ public:
     // Allocates the slots and presets them; false when memory runs out.
     bool Allocate();
     LPSPropValue Values() const { return values_; }
-    ULONG Count() const;
     bool IsSet(int row) const;
 
     // The first occurrence wins when onlyIfUnset is set; a null text changes nothing.
@@ -31,8 +30,6 @@ public:
     void HeaderValueToProp(int slot, ULONG tag, const char* text, bool unfold, ULONG defaultNumber);
     // The message identifier of the field as the row's binary value (first occurrence wins).
     void ConvertMessageID(int row, const char* text);
-    // A copy of the text as the row's string value.
-    bool SetString(int row, const std::string& text);
 
 private:
     LPVOID More(size_t size);

@@ -34,7 +34,6 @@ public:
     void Close() override;
     void Release(bool deleteOwned);
 
-    DWORD Start() const { return start_; }
     DWORD End() const { return end_; }
     DWORD AbsolutePosition() const { return position_; }
     bool SeekAbsolute(DWORD position);
