@@ -93,6 +93,13 @@ void CString::TrimLeft() { text_.erase(text_.begin(), std::find_if_not(text_.beg
 
 void CString::TrimRight() { text_.erase(std::find_if_not(text_.rbegin(), text_.rend(), IsBlank).base(), text_.end()); }
 
+int CString::Replace(char from, char to) {
+  int count = 0;
+  for (char& ch : text_)
+    if (ch == from) ch = to, ++count;
+  return count;
+}
+
 namespace {
 int Position(size_t at) { return at == std::string::npos ? -1 : static_cast<int>(at); }
 }  // namespace
