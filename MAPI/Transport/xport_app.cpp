@@ -1,23 +1,20 @@
 // CXportDLL: the provider's application object and the services it offers every module.
 #include "xport_app.h"
 
-#include <cstdio>
-
 #include "catalogue.h"
 #include "help_path.h"
 #include "library_loading.h"
 #include "modal.h"
+#include "module_box.h"
 
 namespace {
 
 CXportApp theApp;
 
-void ShowModuleBox(HWND owner, const char* text, int code, const char* kind, UINT icon) {
-  char caption[64];
+void ShowModuleBox(HWND owner, const char* text, int code, ModuleBoxKind kind) {
   std::string title = CatalogueText(theApp.m_hInstance, kTextProviderTitle);
-  snprintf(caption, sizeof caption, "%.30s %s %d", title.c_str(), kind, code);
-  UINT type = MB_OK | icon | (owner ? 0 : MB_SYSTEMMODAL);
-  modal::ShowMessageBox(owner, text, caption, type);
+  modal::ShowMessageBox(owner, text, ModuleBoxCaption(title, kind, code).c_str(),
+                        ModuleBoxStyle(kind, owner != nullptr));
 }
 
 }  // namespace
@@ -32,11 +29,11 @@ BOOL CXportApp::InitInstance() {
 }
 
 void WINAPI CXportApp::ModuleWarning(HWND owner, const char* text, int code) {
-  ShowModuleBox(owner, text, code, "Warning", MB_ICONINFORMATION);
+  ShowModuleBox(owner, text, code, ModuleBoxKind::kWarning);
 }
 
 void WINAPI CXportApp::ModuleError(HWND owner, const char* text, int code) {
-  ShowModuleBox(owner, text, code, "Error", MB_ICONEXCLAMATION);
+  ShowModuleBox(owner, text, code, ModuleBoxKind::kError);
 }
 
 HINSTANCE WINAPI CXportApp::LoadLibrary(const char* name) {

@@ -84,7 +84,9 @@ TEST_F(TransportTest, LogonBuildsTheModulesAndHandsThemTheSupportObject) {
   EXPECT_STREQ(xport->m_pszMailAddress, "ann");
   EXPECT_NE(xport->m_pfnConstructNetwork, nullptr);
   EXPECT_NE(xport->m_pfnFreeBuffer, nullptr);
-  EXPECT_NE(xport->m_pApp, nullptr);
+  ASSERT_NE(xport->m_pApp, nullptr);
+  EXPECT_EQ(std::string(xport->m_pApp->m_pszHelpFilePath), BinDirectory() + "CORVAN.HLP");
+  EXPECT_EQ(xport->m_pApp->DialogBkColor(), RGB(192, 192, 192));
 
   support->onYield = [] { return MAPI_W_CANCEL_MESSAGE; };
   EXPECT_EQ(xport->Yield(0), MAPI_W_CANCEL_MESSAGE);

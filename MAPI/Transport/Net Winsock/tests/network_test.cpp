@@ -2,6 +2,7 @@
 // it, against loopback servers of the tests' own.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <memory>
 
@@ -232,10 +233,27 @@ TEST_F(NetworkTest, HostNameIsTheStacksName) {
   EXPECT_STRNE(name, "unknown");
 }
 
-// The trace window of this process, newest line last.
+// The trace window of this process (tests run side by side, each with its own).
+HWND TraceWindow() {
+  HWND found = nullptr;
+  EnumWindows(
+      [](HWND window, LPARAM result) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        char title[32] = "";
+        GetWindowTextA(window, title, sizeof title);
+        if (process != GetCurrentProcessId() || strcmp(title, "Network Trace") != 0) return TRUE;
+        *reinterpret_cast<HWND*>(result) = window;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// Its lines, newest last.
 std::vector<std::string> TraceLines() {
   std::vector<std::string> lines;
-  HWND window = FindWindowA("LISTBOX", "Network Trace");
+  HWND window = TraceWindow();
   if (!window) return lines;
   int count = static_cast<int>(SendMessageA(window, LB_GETCOUNT, 0, 0));
   for (int i = 0; i < count; ++i) {
@@ -247,7 +265,7 @@ std::vector<std::string> TraceLines() {
 }
 
 void CloseTraceWindows() {
-  while (HWND window = FindWindowA("LISTBOX", "Network Trace")) DestroyWindow(window);
+  while (HWND window = TraceWindow()) DestroyWindow(window);
 }
 
 TEST_F(NetworkTest, TheTraceShowsEveryStepButNoPasswordAndKeepsTheNewestLines) {
@@ -286,7 +304,7 @@ TEST_F(NetworkTest, OnlyTheFirstInitialisationReadsTheTraceSwitch) {
   profile.Set("TestNet", "EnableLogging", "1");
   CNetworkBase* second = xport->m_pfnConstructNetwork(1, xport);
   EXPECT_EQ(second->Initialise(), 1);
-  EXPECT_EQ(FindWindowA("LISTBOX", "Network Trace"), nullptr);
+  EXPECT_EQ(TraceWindow(), nullptr);
   second->Destroy();
 }
 
