@@ -146,16 +146,28 @@ TEST_F(TransportSetupTest, NetSetupAsksTheNetworkLibraryAboutTracing) {
   EXPECT_EQ(profile.Get("TestNet", "EnableLogging"), "1");
 }
 
-TEST_F(TransportSetupTest, SetDetailsWritesTheUserAndPassesTheLoginToTheReceptionModule) {
+TEST_F(TransportSetupTest, SetDetailsWritesTheUserAndPassesTheValuesOnToTheModules) {
   ListModules();
+  std::string delivery = TestsDirectory() + "TESTSEND.DLL";
+  HMODULE kept = LoadLibraryA(delivery.c_str());
+  auto receivedDetails = ExportAs<const char*(WINAPI*)()>(GetProcAddress(kept, "ReceivedDetails"));
+  profile.Set("TestSend", "DLLName", delivery.c_str());
   profile.Set(kSection, "CurrentRecv", "TestRecv");
-  profile.Set(kSection, "CurrentSend", "TestNet");
+  profile.Set(kSection, "CurrentSend", "TestSend");
   setDetails("ann", kSection, profile.path().c_str(), nullptr, "Ann Smith", "ann@example.org", "ann", "pw",
              "pop.example.org", 7);
   EXPECT_EQ(profile.Get(kSection, "RealName"), "Ann Smith");
   EXPECT_EQ(profile.Get(kSection, "MailAddress"), "ann@example.org");
   EXPECT_EQ(ReceptionControl()->configured, "TestRecv:ann/pw/pop.example.org;");
-  // A delivery module without SetDetails is skipped and unloaded again.
+  EXPECT_STREQ(receivedDetails(), "TestSend:7;");
+  FreeLibrary(kept);
+}
+
+TEST_F(TransportSetupTest, AModuleWithoutSetDetailsIsSkippedAndUnloadedAgain) {
+  ListModules();
+  profile.Set(kSection, "CurrentRecv", "TestNet");
+  setDetails("ann", kSection, profile.path().c_str(), nullptr, "Ann", "ann@example.org", "ann", "pw", "pop", 0);
+  EXPECT_EQ(profile.Get(kSection, "RealName"), "Ann");
   EXPECT_EQ(GetModuleHandleA("TCPLINK.DLL"), nullptr);
 }
 
