@@ -9,40 +9,6 @@
 
 namespace {
 
-// A folder of the test's own, removed with what it holds.
-class TempFolder {
- public:
-  TempFolder() {
-    char base[MAX_PATH];
-    GetTempPathA(sizeof base, base);
-    path_ = std::string(base) + "xport" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++count_);
-    CreateDirectoryA(path_.c_str(), nullptr);
-    path_ += '\\';
-  }
-  ~TempFolder() {
-    for (const std::string& file : files_) DeleteFileA((path_ + file).c_str());
-    RemoveDirectoryA(path_.c_str());
-  }
-  void Copy(const std::string& from, const std::string& name) {
-    ASSERT_TRUE(CopyFileA(from.c_str(), (path_ + name).c_str(), FALSE)) << from;
-    files_.push_back(name);
-  }
-  void Write(const std::string& name, const std::string& text) {
-    HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
-    CloseHandle(file);
-    files_.push_back(name);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  static int count_;
-  std::string path_;
-  std::vector<std::string> files_;
-};
-int TempFolder::count_ = 0;
-
 TestModuleControl* ControlOf(const std::string& library, const char* block) {
   HMODULE module = GetModuleHandleA(library.c_str());
   if (!module) return nullptr;
@@ -54,8 +20,7 @@ class LibraryLoadingTest : public ::testing::Test {
   // A provider folder: the transport with the test module under the default names, and the network library.
   void SetUp() override {
     ResetTestModule();
-    provider.Copy(BinDirectory() + "XPORT.DLL", "XPORT.DLL");
-    provider.Copy(BinDirectory() + "TCPLINK.DLL", "TCPLINK.DLL");
+    InstallProvider(&provider);
     provider.Copy(TestsDirectory() + "TESTMOD.DLL", "POP3.DLL");
     provider.Copy(TestsDirectory() + "TESTMOD.DLL", "SMTP.DLL");
     profile.Set(TestProfile::kTransportSection, "CurrentRecv", "Recv");

@@ -207,6 +207,19 @@ TEST_F(NetworkTest, SilenceAsksRetryOrCancelAfterTheEmptyPollCount) {
   EXPECT_GE(support->yields, 39);
 }
 
+TEST_F(NetworkTest, APeerThatReadsNothingTimesACommandOut) {
+  Start();
+  SetEmptyPollLimit(20);
+  LoopbackServer server;
+  ConnectTo(server);
+  // More than the socket buffers hold, to a peer that never reads.
+  std::string command(64 << 20, 'x');
+  modal::Script script;
+  script.Box("Timeout while sending command.").Press(IDCANCEL);
+  EXPECT_EQ(network->Puts(command.c_str()), 0);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
 TEST_F(NetworkTest, AStopFromTheSpoolerEndsAWaitingLineRead) {
   Start();
   LoopbackServer server;

@@ -30,6 +30,38 @@ std::string BinDirectory() {
   return build + "bin\\";
 }
 
+TempFolder::TempFolder() {
+  static int count = 0;
+  char base[MAX_PATH];
+  GetTempPathA(sizeof base, base);
+  path_ = std::string(base) + "xport" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++count);
+  CreateDirectoryA(path_.c_str(), nullptr);
+  path_ += '\\';
+}
+
+TempFolder::~TempFolder() {
+  for (const std::string& file : files_) DeleteFileA((path_ + file).c_str());
+  RemoveDirectoryA(path_.c_str());
+}
+
+void TempFolder::Copy(const std::string& from, const std::string& name) {
+  EXPECT_TRUE(CopyFileA(from.c_str(), (path_ + name).c_str(), FALSE)) << from;
+  files_.push_back(name);
+}
+
+void TempFolder::Write(const std::string& name, const std::string& text) {
+  HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+  DWORD written = 0;
+  WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+  CloseHandle(file);
+  files_.push_back(name);
+}
+
+void InstallProvider(TempFolder* folder) {
+  folder->Copy(BinDirectory() + "XPORT.DLL", "XPORT.DLL");
+  folder->Copy(BinDirectory() + "TCPLINK.DLL", "TCPLINK.DLL");
+}
+
 TestProfile::TestProfile() {
   char directory[MAX_PATH];
   GetTempPathA(sizeof directory, directory);

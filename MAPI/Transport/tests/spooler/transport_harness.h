@@ -3,6 +3,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "../module/test_module.h"
 #include "fake_xp_support.h"
@@ -11,6 +12,24 @@
 // The folder of the test program and the build's bin folder, with trailing backslashes.
 std::string TestsDirectory();
 std::string BinDirectory();
+
+// A folder of the test's own, removed with what it holds.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  void Copy(const std::string& from, const std::string& name);
+  void Write(const std::string& name, const std::string& text);
+  // With its trailing backslash.
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+  std::vector<std::string> files_;
+};
+
+// A provider folder: copies of the transport and the network library, as an installation has them.
+void InstallProvider(TempFolder* folder);
 
 // A profile file of the test's own, removed at the end.
 class TestProfile {
