@@ -64,6 +64,7 @@ if(CORVAN_WINDOWS)
 elseif(CORVAN_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -g)
   add_link_options(-fsanitize=address,undefined)
+  find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 else()
   # Off only for builds that measure speed (scripts/bench-unbinhex).
   option(CORVAN_SANITIZERS "Native build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
