@@ -124,7 +124,6 @@ bool CTransportSession::Construct() {
       &m_support.emplace(m_pApp, m_pfnAllocateBuffer, m_pfnAllocateMore, m_pfnFreeBuffer, m_pfnConstructNetwork,
                          m_pMAPISupport, m_profileFile.c_str(), m_networkSection.c_str(), m_hostName.c_str(),
                          m_mailAddress.c_str(), m_realName.c_str(), m_owner);
-  m_ready = true;
   return true;
 }
 

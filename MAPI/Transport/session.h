@@ -29,7 +29,6 @@ class CTransportSession {
   void CancelRunningCalls();
 
   CTransportSession* m_pNext = nullptr;
-  bool m_ready = false;
   // Set when a logoff came while a module call ran; the call's entry point ends the session.
   bool m_logoffPending = false;
   bool m_receptionBusy = false;
