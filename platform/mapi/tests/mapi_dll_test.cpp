@@ -6,36 +6,10 @@
 #include <cstdio>
 #include <string>
 
+#include "child_process.h"
 #include "mapi_early.h"
 
 namespace {
-
-std::string RunProgram(const std::string& command, DWORD& exit_code) {
-  SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
-  HANDLE read_end, write_end;
-  CreatePipe(&read_end, &write_end, &sa, 0);
-  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOA si{};
-  si.cb = sizeof(si);
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdOutput = write_end;
-  si.hStdError = write_end;
-  PROCESS_INFORMATION pi{};
-  std::string line = command;
-  exit_code = 255;
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) return "";
-  CloseHandle(write_end);
-  std::string out;
-  char buf[4096];
-  DWORD n;
-  while (ReadFile(read_end, buf, sizeof(buf), &n, nullptr) && n) out.append(buf, n);
-  WaitForSingleObject(pi.hProcess, INFINITE);
-  GetExitCodeProcess(pi.hProcess, &exit_code);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
-  CloseHandle(read_end);
-  return out;
-}
 
 // A program directory of its own for this test process: the stand-in's files and a users file.
 class MapiDllTest : public ::testing::Test {
