@@ -28,10 +28,6 @@ SCODE OpenStoreEntry(const std::shared_ptr<OpenStore>& open, ULONG cb, const voi
       if (type) *type = MAPI_MESSAGE;
       return S_OK;
     }
-    case ObjectKind::Store:
-      *out = static_cast<IMsgStore*>(new MsgStoreObject(open));
-      if (type) *type = MAPI_STORE;
-      return S_OK;
   }
   return MAPI_E_INVALID_ENTRYID;
 }

@@ -8,6 +8,7 @@
 
 #include "child_process.h"
 #include "mapi_early.h"
+#include "proc_address.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ class MapiDllTest : public ::testing::Test {
     ASSERT_EQ(code, 0u);
     mapi_ = LoadLibraryA((program_ + "MAPI.DLL").c_str());
     ASSERT_NE(mapi_, nullptr);
-    logon_ = reinterpret_cast<LPMAPILOGONA>(GetProcAddress(mapi_, "MAPILogonA"));
-    free_ = reinterpret_cast<LPFREEBUFFER>(GetProcAddress(mapi_, "MAPIFreeBuffer"));
+    logon_ = mapiwin::ProcAddress<LPMAPILOGONA>(mapi_, "MAPILogonA");
+    free_ = mapiwin::ProcAddress<LPFREEBUFFER>(mapi_, "MAPIFreeBuffer");
   }
 
   LPMAPISESSION Logon(const char* user, const char* password) {
@@ -77,7 +78,7 @@ TEST_F(MapiDllTest, ExportsTheFourteenNamesAndRefusesWhatTheSuiteNeverCalls) {
                          "MAPIReadMailA", "MAPISaveMailA", "MAPIDeleteMailA", "MAPIFreeBuffer", "_MAPIAllocateBuffer",
                          "_MAPIAllocateMore", "MAPIAddressA", "MAPIDetailsA", "MAPIResolveNameA"};
   for (const char* name : names) EXPECT_NE(GetProcAddress(mapi_, name), nullptr) << name;
-  auto send = reinterpret_cast<ULONG(WINAPI*)()>(GetProcAddress(mapi_, "MAPISendMailA"));
+  auto send = mapiwin::ProcAddress<ULONG(WINAPI*)()>(mapi_, "MAPISendMailA");
   EXPECT_EQ(send(), static_cast<ULONG>(MAPI_E_NO_SUPPORT));
 }
 
