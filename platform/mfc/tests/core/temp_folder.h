@@ -1,0 +1,34 @@
+// A fresh folder for one test's files, removed with everything in it at the end.
+#pragma once
+#include <windows.h>
+
+#include <string>
+
+class TempFolder {
+ public:
+  TempFolder() {
+    char base[MAX_PATH];
+    GetTempPathA(sizeof base, base);
+    path_ = std::string(base) + "fxtest" + std::to_string(GetCurrentProcessId()) + "_" +
+            std::to_string(GetTickCount());
+    CreateDirectoryA(path_.c_str(), nullptr);
+  }
+  ~TempFolder() {
+    std::string pattern = path_ + "\\*";
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+    if (search != INVALID_HANDLE_VALUE) {
+      do {
+        std::string file = path_ + "\\" + found.cFileName;
+        SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+        DeleteFileA(file.c_str());
+      } while (FindNextFileA(search, &found));
+      FindClose(search);
+    }
+    RemoveDirectoryA(path_.c_str());
+  }
+  std::string File(const char* name) const { return path_ + "\\" + name; }
+
+ private:
+  std::string path_;
+};

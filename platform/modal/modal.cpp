@@ -1,0 +1,55 @@
+#include "modal.h"
+
+#include <cstdio>
+
+#include "failure.h"
+#include "script_store.h"
+
+namespace modal {
+namespace {
+
+void EndProcessWithFailure(const std::string& message) {
+  std::fprintf(stderr, "modal seam: %s\n", message.c_str());
+  std::fflush(stderr);
+  ExitProcess(3);
+}
+
+FailureHandler g_failureHandler = EndProcessWithFailure;
+
+}  // namespace
+
+void SetFailureHandler(FailureHandler handler) {
+  g_failureHandler = handler ? handler : EndProcessWithFailure;
+}
+
+void ReportFailure(const std::string& message) { g_failureHandler(message); }
+
+void ReportUnexpected(char kind, const std::string& subject) {
+  std::vector<ScriptStep> steps = LoadSteps();
+  std::string expected = steps.empty() ? "no step" : DescribeStep(steps.front());
+  ReportFailure("unexpected " + DescribeSubject(kind, subject) + " (the script's next step: " + expected + ")");
+}
+
+int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+  if (!InTestMode()) return MessageBoxA(owner, text, caption, type);
+  ScriptStep step;
+  if (!TakeStep('B', text ? text : "", &step)) {
+    ReportUnexpected('B', text ? text : "");
+    return 0;
+  }
+  return step.press;
+}
+
+bool Intercept(const char* what, int* button, std::string* text) {
+  if (!InTestMode()) return false;
+  ScriptStep step;
+  if (!TakeStep('L', what, &step)) {
+    ReportUnexpected('L', what);
+    step = ScriptStep();
+  }
+  *button = step.press;
+  *text = step.text;
+  return true;
+}
+
+}  // namespace modal
