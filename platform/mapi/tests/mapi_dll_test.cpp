@@ -8,6 +8,8 @@
 
 #include "child_process.h"
 #include "mapi_early.h"
+#include "modal.h"
+#include "../mapidll/resource.h"
 #include "proc_address.h"
 
 namespace {
@@ -152,43 +154,21 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   EXPECT_EQ(code, 1u);
 }
 
-// Answers the logon dialog from another thread: picks the user at `index` and presses OK, or presses Cancel
-// when `index` is negative. Gives up (exit code 1) when no dialog shows within ten seconds.
-struct DialogAnswer {
-  int index;
-  static DWORD WINAPI Run(LPVOID self) {
-    int index = static_cast<DialogAnswer*>(self)->index;
-    for (int tries = 0; tries < 1000; ++tries) {
-      HWND dialog = FindWindowA(nullptr, "Mail Corvan Logon");
-      if (dialog) {
-        if (index >= 0) SendDlgItemMessageA(dialog, 101, LB_SETCURSEL, index, 0);
-        PostMessageA(dialog, WM_COMMAND, index >= 0 ? IDOK : IDCANCEL, 0);
-        return 0;
-      }
-      Sleep(10);
-    }
-    return 1;
-  }
-};
-
 TEST_F(MapiDllTest, WithoutAProfileNameTheLogonDialogChoosesTheUser) {
-  struct Case {
-    int index;
-    ULONG status;
-  } cases[] = {{-1, static_cast<ULONG>(MAPI_E_USER_CANCEL)}, {1, 0u}};   // the list is sorted: guarded, open
-  for (const Case& c : cases) {
-    DialogAnswer answer{c.index};
-    HANDLE helper = CreateThread(nullptr, 0, DialogAnswer::Run, &answer, 0, nullptr);
-    LPMAPISESSION session = nullptr;
-    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), c.status) << c.index;
-    WaitForSingleObject(helper, INFINITE);
-    DWORD found;
-    GetExitCodeThread(helper, &found);
-    CloseHandle(helper);
-    EXPECT_EQ(found, 0u) << "no logon dialog appeared";
-    EXPECT_EQ(session != nullptr, c.status == 0);
-    if (session) session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
+  LPMAPISESSION session = nullptr;
+  {
+    modal::Script script;
+    script.Dialog(IDD_LOGON).Press(IDCANCEL);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), static_cast<ULONG>(MAPI_E_USER_CANCEL));
+    EXPECT_EQ(session, nullptr);
+    script.Dialog(IDD_LOGON).Set(IDC_LOGON_USERS, "guarded").Set(IDC_LOGON_PASSWORD, "bad").Press(IDOK);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), static_cast<ULONG>(MAPI_E_LOGON_FAILED));
+    script.Dialog(IDD_LOGON).Set(IDC_LOGON_USERS, "guarded").Set(IDC_LOGON_PASSWORD, "pw12").Press(IDOK);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), 0u);
+    EXPECT_EQ(script.Remaining(), "");
   }
+  ASSERT_NE(session, nullptr);
+  session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
 }
 
 }  // namespace
