@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "mapi_early.h"
@@ -131,6 +132,16 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   free_(intray_id);
   EXPECT_EQ(type, static_cast<ULONG>(MAPI_FOLDER));
   auto* intray = reinterpret_cast<LPMAPIFOLDER>(unknown);
+  // The message list's way of following the folder: table records arrive inside the changing call.
+  LPMAPITABLE contents;
+  ASSERT_EQ(intray->GetContentsTable(0, &contents), S_OK);
+  std::vector<ULONG> events;
+  auto callback = [](LPVOID context, ULONG count, LPNOTIFICATION n) -> LONG {
+    for (ULONG i = 0; i < count; ++i) static_cast<std::vector<ULONG>*>(context)->push_back(n[i].info.tab.ulTableEvent);
+    return 0;
+  };
+  LPUNKNOWN connection;
+  ASSERT_EQ(contents->RegisterNotification(0, nullptr, fnevTableModified, callback, &events, &connection), S_OK);
   LPMESSAGE message;
   ASSERT_EQ(intray->CreateMessage(nullptr, 0, &message), S_OK);
   SPropValue subject = {};
@@ -138,6 +149,9 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   subject.Value.lpszA = const_cast<char*>("Dumped subject");
   ASSERT_EQ(message->SetProps(1, &subject, nullptr), S_OK);
   ASSERT_EQ(message->SaveChanges(0), S_OK);
+  EXPECT_EQ(events, std::vector<ULONG>{TABLE_ROW_ADDED});
+  connection->Release();
+  contents->Release();
   message->Release();
   intray->Release();
 
