@@ -46,10 +46,12 @@ ProgramRun run_program(const std::vector<std::string>& command, const fs::path& 
   PROCESS_INFORMATION process;
   BOOL started = CreateProcessA(command[0].c_str(), command_line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                 directory.string().c_str(), &startup, &process);
+  DWORD start_error = started ? 0 : GetLastError();
   CloseHandle(startup.hStdInput);
   CloseHandle(startup.hStdOutput);
   CloseHandle(startup.hStdError);
-  if (!started) throw std::runtime_error("cannot start " + command[0]);
+  if (!started)
+    throw std::runtime_error("cannot start " + command[0] + " (error " + std::to_string(start_error) + ")");
   ProgramRun run;
   DWORD exit_code = 0;
   if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 &&
