@@ -1,0 +1,33 @@
+// Everything a message holds: its properties, recipients and attachments (an embedded message nests).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "prop.h"
+
+namespace mapistore {
+
+struct MessageContent;
+
+struct Attachment {
+  uint32_t number = 0;
+  PropBag props;
+  std::vector<MessageContent> embedded;   // one message for ATTACH_EMBEDDED_MSG, else empty
+};
+
+struct MessageContent {
+  PropBag props;
+  std::vector<PropBag> recipients;   // each with its PR_ROWID
+  std::vector<Attachment> attachments;
+  uint32_t next_row_id = 1;
+  uint32_t next_attach_number = 1;
+
+  Attachment* FindAttachment(uint32_t number);
+};
+
+std::string SerializeContent(const MessageContent& m);
+bool ParseContent(const std::string& data, MessageContent& out);
+bool ReadContent(ByteReader& r, MessageContent& out, int depth);
+
+}  // namespace mapistore

@@ -1,0 +1,52 @@
+#include "message_rules.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace mapistore {
+namespace {
+
+std::string Names(const MessageContent& m, int32_t type) {
+  std::string out;
+  for (const PropBag& r : m.recipients) {
+    if (r.Number(PR_RECIPIENT_TYPE) != type) continue;
+    if (!out.empty()) out += "; ";
+    out += r.Text(PR_DISPLAY_NAME);
+  }
+  return out;
+}
+
+}  // namespace
+
+void ApplyStoreRules(MessageContent& m) {
+  m.props.Set(Prop::Text(PR_DISPLAY_TO, Names(m, MAPI_TO)));
+  m.props.Set(Prop::Text(PR_DISPLAY_CC, Names(m, MAPI_CC)));
+  m.props.Set(Prop::Text(PR_DISPLAY_BCC, Names(m, MAPI_BCC)));
+  int32_t flags = static_cast<int32_t>(m.props.Number(PR_MESSAGE_FLAGS)) & ~MSGFLAG_HASATTACH;
+  if (!m.attachments.empty()) flags |= MSGFLAG_HASATTACH;
+  m.props.Set(Prop::Number(PR_MESSAGE_FLAGS, flags));
+}
+
+int32_t MergeCallerFlags(int32_t stored, int32_t given) {
+  const int32_t callers = MSGFLAG_READ | MSGFLAG_UNSENT;
+  return (stored & ~callers) | (given & callers);
+}
+
+SCODE ResolveReferences(MessageContent& m) {
+  for (Attachment& a : m.attachments) {
+    if (a.props.Number(PR_ATTACH_METHOD) != ATTACH_BY_REF_RESOLVE || a.props.FindTag(PR_ATTACH_DATA_BIN)) continue;
+    std::ifstream in(a.props.Text(PR_ATTACH_PATHNAME), std::ios::binary);
+    if (!in) return MAPI_E_NOT_FOUND;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return MAPI_E_DISK_ERROR;
+    a.props.Set(Prop::Binary(PR_ATTACH_DATA_BIN, std::move(data)));
+  }
+  for (Attachment& a : m.attachments)
+    for (MessageContent& inner : a.embedded) {
+      SCODE sc = ResolveReferences(inner);
+      if (sc != S_OK) return sc;
+    }
+  return S_OK;
+}
+
+}  // namespace mapistore

@@ -1,0 +1,19 @@
+// What the store computes on a message when it is saved.
+#pragma once
+
+#include "message_content.h"
+
+namespace mapistore {
+
+// PR_DISPLAY_TO, PR_DISPLAY_CC and PR_DISPLAY_BCC from the recipients ("; " between names), and the
+// has-attachments bit of PR_MESSAGE_FLAGS; the read, unsent, submitted and from-me bits stay as they are.
+void ApplyStoreRules(MessageContent& m);
+
+// A caller's new PR_MESSAGE_FLAGS: only the read and unsent bits are the caller's to set.
+int32_t MergeCallerFlags(int32_t stored, int32_t given);
+
+// Copies the data of every attachment by reference to resolve (method 3) into PR_ATTACH_DATA_BIN, so that it
+// outlives the file. MAPI_E_NOT_FOUND when a file cannot be read.
+SCODE ResolveReferences(MessageContent& m);
+
+}  // namespace mapistore

@@ -1,0 +1,332 @@
+// The store's interface objects driven the way the suite's callers drive them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "mapi_memory.h"
+#include "store_fixture.h"
+#include "store_objects.h"
+
+using namespace mapicom;
+
+namespace {
+
+class ComTest : public StoreDirTest {
+ protected:
+  void SetUp() override {
+    StoreDirTest::SetUp();
+    std::shared_ptr<mapicom::OpenStore> open;
+    ASSERT_EQ(mapicom::OpenStore::Get(dir_, "Local Store", "store-id", true, open), S_OK);
+    store_ = new MsgStoreObject(open);
+    ULONG type = 0;
+    LPUNKNOWN root;
+    ASSERT_EQ(store_->OpenEntry(0, nullptr, nullptr, MAPI_MODIFY, &type, &root), S_OK);
+    EXPECT_EQ(type, static_cast<ULONG>(MAPI_FOLDER));
+    root_ = reinterpret_cast<IMAPIFolder*>(root);
+    ULONG cb;
+    LPENTRYID id;
+    ASSERT_EQ(store_->GetReceiveFolder(nullptr, 0, &cb, &id), S_OK);
+    LPUNKNOWN in;
+    ASSERT_EQ(store_->OpenEntry(cb, id, nullptr, 0, &type, &in), S_OK);
+    intray_ = reinterpret_cast<IMAPIFolder*>(in);
+    Free(id);
+  }
+  void TearDown() override {
+    intray_->Release();
+    root_->Release();
+    store_->Release();
+    StoreDirTest::TearDown();
+  }
+
+  // A saved message in the folder with a subject and one To recipient.
+  LPMESSAGE NewMessage(IMAPIFolder* folder, const char* subject, const char* to = "Ann") {
+    LPMESSAGE m = nullptr;
+    EXPECT_EQ(folder->CreateMessage(nullptr, 0, &m), S_OK);
+    SPropValue v[2] = {};
+    v[0].ulPropTag = PR_SUBJECT;
+    v[0].Value.lpszA = const_cast<char*>(subject);
+    v[1].ulPropTag = PR_RECIPIENT_TYPE;
+    v[1].Value.l = MAPI_TO;
+    EXPECT_EQ(m->SetProps(1, v, nullptr), S_OK);
+    SPropValue rv[2] = {};
+    rv[0].ulPropTag = PR_DISPLAY_NAME;
+    rv[0].Value.lpszA = const_cast<char*>(to);
+    rv[1] = v[1];
+    struct {
+      ULONG cComponents;
+      LPADRLISTCOMP aComponents[1];
+    } list;
+    struct {
+      ULONG type, count;
+      ADRENTRY entry;
+    } group = {MAPI_TO, 1, {1, 2, rv}};
+    list.cComponents = 1;
+    list.aComponents[0] = reinterpret_cast<LPADRLISTCOMP>(&group);
+    EXPECT_EQ(m->ModifyRecipients(MODRECIP_ADD, reinterpret_cast<LPADRLIST>(&list)), S_OK);
+    EXPECT_EQ(m->SaveChanges(0), S_OK);
+    return m;
+  }
+
+  static std::string EntryId(IMAPIProp* object) {
+    SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
+    ULONG count;
+    LPSPropValue v;
+    EXPECT_EQ(object->GetProps(tags.get(), &count, &v), S_OK);
+    std::string id(reinterpret_cast<char*>(v[0].Value.bin.lpb), v[0].Value.bin.cb);
+    Free(v);
+    return id;
+  }
+
+  MsgStoreObject* store_ = nullptr;
+  IMAPIFolder* root_ = nullptr;
+  IMAPIFolder* intray_ = nullptr;
+};
+
+TEST_F(ComTest, GetPropsGivesMissingPropertiesAsErrorsWithAWarning) {
+  LPMESSAGE m = NewMessage(root_, "hello");
+  SizedSPropTagArray<4> tags = {4, {PR_SUBJECT, PR_BODY, PR_DISPLAY_TO, PR_MESSAGE_FLAGS}};
+  ULONG count;
+  LPSPropValue v;
+  ASSERT_EQ(m->GetProps(tags.get(), &count, &v), MAPI_W_ERRORS_RETURNED);
+  ASSERT_EQ(count, 4u);
+  EXPECT_STREQ(v[0].Value.lpszA, "hello");
+  EXPECT_EQ(v[1].ulPropTag, CHANGE_PROP_TYPE(PR_BODY, PT_ERROR));
+  EXPECT_EQ(v[1].Value.err, MAPI_E_NOT_FOUND);
+  EXPECT_STREQ(v[2].Value.lpszA, "Ann");
+  EXPECT_EQ(v[3].Value.l, MSGFLAG_UNSENT | MSGFLAG_FROMME);
+  Free(v);
+  ASSERT_EQ(m->GetProps(nullptr, &count, &v), S_OK);   // all of them
+  EXPECT_GT(count, 4u);
+  Free(v);
+  m->Release();
+}
+
+TEST_F(ComTest, SetPropsSkipsErrorsAndReportsProblems) {
+  LPMESSAGE m;
+  ASSERT_EQ(root_->CreateMessage(nullptr, 0, &m), S_OK);
+  SPropValue v[3] = {};
+  v[0].ulPropTag = PR_SUBJECT;
+  v[0].Value.lpszA = const_cast<char*>("s");
+  v[1].ulPropTag = CHANGE_PROP_TYPE(PR_BODY, PT_ERROR);
+  v[2].ulPropTag = PROP_TAG(PT_R4 + 0x100, 0x6000);   // a type the store does not keep
+  LPSPropProblemArray problems = nullptr;
+  ASSERT_EQ(m->SetProps(3, v, &problems), S_OK);
+  ASSERT_NE(problems, nullptr);
+  ASSERT_EQ(problems->cProblem, 1u);
+  EXPECT_EQ(problems->aProblem[0].ulIndex, 2u);
+  EXPECT_EQ(problems->aProblem[0].scode, MAPI_E_UNEXPECTED_TYPE);
+  Free(problems);
+  m->Release();
+}
+
+TEST_F(ComTest, ContentsTableNotifiesBeforeTheChangingCallReturns) {
+  LPMAPITABLE table;
+  ASSERT_EQ(intray_->GetContentsTable(0, &table), S_OK);
+  struct Seen {
+    std::vector<ULONG> events;
+    std::string index, prior_tag;
+    ULONG row_values = 0;
+  } seen;
+  auto callback = [](LPVOID context, ULONG count, LPNOTIFICATION n) -> LONG {
+    auto* s = static_cast<Seen*>(context);
+    for (ULONG i = 0; i < count; ++i) {
+      s->events.push_back(n[i].info.tab.ulTableEvent);
+      const SBinary& b = n[i].info.tab.propIndex.Value.bin;
+      s->index.assign(reinterpret_cast<char*>(b.lpb), b.cb);
+      s->row_values = n[i].info.tab.row.cValues;
+    }
+    return 0;
+  };
+  LPUNKNOWN connection;
+  ASSERT_EQ(table->RegisterNotification(0, nullptr, fnevTableModified, callback, &seen, &connection), S_OK);
+  LPMESSAGE m = NewMessage(intray_, "new");
+  ASSERT_EQ(seen.events, std::vector<ULONG>{TABLE_ROW_ADDED});
+  EXPECT_EQ(seen.index, EntryId(m));
+  EXPECT_EQ(seen.row_values, 9u);   // the default columns
+  ASSERT_EQ(m->SetReadFlag(0), S_OK);
+  EXPECT_EQ(seen.events.back(), static_cast<ULONG>(TABLE_ROW_MODIFIED));
+  connection->Release();   // ends the registration
+  size_t before = seen.events.size();
+  m->Release();
+  m = NewMessage(intray_, "unseen");
+  EXPECT_EQ(seen.events.size(), before);
+  m->Release();
+  table->Release();
+}
+
+TEST_F(ComTest, QueryRowsGivesEachRowItsOwnBufferAndAdvances) {
+  for (const char* s : {"one", "two", "three"}) NewMessage(intray_, s)->Release();
+  LPMAPITABLE table;
+  ASSERT_EQ(intray_->GetContentsTable(0, &table), S_OK);
+  ULONG count;
+  ASSERT_EQ(table->GetRowCount(0, &count), S_OK);
+  EXPECT_EQ(count, 3u);
+  ASSERT_EQ(table->SetColumns(nullptr, 0), S_OK);
+  LPSRowSet rows;
+  ASSERT_EQ(table->QueryRows(2, 0, &rows), S_OK);
+  ASSERT_EQ(rows->cRows, 2u);
+  EXPECT_EQ(rows->aRow[0].lpProps[0].ulPropTag, static_cast<ULONG>(PR_ENTRYID));
+  LPSPropValue kept = rows->aRow[1].lpProps;
+  Free(rows->aRow[0].lpProps);
+  Free(rows);   // the row set alone; the second row stays
+  LPSRowSet rest;
+  ASSERT_EQ(table->QueryRows(10, 0, &rest), S_OK);
+  EXPECT_EQ(rest->cRows, 1u);
+  EXPECT_EQ(kept[0].ulPropTag, static_cast<ULONG>(PR_ENTRYID));
+  Free(kept);
+  Free(rest->aRow[0].lpProps);
+  Free(rest);
+  table->Release();
+}
+
+TEST_F(ComTest, MoveKeepsTheEntryIdentifierAndCompareSeesIt) {
+  LPMESSAGE m = NewMessage(intray_, "filed");
+  std::string before = EntryId(m);
+  LPMAPIFOLDER work;
+  ASSERT_EQ(root_->CreateFolder(FOLDER_GENERIC, const_cast<char*>("Work"), nullptr, nullptr, 0, &work), S_OK);
+  LPMAPIFOLDER again;
+  EXPECT_EQ(root_->CreateFolder(FOLDER_GENERIC, const_cast<char*>("Work"), nullptr, nullptr, 0, &again), MAPI_E_COLLISION);
+  SBinary bin = {static_cast<ULONG>(before.size()), reinterpret_cast<LPBYTE>(&before[0])};
+  ENTRYLIST list = {1, &bin};
+  ASSERT_EQ(intray_->CopyMessages(&list, work, 0, nullptr, MESSAGE_MOVE, nullptr), S_OK);
+  EXPECT_EQ(intray_->CopyMessages(&list, work, 0, nullptr, MESSAGE_MOVE, nullptr), MAPI_W_ERRORS_RETURNED);
+  ULONG type;
+  LPUNKNOWN moved;
+  ASSERT_EQ(store_->OpenEntry(bin.cb, reinterpret_cast<LPENTRYID>(bin.lpb), nullptr, 0, &type, &moved), S_OK);
+  EXPECT_EQ(type, static_cast<ULONG>(MAPI_MESSAGE));
+  std::string after = EntryId(reinterpret_cast<IMessage*>(moved));
+  ULONG same = 0;
+  ASSERT_EQ(store_->CompareEntryIDs(static_cast<ULONG>(before.size()), reinterpret_cast<LPENTRYID>(&before[0]),
+                                    static_cast<ULONG>(after.size()), reinterpret_cast<LPENTRYID>(&after[0]), 0, &same),
+            S_OK);
+  EXPECT_TRUE(same);
+  BYTE junk[5] = {1, 2, 3, 4, 5};
+  EXPECT_EQ(store_->CompareEntryIDs(5, reinterpret_cast<LPENTRYID>(junk), 5, reinterpret_cast<LPENTRYID>(junk), 0, &same),
+            MAPI_E_INVALID_ENTRYID);
+  LPUNKNOWN none;
+  EXPECT_EQ(store_->OpenEntry(5, reinterpret_cast<LPENTRYID>(junk), nullptr, 0, &type, &none), MAPI_E_INVALID_ENTRYID);
+  reinterpret_cast<IMessage*>(moved)->Release();
+  ASSERT_EQ(root_->DeleteFolder(static_cast<ULONG>(EntryId(work).size()),
+                                reinterpret_cast<LPENTRYID>(&EntryId(work)[0]), 0, nullptr, 0),
+            MAPI_E_NO_ACCESS);   // not empty
+  work->Release();
+  m->Release();
+}
+
+TEST_F(ComTest, NewMailFiresForADeliveryIntoTheReceiveFolder) {
+  int calls = 0;
+  auto callback = [](LPVOID context, ULONG count, LPNOTIFICATION n) -> LONG {
+    if (count == 1 && n[0].ulEventType == fnevNewMail) ++*static_cast<int*>(context);
+    return 0;
+  };
+  LPUNKNOWN connection;
+  ASSERT_EQ(store_->RegisterNotification(0, nullptr, fnevNewMail, callback, &calls, &connection), S_OK);
+  LPMESSAGE m = NewMessage(intray_, "delivered");
+  EXPECT_EQ(calls, 1);
+  ASSERT_EQ(m->SaveChanges(0), S_OK);   // saving it again is no new mail
+  EXPECT_EQ(calls, 1);
+  m->Release();
+  NewMessage(root_, "draft")->Release();
+  EXPECT_EQ(calls, 1);
+  connection->Release();
+}
+
+TEST_F(ComTest, AttachmentsByValueByReferenceToResolveAndEmbedded) {
+  std::string path = dir_ + "/attached.txt";
+  { std::ofstream(path, std::ios::binary) << "file data"; }
+  LPMESSAGE m = NewMessage(root_, "with parts");
+  ULONG number;
+  LPATTACH a;
+  ASSERT_EQ(m->CreateAttach(nullptr, 0, &number, &a), S_OK);
+  SPropValue v[2] = {};
+  v[0].ulPropTag = PR_ATTACH_METHOD;
+  v[0].Value.l = ATTACH_BY_REF_RESOLVE;
+  v[1].ulPropTag = PR_ATTACH_PATHNAME;
+  v[1].Value.lpszA = &path[0];
+  ASSERT_EQ(a->SetProps(2, v, nullptr), S_OK);
+  ASSERT_EQ(a->SaveChanges(0), S_OK);
+  a->Release();
+
+  LPATTACH e;
+  ULONG inner_number;
+  ASSERT_EQ(m->CreateAttach(nullptr, 0, &inner_number, &e), S_OK);
+  v[0].Value.l = ATTACH_EMBEDDED_MSG;
+  ASSERT_EQ(e->SetProps(1, v, nullptr), S_OK);
+  LPUNKNOWN inner;
+  ASSERT_EQ(e->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_CREATE | MAPI_MODIFY, &inner), S_OK);
+  SPropValue s = {};
+  s.ulPropTag = PR_SUBJECT;
+  s.Value.lpszA = const_cast<char*>("inner");
+  auto* inner_message = reinterpret_cast<IMessage*>(inner);
+  ASSERT_EQ(inner_message->SetProps(1, &s, nullptr), S_OK);
+  ASSERT_EQ(inner_message->SaveChanges(0), S_OK);
+  inner_message->Release();
+  ASSERT_EQ(e->SaveChanges(0), S_OK);
+  e->Release();
+  ASSERT_EQ(m->SaveChanges(0), S_OK);
+  std::remove(path.c_str());   // the store keeps the data of method 3
+
+  std::string id = EntryId(m);
+  m->Release();
+  ULONG type;
+  LPUNKNOWN reopened;
+  ASSERT_EQ(store_->OpenEntry(static_cast<ULONG>(id.size()), reinterpret_cast<LPENTRYID>(&id[0]), nullptr, 0, &type, &reopened), S_OK);
+  m = reinterpret_cast<IMessage*>(reopened);
+  LPMAPITABLE table;
+  ASSERT_EQ(m->GetAttachmentTable(0, &table), S_OK);
+  LPSRowSet rows;
+  ASSERT_EQ(table->QueryRows(10, 0, &rows), S_OK);
+  ASSERT_EQ(rows->cRows, 2u);
+  EXPECT_EQ(rows->aRow[0].lpProps[0].ulPropTag, static_cast<ULONG>(PR_ATTACH_NUM));
+  FreeRowSet(rows);
+  table->Release();
+  ASSERT_EQ(m->OpenAttach(number, nullptr, 0, &a), S_OK);
+  SizedSPropTagArray<1> data = {1, {PR_ATTACH_DATA_BIN}};
+  ULONG count;
+  LPSPropValue got;
+  ASSERT_EQ(a->GetProps(data.get(), &count, &got), S_OK);
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(got[0].Value.bin.lpb), got[0].Value.bin.cb), "file data");
+  Free(got);
+  a->Release();
+  ASSERT_EQ(m->OpenAttach(inner_number, nullptr, 0, &e), S_OK);
+  ASSERT_EQ(e->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, 0, &inner), S_OK);
+  SizedSPropTagArray<1> subject = {1, {PR_SUBJECT}};
+  ASSERT_EQ(reinterpret_cast<IMessage*>(inner)->GetProps(subject.get(), &count, &got), S_OK);
+  EXPECT_STREQ(got[0].Value.lpszA, "inner");
+  Free(got);
+  reinterpret_cast<IMessage*>(inner)->Release();
+  e->Release();
+  m->Release();
+}
+
+TEST_F(ComTest, HierarchyTableListsTheRootFirstAtDepthZero) {
+  LPMAPITABLE table;
+  ASSERT_EQ(root_->GetHierarchyTable(CONVENIENT_DEPTH, &table), S_OK);
+  SSortOrderSet sort = {1, {{PR_DISPLAY_NAME, TABLE_SORT_ASCEND}}};
+  ASSERT_EQ(table->SortTable(&sort, 0), S_OK);
+  ASSERT_EQ(table->SetColumns(nullptr, 0), S_OK);
+  LPSRowSet rows;
+  ASSERT_EQ(table->QueryRows(10, 0, &rows), S_OK);
+  ASSERT_EQ(rows->cRows, 4u);
+  EXPECT_STREQ(rows->aRow[0].lpProps[1].Value.lpszA, "");
+  EXPECT_EQ(rows->aRow[0].lpProps[2].Value.l, 0);
+  EXPECT_STREQ(rows->aRow[1].lpProps[1].Value.lpszA, "IN-TRAY");
+  EXPECT_EQ(rows->aRow[1].lpProps[2].Value.l, 1);
+  FreeRowSet(rows);
+  table->Release();
+}
+
+TEST(MapiMemoryTest, LinkedBuffersGoWithTheirRoot) {
+  void* root;
+  ASSERT_EQ(LocalAllocateBuffer(16, &root), S_OK);
+  void* more;
+  ASSERT_EQ(LocalAllocateMore(100, root, &more), S_OK);
+  void* not_root;
+  EXPECT_EQ(LocalAllocateMore(8, more, &not_root), MAPI_E_INVALID_PARAMETER);
+  EXPECT_EQ(LocalFreeBuffer(more), static_cast<ULONG>(MAPI_E_INVALID_PARAMETER));
+  EXPECT_EQ(LocalFreeBuffer(root), S_OK);   // frees both (the leak checker watches)
+  EXPECT_EQ(LocalFreeBuffer(nullptr), S_OK);
+}
+
+}  // namespace

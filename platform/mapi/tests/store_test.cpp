@@ -1,0 +1,190 @@
+// The message store's operations, kept across reopening.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "store_fixture.h"
+
+using namespace mapistore;
+
+namespace {
+
+uint64_t FolderNamed(const Store& s, uint64_t parent, const std::string& name) {
+  for (uint64_t f : s.Children(parent))
+    if (s.folder(f)->props.Text(PR_DISPLAY_NAME) == name) return f;
+  return 0;
+}
+
+uint64_t AddMessage(Store& s, uint64_t folder, const std::string& subject) {
+  uint64_t id = s.NewMessageNumber();
+  EXPECT_EQ(s.SaveMessage(id, folder, SimpleMessage(subject), false), S_OK);
+  return id;
+}
+
+std::string Subject(const Store& s, uint64_t id) {
+  MessageContent m;
+  EXPECT_EQ(s.LoadContent(id, m), S_OK);
+  return m.props.Text(PR_SUBJECT);
+}
+
+using StoreTest = StoreDirTest;
+
+TEST_F(StoreTest, NewStoreHasRootAndTheThreeTraysAndKeepsItsIdentity) {
+  StoreUid uid;
+  {
+    auto s = OpenStore();
+    EXPECT_EQ(s->folder(kRootFolder)->props.Text(PR_DISPLAY_NAME), "");
+    EXPECT_NE(FolderNamed(*s, kRootFolder, "IN-TRAY"), 0u);
+    EXPECT_NE(FolderNamed(*s, kRootFolder, "OUT-TRAY"), 0u);
+    EXPECT_NE(FolderNamed(*s, kRootFolder, "SENT"), 0u);
+    EXPECT_EQ(s->receive_folder(), FolderNamed(*s, kRootFolder, "IN-TRAY"));
+    uid = s->uid();
+  }
+  auto s = OpenStore();
+  EXPECT_TRUE(s->uid() == uid);
+  EXPECT_EQ(s->Children(kRootFolder).size(), 3u);
+}
+
+TEST_F(StoreTest, SavedMessageComesBackWholeAfterReopening) {
+  MessageContent m = SimpleMessage("hello");
+  m.props.Set(Prop::Text(PR_BODY, std::string(5000, 'x')));
+  PropBag rcpt;
+  rcpt.Set(Prop::Number(PR_ROWID, 1));
+  rcpt.Set(Prop::Text(PR_DISPLAY_NAME, "Ann"));
+  m.recipients.push_back(rcpt);
+  Attachment a;
+  a.number = 1;
+  a.props.Set(Prop::Number(PR_ATTACH_METHOD, ATTACH_EMBEDDED_MSG));
+  a.embedded.push_back(SimpleMessage("inner"));
+  m.attachments.push_back(a);
+  uint64_t id;
+  {
+    auto s = OpenStore();
+    id = s->NewMessageNumber();
+    ASSERT_EQ(s->SaveMessage(id, kInTray, m, false), S_OK);
+  }
+  auto s = OpenStore();
+  MessageContent back;
+  ASSERT_EQ(s->LoadContent(id, back), S_OK);
+  EXPECT_EQ(SerializeContent(back), SerializeContent(m));
+  EXPECT_EQ(s->message(id)->summary.Text(PR_BODY).size(), 255u);   // tables get long texts cut
+  EXPECT_EQ(s->message(id)->folder, kInTray);
+}
+
+TEST_F(StoreTest, MoveKeepsTheNumberCopyMakesANewOne) {
+  auto s = OpenStore();
+  uint64_t sent = FolderNamed(*s, kRootFolder, "SENT");
+  uint64_t a = AddMessage(*s, kInTray, "a"), b = AddMessage(*s, kInTray, "b");
+  uint32_t done = 0;
+  EXPECT_EQ(s->CopyMessages(kInTray, {a}, sent, true, done), S_OK);
+  EXPECT_EQ(s->message(a)->folder, sent);
+  EXPECT_EQ(s->CopyMessages(kInTray, {b}, sent, false, done), S_OK);
+  EXPECT_EQ(s->MessagesIn(sent).size(), 2u);
+  EXPECT_EQ(s->MessagesIn(kInTray).size(), 1u);
+  // Into its own folder: a collision; a message that is not in the source folder is skipped.
+  EXPECT_EQ(s->CopyMessages(sent, {a}, sent, true, done), MAPI_E_COLLISION);
+  EXPECT_EQ(s->CopyMessages(kInTray, {a, b}, kRootFolder, true, done), MAPI_W_ERRORS_RETURNED);
+  EXPECT_EQ(done, 1u);
+  s.reset();
+  s = OpenStore();
+  EXPECT_EQ(s->message(a)->folder, sent);
+  EXPECT_EQ(s->message(b)->folder, kRootFolder);
+  EXPECT_EQ(Subject(*s, a), "a");
+}
+
+TEST_F(StoreTest, DeleteMessagesRemovesThemForGood) {
+  auto s = OpenStore();
+  uint64_t a = AddMessage(*s, kInTray, "a");
+  AddMessage(*s, kInTray, "b");
+  uint32_t done;
+  EXPECT_EQ(s->DeleteMessages(kInTray, {a}, done), S_OK);
+  s.reset();
+  s = OpenStore();
+  EXPECT_EQ(s->message(a), nullptr);
+  EXPECT_EQ(s->MessagesIn(kInTray).size(), 1u);
+}
+
+TEST_F(StoreTest, FolderCreateCopyMoveRenameAndDelete) {
+  auto s = OpenStore();
+  uint64_t work, sub;
+  ASSERT_EQ(s->CreateFolder(kRootFolder, "Work", "", work), S_OK);
+  EXPECT_EQ(s->CreateFolder(kRootFolder, "work", "", sub), MAPI_E_COLLISION);
+  ASSERT_EQ(s->CreateFolder(work, "Sub", "", sub), S_OK);
+  uint64_t m = AddMessage(*s, sub, "filed");
+
+  // A destination inside the folder's own subtree is refused.
+  EXPECT_EQ(s->CopyFolder(work, sub, "", true), MAPI_E_NO_ACCESS);
+  // Copy: a new subtree with copies of the messages; the original stays.
+  ASSERT_EQ(s->CopyFolder(work, kInTray, "", false), S_OK);
+  uint64_t copy = FolderNamed(*s, kInTray, "Work");
+  ASSERT_NE(copy, 0u);
+  uint64_t copy_sub = FolderNamed(*s, copy, "Sub");
+  ASSERT_EQ(s->MessagesIn(copy_sub).size(), 1u);
+  EXPECT_NE(*s->MessagesIn(copy_sub).begin(), m);
+  // A move to its own parent with a new name is a rename; numbers stay.
+  ASSERT_EQ(s->CopyFolder(work, kRootFolder, "Projects", true), S_OK);
+  EXPECT_EQ(FolderNamed(*s, kRootFolder, "Projects"), work);
+  EXPECT_EQ(s->message(m)->folder, sub);
+
+  EXPECT_EQ(s->DeleteFolder(kRootFolder, work, 0), MAPI_E_NO_ACCESS);
+  EXPECT_EQ(s->DeleteFolder(kRootFolder, work, DEL_MESSAGES | DEL_FOLDERS), S_OK);
+  EXPECT_EQ(s->message(m), nullptr);
+  s.reset();
+  s = OpenStore();
+  EXPECT_EQ(s->folder(work), nullptr);
+  EXPECT_EQ(s->folder(sub), nullptr);
+  EXPECT_EQ(s->MessagesIn(copy_sub).size(), 1u);
+}
+
+TEST_F(StoreTest, SecondWriterIsRefusedAndAReaderMayLook) {
+  auto writer = OpenStore();
+  std::unique_ptr<Store> second;
+  EXPECT_EQ(Store::Open(dir_, true, second), MAPI_E_BUSY);
+  std::unique_ptr<Store> reader;
+  ASSERT_EQ(Store::Open(dir_, false, reader), S_OK);
+  uint64_t id;
+  EXPECT_EQ(reader->CreateFolder(kRootFolder, "X", "", id), MAPI_E_NO_ACCESS);
+}
+
+TEST_F(StoreTest, DamagedFileIsReportedAndLeftAsItIs) {
+  { auto s = OpenStore(); AddMessage(*s, kInTray, "a"); AddMessage(*s, kInTray, "b"); }
+  std::string image;
+  {
+    std::ifstream in(DataFile(), std::ios::binary);
+    image.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::string damaged = image;
+  damaged[60] ^= 0x40;   // inside the first record, not its last
+  { std::ofstream out(DataFile(), std::ios::binary | std::ios::trunc); out << damaged; }
+  std::unique_ptr<Store> s;
+  EXPECT_EQ(Store::Open(dir_, true, s), MAPI_E_CORRUPT_DATA);
+  EXPECT_EQ(std::filesystem::file_size(DataFile()), damaged.size());
+  EXPECT_EQ(Store::Verify(damaged), MAPI_E_CORRUPT_DATA);
+  EXPECT_EQ(Store::Verify(image), S_OK);
+  EXPECT_EQ(Store::Verify("not a store"), MAPI_E_CORRUPT_DATA);
+}
+
+TEST(EntryIdTest, RoundTripAndRefusals) {
+  EntryId id;
+  id.store.b[3] = 7;
+  id.kind = ObjectKind::Message;
+  id.number = 0x123456789ull;
+  std::string bytes = MakeEntryId(id);
+  EXPECT_EQ(bytes.size(), kEntryIdSize);
+  EntryId back;
+  ASSERT_TRUE(ParseEntryId(bytes.data(), bytes.size(), back));
+  EXPECT_EQ(back.number, id.number);
+  EXPECT_EQ(back.kind, ObjectKind::Message);
+  std::string flagged = bytes;
+  flagged[0] = 1;
+  EXPECT_TRUE(SameEntryId(bytes.data(), bytes.size(), flagged.data(), flagged.size()));
+  EXPECT_FALSE(ParseEntryId(bytes.data(), bytes.size() - 1, back));
+  std::string bad_kind = bytes;
+  bad_kind[20] = 9;
+  EXPECT_FALSE(ParseEntryId(bad_kind.data(), bad_kind.size(), back));
+  EXPECT_FALSE(SameEntryId(bad_kind.data(), bad_kind.size(), bad_kind.data(), bad_kind.size()));
+  EXPECT_FALSE(ParseEntryId(nullptr, 32, back));
+}
+
+}  // namespace
