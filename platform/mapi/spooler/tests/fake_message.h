@@ -1,19 +1,13 @@
 // A message of the tests' own: keeps its properties, counts its references, answers nothing else.
 #pragma once
 
-#include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 
 #include "mapi_early.h"
+#include "mapi_memory.h"
 
 namespace spooltest {
-
-inline ULONG STDMETHODCALLTYPE FreeTestBuffer(LPVOID buffer) {
-  std::free(buffer);
-  return 0;
-}
 
 class FakeMessage : public IMessage {
  public:
@@ -24,6 +18,12 @@ class FakeMessage : public IMessage {
   bool Has(ULONG tag) const { return props_.count(tag) != 0; }
   SPropValue& Prop(ULONG tag) { return props_[tag]; }
   void SetBool(ULONG tag, bool v) { props_[tag].ulPropTag = tag, props_[tag].Value.b = v; }
+  void SetString(ULONG tag, const std::string& text) {
+    blobs_[tag] = text;
+    props_[tag].ulPropTag = tag;
+    props_[tag].Value.lpszA = blobs_[tag].data();
+  }
+  std::string String(ULONG tag) { return Has(tag) ? blobs_[tag] : std::string(); }
   void SetBinary(ULONG tag, const std::string& bytes) {
     blobs_[tag] = bytes;
     props_[tag].ulPropTag = tag;
@@ -38,7 +38,9 @@ class FakeMessage : public IMessage {
   HRESULT STDMETHODCALLTYPE SaveChanges(ULONG) override { return S_OK; }
   // Values that point into the message: enough for the spooler, which reads and frees them at once.
   HRESULT STDMETHODCALLTYPE GetProps(LPSPropTagArray tags, ULONG* count, LPSPropValue* values) override {
-    auto* out = static_cast<LPSPropValue>(std::calloc(tags->cValues, sizeof(SPropValue)));
+    LPSPropValue out = nullptr;
+    if (mapicom::Allocate(tags->cValues * sizeof(SPropValue), reinterpret_cast<void**>(&out)) != S_OK)
+      return MAPI_E_NOT_ENOUGH_MEMORY;
     bool missing = false;
     for (ULONG i = 0; i < tags->cValues; ++i) {
       auto it = props_.find(tags->aulPropTag[i]);
@@ -57,7 +59,15 @@ class FakeMessage : public IMessage {
   HRESULT STDMETHODCALLTYPE GetPropList(LPSPropTagArray*) override { return MAPI_E_NO_SUPPORT; }
   HRESULT STDMETHODCALLTYPE OpenProperty(ULONG, LPCIID, ULONG, ULONG, LPUNKNOWN*) override { return MAPI_E_NO_SUPPORT; }
   HRESULT STDMETHODCALLTYPE SetProps(ULONG count, LPSPropValue values, LPSPropProblemArray*) override {
-    for (ULONG i = 0; i < count; ++i) props_[values[i].ulPropTag] = values[i];
+    for (ULONG i = 0; i < count; ++i) {
+      const SPropValue& v = values[i];
+      if (PROP_TYPE(v.ulPropTag) == PT_STRING8)
+        SetString(v.ulPropTag, v.Value.lpszA ? v.Value.lpszA : "");
+      else if (PROP_TYPE(v.ulPropTag) == PT_BINARY)
+        SetBinary(v.ulPropTag, std::string(reinterpret_cast<const char*>(v.Value.bin.lpb), v.Value.bin.cb));
+      else
+        props_[v.ulPropTag] = v;
+    }
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE DeleteProps(LPSPropTagArray, LPSPropProblemArray*) override { return MAPI_E_NO_SUPPORT; }

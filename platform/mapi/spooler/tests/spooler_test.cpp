@@ -6,73 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "fake_message.h"
+#include "spool_fakes.h"
 #include "spooler.h"
 
 namespace {
 
 using spooltest::FakeMessage;
+using spooltest::TestClock;
+using spooltest::TestEvents;
+using spooltest::TestStore;
 using spooler::SentAction;
-
-struct TestClock : spooler::Clock {
-  uint64_t ms = 1000;
-  uint64_t Milliseconds() override { return ms; }
-  int64_t MailTime() override { return 0x0123456789ABCDEFLL; }
-  void AdvanceSeconds(uint64_t s) { ms += s * 1000; }
-};
-
-// Inbound messages are kept apart until delivered; submissions are a queue of the test's messages.
-struct TestStore : spooler::SpoolStore {
-  std::vector<std::unique_ptr<FakeMessage>> inbound;
-  std::vector<FakeMessage*> delivered, discarded;
-  std::vector<std::unique_ptr<FakeMessage>> queue;
-  struct Finished {
-    std::string id;
-    SentAction action;
-    std::string folder;
-  };
-  std::vector<Finished> finished;
-
-  SCODE CreateInbound(LPMESSAGE* message) override {
-    inbound.push_back(std::make_unique<FakeMessage>("in" + std::to_string(inbound.size())));
-    *message = inbound.back().get();
-    return S_OK;
-  }
-  SCODE DeliverInbound(LPMESSAGE message) override {
-    delivered.push_back(static_cast<FakeMessage*>(message));
-    return S_OK;
-  }
-  void DiscardInbound(LPMESSAGE message) override { discarded.push_back(static_cast<FakeMessage*>(message)); }
-  std::vector<std::string> Submitted() override {
-    std::vector<std::string> ids;
-    for (auto& m : queue) ids.push_back(m->id());
-    return ids;
-  }
-  SCODE OpenSubmitted(const std::string& id, LPMESSAGE* message) override {
-    for (auto& m : queue)
-      if (m->id() == id) {
-        m->AddRef();
-        *message = m.get();
-        return S_OK;
-      }
-    return MAPI_E_NOT_FOUND;
-  }
-  SCODE FinishSubmitted(const std::string& id, SentAction action, const std::string& folder) override {
-    finished.push_back({id, action, folder});
-    for (size_t i = 0; i < queue.size(); ++i)
-      if (queue[i]->id() == id) {
-        retired.push_back(std::move(queue[i]));
-        queue.erase(queue.begin() + i);
-        break;
-      }
-    return S_OK;
-  }
-  FakeMessage* Submit(const std::string& id) {
-    queue.push_back(std::make_unique<FakeMessage>(id));
-    return queue.back().get();
-  }
-  std::vector<std::unique_ptr<FakeMessage>> retired;
-};
 
 // A transport driven by a script: what Poll reports, the status of each start and submission, and what
 // happens while a call yields.
@@ -167,20 +110,6 @@ const XPProviderTable kScriptedTable = {
     ScriptedTransport::Idle,   ScriptedTransport::Logoff,       ScriptedTransport::Submit,
     ScriptedTransport::End,    ScriptedTransport::Poll,         ScriptedTransport::Start};
 
-struct TestEvents : spooler::SpoolerEvents {
-  std::vector<std::string>* log = nullptr;
-  int received = 0, receiveFailed = 0, sent = 0, sendFailed = 0;
-  uint32_t lastRetry = 0;
-  void Received(const std::string&, LPMESSAGE) override { ++received; }
-  void ReceiveFailed(const std::string&, SCODE) override { ++receiveFailed; }
-  void Sent(const std::string&, LPMESSAGE) override { ++sent; }
-  void SendFailed(const std::string&, LPMESSAGE, SCODE, uint32_t retry) override {
-    ++sendFailed;
-    lastRetry = retry;
-  }
-  void LoggedOff() override { log->push_back("logged off"); }
-};
-
 class SpoolerTest : public testing::Test {
  protected:
   void SetUp() override { Make(LOGON_SP_POLL | LOGON_SP_RESOLVE, 5); }
@@ -188,17 +117,12 @@ class SpoolerTest : public testing::Test {
   void Make(ULONG flags, uint32_t pollMinutes) {
     log.clear();
     events.log = &log;
-    spooler::SpoolerSetup setup;
-    setup.clock = &clock;
-    setup.store = &store;
-    setup.events = &events;
-    setup.freeBuffer = spooltest::FreeTestBuffer;
-    setup.pump = [this] {
+    auto pump = [this] {
       log.push_back("pump");
       if (duringYield) duringYield();
     };
-    setup.unload = [this] { log.push_back("unload"); };
-    sp = std::make_unique<spooler::Spooler>(setup);
+    sp = std::make_unique<spooler::Spooler>(
+        spooltest::FakeSetup(clock, store, events, pump, [this] { log.push_back("unload"); }));
     transport.log = &log;
     transport.spooler = sp.get();
     ScriptedTransport::Current() = &transport;
