@@ -1,8 +1,25 @@
 #include "provider_library.h"
 
+#include <cstdio>
 #include <utility>
 
+#include "mapi_memory.h"
+
 namespace mapiproviders {
+
+std::string StatusText(SCODE sc) {
+  char text[16];
+  snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(sc));
+  return text;
+}
+
+void HandOutMemoryRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more, LPFREEBUFFER* free, LPVOID* reserved) {
+  const mapicom::Allocator& memory = mapicom::Memory();
+  if (allocate) *allocate = memory.allocate;
+  if (more) *more = memory.more;
+  if (free) *free = memory.free;
+  if (reserved) *reserved = nullptr;
+}
 
 std::string ProfileString(const std::string& profile, const std::string& section, const char* key,
                           const char* fallback) {
@@ -27,12 +44,16 @@ std::vector<std::string> ProfileList(const std::string& profile, const char* lis
   return sections;
 }
 
-std::string ProgramDirectory() {
+HMODULE CodeModule() {
   HMODULE self = nullptr;
   GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&ProgramDirectory), &self);
+                     reinterpret_cast<LPCSTR>(&CodeModule), &self);
+  return self;
+}
+
+std::string ProgramDirectory() {
   char path[MAX_PATH] = {};
-  GetModuleFileNameA(self, path, sizeof path);
+  GetModuleFileNameA(CodeModule(), path, sizeof path);
   std::string directory = path;
   size_t cut = directory.find_last_of('\\');
   return cut == std::string::npos ? "." : directory.substr(0, cut);

@@ -11,6 +11,12 @@
 
 namespace mapiproviders {
 
+// "0x8004010F": a status as the texts of this subsystem show it.
+std::string StatusText(SCODE sc);
+
+// The routines of the MAPI allocator, for a support object's GetMemAllocRoutines.
+void HandOutMemoryRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more, LPFREEBUFFER* free, LPVOID* reserved);
+
 // A failed step of a provider logon: the status for the caller and a text that names the library.
 struct ProviderError {
   SCODE status = S_OK;
@@ -30,6 +36,8 @@ int ProfileInt(const std::string& profile, const std::string& section, const cha
 std::vector<std::string> ProfileList(const std::string& profile, const char* listSection, const char* countKey,
                                      const char* prefix);
 
+// The module that holds this code (MAPI.DLL, or a test program): its resources and its directory.
+HMODULE CodeModule();
 // The directory of the module that holds this code (MAPI.DLL, or a test program), without a trailing '\'.
 std::string ProgramDirectory();
 

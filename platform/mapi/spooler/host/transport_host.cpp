@@ -1,18 +1,6 @@
 #include "transport_host.h"
 
-#include <cstdio>
-
 namespace spoolerhost {
-
-namespace {
-
-std::string Hex(SCODE sc) {
-  char text[16];
-  snprintf(text, sizeof text, "0x%08lX", static_cast<unsigned long>(sc));
-  return text;
-}
-
-}  // namespace
 
 SCODE TransportHost::LogonAll(spooler::Spooler& spooler, const TransportLogonInfo& info,
                               mapiproviders::ProviderError& error) {
@@ -40,8 +28,8 @@ bool TransportHost::LogonOne(spooler::Spooler& spooler, const TransportLogonInfo
   if (MapiFailed(sc) || version != SPI_VERSION || !table) {
     if (!MapiFailed(sc) && table) table->DeinitTransport(0);
     error.Set(MAPI_E_VERSION, "The transport library \"" + library.name() + "\" does not accept the provider " +
-                                  "interface version 0x00010000 (status " + Hex(sc) + ", version " +
-                                  Hex(static_cast<SCODE>(version)) + ").");
+                                  "interface version 0x00010000 (status " + mapiproviders::StatusText(sc) + ", version " +
+                                  mapiproviders::StatusText(static_cast<SCODE>(version)) + ").");
     return false;
   }
   libraries_.push_back(std::move(library));
@@ -58,7 +46,7 @@ bool TransportHost::LogonOne(spooler::Spooler& spooler, const TransportLogonInfo
     table->DeinitTransport(0);
     error.Set(MapiFailed(sc) ? sc : MAPI_E_LOGON_FAILED,
               "The transport \"" + section + "\" (" + libraries_.back().name() + ") refused the logon (status " +
-                  Hex(sc) + ").");
+                  mapiproviders::StatusText(sc) + ").");
     return false;
   }
 

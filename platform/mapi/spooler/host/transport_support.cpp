@@ -1,6 +1,6 @@
 #include "transport_support.h"
 
-#include "mapi_memory.h"
+#include "provider_library.h"
 
 namespace spoolerhost {
 
@@ -14,11 +14,7 @@ TransportSupport::TransportSupport(spooler::Spooler* spooler, int transport, std
 
 HRESULT TransportSupport::GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more,
                                               LPFREEBUFFER* free, LPVOID* reserved) {
-  const mapicom::Allocator& memory = mapicom::Memory();
-  if (allocate) *allocate = memory.allocate;
-  if (more) *more = memory.more;
-  if (free) *free = memory.free;
-  if (reserved) *reserved = nullptr;
+  mapiproviders::HandOutMemoryRoutines(allocate, more, free, reserved);
   return S_OK;
 }
 
