@@ -100,7 +100,9 @@ bool ProviderLibrary::Load(const std::string& directory, const std::string& prof
               "The provider library \"" + name_ + "\" of section \"" + section + "\" is not a plain file name.");
     return false;
   }
-  std::string path = directory + "\\" + name_;
+  std::string path = directory;
+  if (path.empty() || path.back() != '\\') path += '\\';
+  path += name_;
   module_ = LoadLibraryA(path.c_str());
   if (!module_) {
     error.Set(MAPI_E_NOT_FOUND, "Unable to load the provider library \"" + path + "\" (error " +

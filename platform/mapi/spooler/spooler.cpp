@@ -157,7 +157,7 @@ void Spooler::SubmitQueued() {
   bool begun = false;
   for (const std::string& entryId : setup_.store->Submitted()) {
     if (!Running() || out->busy) break;
-    if (inFlight_.count(entryId)) continue;
+    if (inFlight_.count(entryId) || sent_.count(entryId)) continue;
     auto retry = retryAt_.find(entryId);
     if (retry != retryAt_.end() && setup_.clock->Milliseconds() < retry->second) continue;
     if (!begun) {
@@ -188,6 +188,7 @@ bool Spooler::SubmitOne(Transport& t, const std::string& entryId) {
   t.messageRef = 0;
   if (status == S_OK) {
     retryAt_.erase(entryId);
+    sent_.insert(entryId);
     FinishSent(entryId, message);
     setup_.events->Sent(t.name, message);
   } else {

@@ -98,6 +98,7 @@ class Spooler {
   State state_ = State::Running;
   int depth_ = 0;                           // nesting of Step through yields
   std::set<std::string> inFlight_;          // submissions being worked on
+  std::set<std::string> sent_;              // never sent twice, whatever the store still lists
   std::map<std::string, uint64_t> retryAt_;
   uint32_t lastWaiting_ = 0;
   uint32_t lastSubmissions_ = 0;

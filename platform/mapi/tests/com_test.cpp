@@ -214,6 +214,16 @@ TEST_F(ComTest, MoveKeepsTheEntryIdentifierAndCompareSeesIt) {
   m->Release();
 }
 
+TEST_F(ComTest, SavingAMessageDeletedMeanwhileFails) {
+  LPMESSAGE m = NewMessage(root_, "short-lived");
+  std::string id = EntryId(m);
+  SBinary bin = {static_cast<ULONG>(id.size()), reinterpret_cast<LPBYTE>(&id[0])};
+  ENTRYLIST list = {1, &bin};
+  ASSERT_EQ(root_->DeleteMessages(&list, 0, nullptr, 0, nullptr), S_OK);
+  EXPECT_EQ(m->SaveChanges(0), MAPI_E_OBJECT_DELETED);
+  m->Release();
+}
+
 TEST_F(ComTest, NewMailFiresForADeliveryIntoTheReceiveFolder) {
   int calls = 0;
   auto callback = [](LPVOID context, ULONG count, LPNOTIFICATION n) -> LONG {

@@ -31,6 +31,7 @@ struct TestStore : spooler::SpoolStore {
     std::string folder;
   };
   std::vector<Finished> finished;
+  bool keepSent = false;   // a store that fails to take sent messages out of the queue
 
   SCODE CreateInbound(LPMESSAGE* message) override {
     inbound.push_back(std::make_unique<FakeMessage>("in" + std::to_string(inbound.size())));
@@ -58,6 +59,7 @@ struct TestStore : spooler::SpoolStore {
   }
   SCODE FinishSubmitted(const std::string& id, SentAction action, const std::string& folder) override {
     finished.push_back({id, action, folder});
+    if (keepSent) return MAPI_E_NO_ACCESS;
     for (size_t i = 0; i < queue.size(); ++i)
       if (queue[i]->id() == id) {
         retired.push_back(std::move(queue[i]));

@@ -279,6 +279,16 @@ TEST_F(SpoolerTest, AFailedSubmissionStaysQueuedAndIsTriedAgainAfterTheRetryTime
   EXPECT_TRUE(store.queue.empty());
 }
 
+TEST_F(SpoolerTest, AMessageIsNeverSentTwiceEvenWhenTheStoreStillListsIt) {
+  store.keepSent = true;
+  store.Submit("out1");
+  sp->Step();
+  clock.AdvanceSeconds(3600);
+  sp->Step();
+  EXPECT_EQ(Count("submit"), 1);
+  EXPECT_EQ(events.sent, 1);
+}
+
 TEST_F(SpoolerTest, ASentMessageIsDeletedMovedOrKeptAsItAsks) {
   struct Case {
     bool deleteAfter;

@@ -3,7 +3,8 @@
 // Its profile section names a mailbox directory (`Mailbox`: each *.msg file is one waiting message, its
 // first line the subject, the rest the body), an outbox directory (`Outbox`: each sent message becomes a
 // file holding its subject), a log file (`Log`: one line per entry point call), how often each reception
-// yields (`YieldsPerMessage`) and how many submissions fail before one succeeds (`FailSubmissions`).
+// yields (`YieldsPerMessage`), how many submissions fail before one succeeds (`FailSubmissions`), and a name
+// to resolve in the session's address book at logon (`Resolve`).
 #include <windows.h>
 
 #include <algorithm>
@@ -56,6 +57,25 @@ std::vector<std::string> Waiting(const Session* s) {
   return names;
 }
 
+// Shows that the support object reaches the session's address book.
+void ResolveAtLogon(Session* s, const std::string& name) {
+  LPADRBOOK book = nullptr;
+  SCODE sc = s->support->OpenAddressBook(nullptr, 0, &book);
+  if (MapiFailed(sc)) {
+    Log(s, "no address book");
+    return;
+  }
+  LPSTR display = nullptr, type = nullptr;
+  ULONG size = 0;
+  LPENTRYID id = nullptr;
+  sc = book->ResolveName(0, const_cast<LPSTR>(name.c_str()), 0, &display, &size, &id, &type);
+  Log(s, "resolved " + name + " as " + (sc == S_OK ? std::string(display) : "nothing"));
+  s->free(display);
+  s->free(id);
+  s->free(type);
+  book->Release();
+}
+
 Session* Of(LPXPLOGON session) { return static_cast<Session*>(session); }
 
 HRESULT DeinitTransport(ULONG) { return S_OK; }
@@ -93,6 +113,8 @@ HRESULT TransportLogon(IXPSupport* support, ULONG_PTR, LPSTR profileName, ULONG*
     return MAPI_E_LOGON_FAILED;
   }
   Log(s, std::string("logon ") + profileName + (*flags & LOGON_NO_DIALOG ? " no-dialog" : ""));
+  std::string resolve = Key(profile, name, "Resolve");
+  if (!resolve.empty()) ResolveAtLogon(s, resolve);
   *flags = LOGON_SP_IDLE | LOGON_SP_POLL | LOGON_SP_RESOLVE;
   *out = s;
   return S_OK;

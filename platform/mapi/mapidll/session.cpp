@@ -1,0 +1,100 @@
+#include "session.h"
+
+#include <windows.h>
+
+#include <map>
+
+#include "address_book.h"
+#include "mapi_memory.h"
+#include "profile_files.h"
+#include "store_provider.h"
+#include "table_object.h"
+
+namespace mapidll {
+namespace {
+
+// Provider libraries stay loaded for the process: their objects may outlive any one session.
+SCODE ProviderOpen(const std::string& program_directory, const std::string& dll, mapicom::LPSTOREPROVIDEROPEN& open) {
+  static std::map<std::string, HMODULE> loaded;
+  HMODULE& module = loaded[dll];
+  if (!module) module = LoadLibraryA((program_directory + dll).c_str());
+  if (!module) return MAPI_E_NOT_FOUND;
+  open = reinterpret_cast<mapicom::LPSTOREPROVIDEROPEN>(GetProcAddress(module, "StoreProviderOpen"));
+  return open ? S_OK : MAPI_E_NO_SUPPORT;
+}
+
+}  // namespace
+
+// One row a message store of the profile, the default store first.
+HRESULT STDMETHODCALLTYPE SessionObject::GetMsgStoresTable(ULONG, LPMAPITABLE* table) {
+  if (!table) return MAPI_E_INVALID_PARAMETER;
+  if (logged_off_) return MAPI_E_CALL_FAILED;
+  std::string chosen = mapiwin::DefaultStoreSection(profile_path_);
+  std::vector<mapistore::TableRow> rows;
+  uint64_t order = 1;
+  for (const std::string& section : mapiwin::MessageStoreSections(profile_path_)) {
+    if (section.size() > mapicom::kMaxSectionName) continue;
+    mapistore::TableRow row;
+    row.key = section == chosen ? 0 : order++;
+    std::string id = mapicom::StoreTableEntryId(section);
+    row.props.Set(mapistore::Prop::Text(PR_STORE_DISPLAY_NAME,
+                                        mapiwin::ReadProfileString(profile_path_, section.c_str(), "DisplayName", section.c_str())));
+    row.props.Set(mapistore::Prop::Number(PR_DEFAULT_STORE, section == chosen));
+    row.props.Set(mapistore::Prop::Binary(PR_STORE_TABLE_ENTRYID, id));
+    row.props.Set(mapistore::Prop::Binary(PR_ENTRYID, id));
+    rows.push_back(std::move(row));
+  }
+  *table = new mapicom::TableObject({PR_STORE_DISPLAY_NAME, PR_DEFAULT_STORE, PR_STORE_TABLE_ENTRYID, PR_ENTRYID},
+                                    std::move(rows));
+  return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE SessionObject::OpenMsgStore(ULONG_PTR, ULONG, ULONG cb, LPENTRYID id, LPCIID, ULONG flags,
+                                                      LPMDB* store) {
+  if (!store) return MAPI_E_INVALID_PARAMETER;
+  *store = nullptr;
+  if (logged_off_) return MAPI_E_CALL_FAILED;
+  std::string section;
+  if (!mapicom::SectionOfStoreTableEntryId(id, cb, section)) return MAPI_E_INVALID_ENTRYID;
+  std::string dll = mapiwin::ReadProfileString(profile_path_, section.c_str(), "DLLName", "");
+  if (dll.empty()) return MAPI_E_NOT_FOUND;
+  mapicom::LPSTOREPROVIDEROPEN open;
+  SCODE sc = ProviderOpen(program_directory_, dll, open);
+  if (sc != S_OK) return sc;
+  std::string name = mapiwin::ReadProfileString(profile_path_, section.c_str(), "DisplayName", section.c_str());
+  const mapicom::Allocator& memory = mapicom::Memory();
+  return open(memory.allocate, memory.more, memory.free, profile_path_.c_str(), section.c_str(), name.c_str(), flags,
+              store);
+}
+
+// The address book over the profile's address book providers (addrbook/).
+HRESULT STDMETHODCALLTYPE SessionObject::OpenAddressBook(ULONG_PTR ui, LPCIID iid, ULONG, LPADRBOOK* book) {
+  if (!book) return MAPI_E_INVALID_PARAMETER;
+  *book = nullptr;
+  if (logged_off_) return MAPI_E_CALL_FAILED;
+  if (iid) return MAPI_E_INTERFACE_NOT_SUPPORTED;
+  addrbook::AddressBook* opened = nullptr;
+  mapiproviders::ProviderError error;
+  SCODE sc = addrbook::AddressBook::Open(profile_path_, ui, program_directory_, &opened, error);
+  *book = opened;
+  return sc;
+}
+
+HRESULT STDMETHODCALLTYPE SessionObject::OpenProfileSection(LPMAPIUID uid, LPCIID, ULONG, LPPROFSECT* section) {
+  if (!section) return MAPI_E_INVALID_PARAMETER;
+  *section = nullptr;
+  if (uid) return MAPI_E_NOT_FOUND;
+  if (GetFileAttributesA(profile_path_.c_str()) == INVALID_FILE_ATTRIBUTES) return MAPI_E_NOT_FOUND;
+  mapicom::PropBag props;
+  props.Set(mapistore::Prop::Text(PR_PROFILE_FILE_PATH, profile_path_));
+  props.Set(mapistore::Prop::Text(PR_PROFILE_SECTION_NAME, "System"));
+  *section = new mapicom::FixedPropObject(props);
+  return S_OK;
+}
+
+HRESULT STDMETHODCALLTYPE SessionObject::Logoff(ULONG_PTR, ULONG, ULONG) {
+  logged_off_ = true;
+  return S_OK;
+}
+
+}  // namespace mapidll
