@@ -162,6 +162,29 @@ TEST_F(AddressBookTest, TheRootListsTheProviderContainerWhichTakesNewEntries) {
   EXPECT_EQ(Resolve("carol@three.example", 0).name, "Carol White");
 }
 
+// The conversion engine's search after an ambiguous resolve: the root's contents restricted on PR_ANR.
+TEST_F(AddressBookTest, TheRootContentsHoldEveryEntryAndAnswerAnAmbiguousNameSearch) {
+  UseBook("TESTBOOK.DLL", kEntries);
+  ASSERT_EQ(Open(), S_OK) << error.message;
+  LPABCONT root = Root();
+  LPMAPITABLE table = nullptr;
+  ASSERT_EQ(root->GetContentsTable(0, &table), S_OK);
+  ULONG count = 0;
+  EXPECT_EQ(table->GetRowCount(0, &count), S_OK);
+  EXPECT_EQ(count, 3u);
+  SPropValue probe = {};
+  probe.ulPropTag = PR_ANR;
+  probe.Value.lpszA = const_cast<LPSTR>("bob brown");
+  SRestriction anr = {};
+  anr.rt = RES_PROPERTY;
+  anr.res.resProperty = {RELOP_EQ, PR_ANR, &probe};
+  ASSERT_EQ(table->Restrict(&anr, 0), S_OK);
+  EXPECT_EQ(table->GetRowCount(0, &count), S_OK);
+  EXPECT_EQ(count, 1u);
+  table->Release();
+  root->Release();
+}
+
 TEST_F(AddressBookTest, IdentifiersGoToTheProviderWhoseUidTheyCarry) {
   UseBook("TESTBOOK.DLL", kEntries);
   ASSERT_EQ(Open(), S_OK) << error.message;
