@@ -10,9 +10,7 @@
 
 #include "mapi_memory.h"
 #include "mapisp_session.h"
-#include "spooler_loop.h"
-#include "store_spool.h"
-#include "transport_host.h"
+#include "session_spooler.h"
 
 namespace {
 
@@ -38,17 +36,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   }
   return true;
 }
-
-class SystemClock : public spooler::Clock {
- public:
-  uint64_t Milliseconds() override { return GetTickCount64(); }
-  int64_t MailTime() override {
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    const int64_t kFrom1601To1970 = 116444736000000000LL;
-    return ((static_cast<int64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime) - kFrom1601To1970;
-  }
-};
 
 std::string Subject(LPMESSAGE message) {
   SizedSPropTagArray<1> tags = {1, {PR_SUBJECT}};
@@ -98,35 +85,26 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "MAPISP: %s\n", problem.c_str());
     return 1;
   }
-  SystemClock clock;
   Report report;
-  spoolerhost::StoreSpool store(logon.store());
-  spoolerhost::TransportHost host;
-  spooler::SpoolerSetup setup;
-  setup.clock = &clock;
-  setup.store = &store;
-  setup.events = &report;
-  setup.freeBuffer = mapicom::Memory().free;
-  setup.pump = spoolerhost::PumpWaitingMessages;
-  setup.unload = [&host] { host.Unload(); };
-  spooler::Spooler spooler(setup);
-
   spoolerhost::TransportLogonInfo info;
   info.profileFile = logon.profileFile();
   info.profileName = logon.login();
   info.openAddressBook = [&logon](LPADRBOOK* book) { return logon.session()->OpenAddressBook(0, nullptr, 0, book); };
   mapiproviders::ProviderError error;
-  if (MapiFailed(host.LogonAll(spooler, info, error))) {
+  std::unique_ptr<spoolerhost::SessionSpooler> spool =
+      spoolerhost::SessionSpooler::Start(logon.store(), info, &report, 0, error);
+  if (!spool) {
     std::fprintf(stderr, "MAPISP: %s\n", error.message.c_str());
     return 1;
   }
+  spooler::Spooler& spooler = spool->spooler();
   for (int round = 1;; ++round) {
     int before = report.received + report.sent;
     spooler.RequestPoll();
     spooler.Step();
     if (options.polls ? round >= options.polls : report.received + report.sent == before) break;
   }
-  spooler.Logoff();
+  spool.reset();   // logs the transports off
   std::printf("MAPISP: %d received, %d sent, %d failed\n", report.received, report.sent, report.failed);
   return report.failed ? 1 : 0;
 }
