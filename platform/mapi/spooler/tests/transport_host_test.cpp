@@ -124,6 +124,22 @@ TEST_F(TransportHostTest, FetchesTheMailboxAndUnloadsTheTransportAtLogoff) {
   EXPECT_EQ(LogLines(), expected);
 }
 
+TEST_F(TransportHostTest, TheTimerRunsTheStepsFromTheMessageLoop) {
+  WriteFile(mailbox + "\\1.msg", "By timer\r\n");
+  Key("TestTransport", "PollTime", "1");   // the first timed poll comes at once
+  ASSERT_EQ(Logon(), S_OK) << error.message;
+  {
+    spoolerhost::SpoolerTimer timer(*sp, 10);
+    for (DWORD start = GetTickCount(); store.delivered.empty() && GetTickCount() - start < 5000;) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+      spoolerhost::PumpWaitingMessages();
+    }
+  }
+  ASSERT_EQ(store.delivered.size(), 1u);
+  EXPECT_EQ(store.delivered[0]->String(PR_SUBJECT), "By timer");
+  EXPECT_TRUE(sp->Logoff());
+}
+
 TEST_F(TransportHostTest, AFailedSubmissionIsSentAfterTheRetryTime) {
   Key("TestTransport", "FailSubmissions", "1");
   ASSERT_EQ(Logon(), S_OK) << error.message;
