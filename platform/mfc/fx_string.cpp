@@ -93,6 +93,13 @@ void CString::TrimLeft() { text_.erase(text_.begin(), std::find_if_not(text_.beg
 
 void CString::TrimRight() { text_.erase(std::find_if_not(text_.rbegin(), text_.rend(), IsBlank).base(), text_.end()); }
 
+int CString::Replace(char from, char to) {
+  int count = 0;
+  for (char& ch : text_)
+    if (ch == from) ch = to, ++count;
+  return count;
+}
+
 namespace {
 int Position(size_t at) { return at == std::string::npos ? -1 : static_cast<int>(at); }
 }  // namespace
@@ -118,7 +125,7 @@ void CString::ReleaseBuffer(int newLength) {
 }
 
 BOOL CString::LoadString(UINT id) {
-  char buffer[1024];
+  char buffer[4097];  // the longest string a string table holds, and its terminator
   int length = ::LoadStringA(AfxGetResourceHandle(), id, buffer, sizeof buffer);
   text_.assign(buffer, length > 0 ? length : 0);
   return length > 0;

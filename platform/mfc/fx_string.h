@@ -50,6 +50,7 @@ class CString {
   void MakeReverse();
   void TrimLeft();
   void TrimRight();
+  int Replace(char from, char to);  // the number of characters replaced
 
   int Find(char ch) const;
   int Find(const char* sub) const;

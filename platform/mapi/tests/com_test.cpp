@@ -204,6 +204,7 @@ TEST_F(ComTest, MoveKeepsTheEntryIdentifierAndCompareSeesIt) {
   BYTE junk[5] = {1, 2, 3, 4, 5};
   EXPECT_EQ(store_->CompareEntryIDs(5, reinterpret_cast<LPENTRYID>(junk), 5, reinterpret_cast<LPENTRYID>(junk), 0, &same),
             MAPI_E_INVALID_ENTRYID);
+  EXPECT_FALSE(same);
   LPUNKNOWN none;
   EXPECT_EQ(store_->OpenEntry(5, reinterpret_cast<LPENTRYID>(junk), nullptr, 0, &type, &none), MAPI_E_INVALID_ENTRYID);
   reinterpret_cast<IMessage*>(moved)->Release();

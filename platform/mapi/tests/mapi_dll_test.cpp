@@ -5,9 +5,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "mapi_early.h"
+#include "modal.h"
+#include "../mapidll/resource.h"
+#include "proc_address.h"
 
 namespace {
 
@@ -30,8 +34,8 @@ class MapiDllTest : public ::testing::Test {
     ASSERT_EQ(code, 0u);
     mapi_ = LoadLibraryA((program_ + "MAPI.DLL").c_str());
     ASSERT_NE(mapi_, nullptr);
-    logon_ = reinterpret_cast<LPMAPILOGONA>(GetProcAddress(mapi_, "MAPILogonA"));
-    free_ = reinterpret_cast<LPFREEBUFFER>(GetProcAddress(mapi_, "MAPIFreeBuffer"));
+    logon_ = mapiwin::ProcAddress<LPMAPILOGONA>(mapi_, "MAPILogonA");
+    free_ = mapiwin::ProcAddress<LPFREEBUFFER>(mapi_, "MAPIFreeBuffer");
   }
 
   LPMAPISESSION Logon(const char* user, const char* password) {
@@ -77,7 +81,7 @@ TEST_F(MapiDllTest, ExportsTheFourteenNamesAndRefusesWhatTheSuiteNeverCalls) {
                          "MAPIReadMailA", "MAPISaveMailA", "MAPIDeleteMailA", "MAPIFreeBuffer", "_MAPIAllocateBuffer",
                          "_MAPIAllocateMore", "MAPIAddressA", "MAPIDetailsA", "MAPIResolveNameA"};
   for (const char* name : names) EXPECT_NE(GetProcAddress(mapi_, name), nullptr) << name;
-  auto send = reinterpret_cast<ULONG(WINAPI*)()>(GetProcAddress(mapi_, "MAPISendMailA"));
+  auto send = mapiwin::ProcAddress<ULONG(WINAPI*)()>(mapi_, "MAPISendMailA");
   EXPECT_EQ(send(), static_cast<ULONG>(MAPI_E_NO_SUPPORT));
 }
 
@@ -128,6 +132,16 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   free_(intray_id);
   EXPECT_EQ(type, static_cast<ULONG>(MAPI_FOLDER));
   auto* intray = reinterpret_cast<LPMAPIFOLDER>(unknown);
+  // The message list's way of following the folder: table records arrive inside the changing call.
+  LPMAPITABLE contents;
+  ASSERT_EQ(intray->GetContentsTable(0, &contents), S_OK);
+  std::vector<ULONG> events;
+  auto callback = [](LPVOID context, ULONG count, LPNOTIFICATION n) -> LONG {
+    for (ULONG i = 0; i < count; ++i) static_cast<std::vector<ULONG>*>(context)->push_back(n[i].info.tab.ulTableEvent);
+    return 0;
+  };
+  LPUNKNOWN connection;
+  ASSERT_EQ(contents->RegisterNotification(0, nullptr, fnevTableModified, callback, &events, &connection), S_OK);
   LPMESSAGE message;
   ASSERT_EQ(intray->CreateMessage(nullptr, 0, &message), S_OK);
   SPropValue subject = {};
@@ -135,6 +149,9 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   subject.Value.lpszA = const_cast<char*>("Dumped subject");
   ASSERT_EQ(message->SetProps(1, &subject, nullptr), S_OK);
   ASSERT_EQ(message->SaveChanges(0), S_OK);
+  EXPECT_EQ(events, std::vector<ULONG>{TABLE_ROW_ADDED});
+  connection->Release();
+  contents->Release();
   message->Release();
   intray->Release();
 
@@ -149,6 +166,23 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
 
   RunProgram("\"" + program_ + "MAPIDUMP.EXE\" \"" + program_ + "open\\user.prf\" \"No Such Store\"", code);
   EXPECT_EQ(code, 1u);
+}
+
+TEST_F(MapiDllTest, WithoutAProfileNameTheLogonDialogChoosesTheUser) {
+  LPMAPISESSION session = nullptr;
+  {
+    modal::Script script;
+    script.Dialog(IDD_LOGON).Press(IDCANCEL);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), static_cast<ULONG>(MAPI_E_USER_CANCEL));
+    EXPECT_EQ(session, nullptr);
+    script.Dialog(IDD_LOGON).Set(IDC_LOGON_USERS, "guarded").Set(IDC_LOGON_PASSWORD, "bad").Press(IDOK);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), static_cast<ULONG>(MAPI_E_LOGON_FAILED));
+    script.Dialog(IDD_LOGON).Set(IDC_LOGON_USERS, "guarded").Set(IDC_LOGON_PASSWORD, "pw12").Press(IDOK);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), 0u);
+    EXPECT_EQ(script.Remaining(), "");
+  }
+  ASSERT_NE(session, nullptr);
+  session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
 }
 
 }  // namespace

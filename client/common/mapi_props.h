@@ -1,0 +1,35 @@
+// Building blocks for MAPI property values: tag arrays, deep copies of values into a parent MAPI buffer,
+// and rows copied in a given column order.
+#pragma once
+
+#include "mapi_early.h"
+
+// The three MAPI memory routines of the module that copies.
+struct MapiAllocators {
+    LPALLOCATEBUFFER allocateBuffer;
+    LPALLOCATEMORE allocateMore;
+    LPFREEBUFFER freeBuffer;
+};
+
+// Counts the tags up to the 0 that ends them and writes them into one block from the program's own heap
+// (released with free). Also stores the block in *out; null when memory runs out.
+LPSPropTagArray BuildPropTagArray(LPSPropTagArray* out, ULONG firstTag, ...);
+
+// Where one deep copy goes: the parent buffer the copies are chained to, the status, the target value.
+struct PropCopyContext {
+    LPVOID parent = nullptr;
+    SCODE status = 0;
+    LPSPropValue target = nullptr;
+    LPALLOCATEMORE allocateMore = nullptr;
+
+    static void Init(LPVOID parent, LPSPropValue target, PropCopyContext* context, LPALLOCATEMORE allocateMore);
+};
+
+// Copies the source value into the context's target; the result is in the context's status (0 = copied).
+void CopyPropValue(const SPropValue* source, PropCopyContext* context);
+
+// A row in the order of the column tags: each column gets the first source value with its property
+// identifier, deep-copied into the row's own buffer; a column without one gets PT_ERROR with
+// MAPI_E_NOT_FOUND.
+SCODE CopyPropsByTags(const SPropTagArray* columns, ULONG sourceCount, const SPropValue* sourceValues, SRow* out,
+                      const MapiAllocators& allocators);

@@ -1,0 +1,45 @@
+// Tolerant base64 decoding of a body part: decodes what it can and warns (once per kind) about
+// irregularities instead of failing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class MimeContext;
+class MimeFile;
+
+class Base64Decoder {
+public:
+    explicit Base64Decoder(const MimeContext& context) : context_(context) {}
+
+    // Decodes the bytes onto out; the state carries over from one call to the next.
+    void Decode(const char* data, size_t size, std::string& out);
+    // Ends the data: a group left incomplete is dropped with a warning.
+    void Finish();
+    bool Ended() const { return ended_; }
+
+private:
+    void WarnOnce(bool& shown, const std::string& text);
+
+    const MimeContext& context_;
+    uint32_t group_ = 0;
+    int filled_ = 0;
+    bool ended_ = false;
+    bool warnedBlank_ = false;
+    bool warnedInvalid_ = false;
+    bool warnedTermination_ = false;
+    bool warnedShort_ = false;
+};
+
+// Where decoded bytes are written; false when they cannot be.
+class ByteSink {
+public:
+    virtual bool Write(const char* data, size_t size) = 0;
+
+protected:
+    ~ByteSink() = default;
+};
+
+// Decodes length bytes of in, from its current position, into out. False on a read or write failure.
+bool DecodeBase64Stream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context);

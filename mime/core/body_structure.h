@@ -1,0 +1,24 @@
+// The body structure of a message: multipart bodies split at their boundary into byte ranges of the
+// message file, without copying anything.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class MimeContext;
+class MimeFile;
+struct MimeBodyPart;
+
+// Multiparts nested deeper than this are not split: the part is kept whole as an attachment.
+constexpr int kMaxMultipartDepth = 32;
+
+// The boundary of a parameter list; none (with the reason in *error) when missing or invalid.
+std::optional<std::string> BoundaryValue(const std::string& parameters, std::string* error);
+
+// Splits the multipart node's body range into child nodes. False when the boundary is missing or invalid,
+// when the closing delimiter is missing (the parts found stay), or when the node lies too deep (its type then
+// becomes application/octet-stream).
+bool SplitMultipartBody(MimeFile& file, MimeBodyPart& node, const MimeContext& context);
+
+// SplitMultipartBody on the named message file.
+bool ParseMIMEMessageBody(const std::string& fileName, MimeBodyPart& node, const MimeContext& context);

@@ -1,0 +1,7 @@
+// Texts and MAPI status codes of the file-exception causes 0 to 14; any other cause counts as generic.
+#pragma once
+
+#include <cstdint>
+
+const char* FileErrorText(int cause);
+uint32_t FileErrorScode(int cause);

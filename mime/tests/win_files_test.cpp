@@ -1,0 +1,184 @@
+#include "base64_part.h"
+#include "dos_path.h"
+#include "modal.h"
+#include "part_file.h"
+#include "recording_host.h"
+#include "temp_files.h"
+#include "test_directory.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <fstream>
+
+namespace {
+
+std::string g_failures;
+void CollectFailure(const std::string& message) { g_failures += message + "\n"; }
+
+// Each test works in a temporary directory of its own, named by TMP.
+class WinFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        g_failures.clear();
+        modal::SetFailureHandler(CollectFailure);
+    }
+    void TearDown() override {
+        modal::SetFailureHandler(nullptr);
+        EXPECT_EQ(g_failures, "");
+    }
+    std::string Write(const std::string& name, const std::string& data) {
+        std::string path = directory_ + "\\" + name;
+        std::ofstream(path, std::ios::binary) << data;
+        return path;
+    }
+    static bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+    TestDirectory temp_{"mimetest"};
+    const std::string& directory_ = temp_.Path();
+    RecordingHost host_;
+    MimeContext context_{&host_, 0, false};
+};
+
+TEST_F(WinFiles, PathChecks) {
+    std::string path = "  C:\\windows\\win.ini  ";
+    EXPECT_EQ(ValidateDosPath(path, kDosExtensionAllowed), kDosNameValid);
+    EXPECT_EQ(path, "C:\\windows\\win.ini");
+    std::string longExtension = "C:\\windows\\system32\\report.html";
+    EXPECT_EQ(ValidateDosPath(longExtension, kDosExtensionAllowed), kDosNameBadExtension);
+    std::string twoDots = "C:\\windows\\a.b.c";
+    EXPECT_EQ(ValidateDosPath(twoDots, kDosExtensionAllowed), kDosNameBadExtension);
+    std::string missingDrive = "Q:\\TOOLONGNAME\\A.TXT";
+    EXPECT_EQ(ValidateDosPath(missingDrive, kDosExtensionAllowed), kDosNameNoDrive);
+    std::string empty = "   ";
+    EXPECT_EQ(ValidateDosPath(empty, kDosExtensionAllowed), kDosNameEmpty);
+}
+
+TEST_F(WinFiles, TemporaryNamesStayInTheDirectory) {
+    std::string name = MakeTempFileName(".TXT");
+    EXPECT_EQ(name.rfind(directory_ + "\\Q-LN", 0), 0u) << name << " in " << directory_;
+    EXPECT_EQ(name.substr(name.size() - 4), ".TXT");
+    for (const char* unsafe : {"\\..\\..\\evil.exe", ".TOOLONG", ".a/b", "TXT"}) {
+        std::string bare = MakeTempFileName(unsafe);
+        EXPECT_EQ(bare.rfind(directory_ + "\\Q-LN", 0), 0u) << unsafe;
+        EXPECT_EQ(bare.find('.', directory_.size()), std::string::npos) << unsafe << ": " << bare;
+    }
+    CFile file;
+    std::string created;
+    ASSERT_TRUE(NewFile(&created, file, ".MSG", context_));
+    file.Write("x", 1);
+    file.Close();
+    EXPECT_TRUE(Exists(created));
+}
+
+TEST_F(WinFiles, MessageFileFoundWhateverItsExtension) {
+    Write("MSG00001.TXT", "x");
+    std::string name = directory_ + "\\MSG00001.TMP";
+    ASSERT_TRUE(FindMessageFile(name));
+    EXPECT_EQ(name, directory_ + "\\MSG00001.TXT");
+    std::string missing = directory_ + "\\NOSUCH.TMP";
+    EXPECT_FALSE(FindMessageFile(missing));
+}
+
+TEST_F(WinFiles, WindowReadsItsRangeOnly) {
+    std::string data(300, '\0');
+    for (size_t i = 0; i < data.size(); ++i) data[i] = char('a' + i % 26);
+    std::string path = Write("MESSAGE.TXT", data);
+    CMimePartFile window(context_);
+    ASSERT_TRUE(window.SetFile(path, 100, 200, true));
+    EXPECT_EQ(window.GetLength(), 100u);
+    char buffer[400];
+    EXPECT_EQ(window.Read(buffer, 400), 100u);
+    EXPECT_EQ(std::string(buffer, 100), data.substr(100, 100));
+    EXPECT_TRUE(window.AtEnd());
+    EXPECT_EQ(window.Tell(), 100u);
+    window.Rewind();
+    EXPECT_EQ(window.Tell(), 0u);
+    EXPECT_FALSE(window.IsWholeFile());
+
+    PartFileReader reader(window);
+    EXPECT_EQ(reader.Position(), 100u);
+    EXPECT_EQ(reader.Length(), 200u);
+
+    ASSERT_TRUE(window.SetFile(path, 0, CMimePartFile::kToEnd, false));
+    EXPECT_TRUE(window.IsWholeFile());
+    EXPECT_EQ(window.GetLength(), 300u);
+    ASSERT_TRUE(window.Open());
+    EXPECT_EQ(window.Read(buffer, 10), 10u);
+}
+
+TEST_F(WinFiles, WindowPastTheFileEndIsRefused) {
+    std::string path = Write("SHORT.TXT", std::string(50, 'x'));
+    CMimePartFile window(context_);
+    EXPECT_FALSE(window.SetFile(path, 10, 51, false));
+    EXPECT_EQ(window.GetFileName(), "");
+    EXPECT_EQ(window.End(), CMimePartFile::kToEnd);
+    EXPECT_FALSE(window.SetFile(path, 40, 20, false));
+}
+
+TEST_F(WinFiles, OwnedFilesGoWithTheirWindow) {
+    std::string owned = Write("OWNED.TXT", "data");
+    std::string kept = Write("KEPT.TXT", "data");
+    {
+        CMimePartFile window(context_);
+        ASSERT_TRUE(window.SetOwnedFile(owned, 0, CMimePartFile::kToEnd, false));
+        EXPECT_FALSE(window.IsKept());
+        window.Release(true);
+        CMimePartFile message(context_);
+        ASSERT_TRUE(message.SetFile(kept, 0, CMimePartFile::kToEnd, false));
+        message.Release(true);
+    }
+    EXPECT_FALSE(Exists(owned));
+    EXPECT_TRUE(Exists(kept));
+
+    CMimePartFile window(context_);
+    ASSERT_TRUE(window.SetOwnedFile(kept, 0, CMimePartFile::kToEnd, false));
+    EXPECT_EQ(window.DupFileName(), kept);
+    window.Release(true);
+    EXPECT_TRUE(Exists(kept));  // the name's new owner deletes it
+}
+
+TEST_F(WinFiles, OpenFailureIsReported) {
+    CMimePartFile window(context_);
+    EXPECT_FALSE(window.SetFile(directory_ + "\\ABSENT.TXT", 0, CMimePartFile::kToEnd, false));
+    ASSERT_EQ(host_.boxes.size(), 1u);
+    EXPECT_EQ(host_.boxes[0].first, MimeBoxKind::PartFileError);
+    EXPECT_EQ(host_.boxes[0].second,
+              "Cannot open file '" + directory_ + "\\ABSENT.TXT' for the following reason: File not found");
+}
+
+TEST_F(WinFiles, MemoryWindow) {
+    CMimePartFile window(context_);
+    window.SetMemory("abcdef", 6);
+    char buffer[8];
+    EXPECT_EQ(window.Read(buffer, 4), 4u);
+    EXPECT_EQ(window.Read(buffer, 4), 2u);
+    EXPECT_TRUE(window.AtEnd());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WinFiles, Base64PartBecomesAnOwnedFile) {
+    std::string path = Write("MESSAGE.TXT", "Header: x\r\n\r\nQUJD\r\nREVG\r\nR0g=\r\nignored");
+    CMimePartFile window(context_);
+    ASSERT_TRUE(window.SetFile(path, 13, CMimePartFile::kToEnd, false));
+    MimeBodyPart part;
+    part.mapiType = ".BIN";
+    ASSERT_TRUE(DecodeBase64BodyPart(window, part, context_));
+    EXPECT_TRUE(window.IsWholeFile());
+    EXPECT_FALSE(window.IsKept());
+    std::string decodedName = window.GetFileName();
+    EXPECT_EQ(decodedName.substr(decodedName.size() - 4), ".BIN");
+    ASSERT_TRUE(window.Open());
+    char buffer[16];
+    UINT got = window.Read(buffer, sizeof buffer);
+    EXPECT_EQ(std::string(buffer, got), "ABCDEFGH");
+    window.Release(true);
+    EXPECT_FALSE(Exists(decodedName));
+    EXPECT_TRUE(Exists(path));
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "cmime.h"
+#include "fake_mapi.h"
+#include "modal.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+#define NOT_USED(name) \
+    HRESULT STDMETHODCALLTYPE name() override { return MAPI_E_NO_SUPPORT; }
+
+class FakeSupport : public IXPSupport {
+public:
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return MAPI_E_INTERFACE_NOT_SUPPORTED; }
+    ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
+    ULONG STDMETHODCALLTYPE Release() override { return 1; }
+    HRESULT STDMETHODCALLTYPE GetMemAllocRoutines(LPALLOCATEBUFFER* a, LPALLOCATEMORE* m, LPFREEBUFFER* f,
+                                                  LPVOID*) override {
+        *a = fake::AllocateBuffer;
+        *m = fake::AllocateMore;
+        *f = fake::FreeBuffer;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE OpenProfileSection(LPMAPIUID, ULONG, LPPROFSECT* out) override {
+        if (!profileOpens) return MAPI_E_NOT_FOUND;
+        section.AddRef();
+        *out = &section;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetFinalRoutine(ULONG, LPFINALROUTINE*, ULONG*) override { return MAPI_E_NO_SUPPORT; }
+    HRESULT STDMETHODCALLTYPE SpoolerYield(ULONG) override {
+        ++yields;
+        return 0;
+    }
+    HRESULT STDMETHODCALLTYPE OpenAddressBook(LPCIID, ULONG, LPADRBOOK*) override { return MAPI_E_NOT_FOUND; }
+    NOT_USED(Slot4) NOT_USED(Slot5) NOT_USED(Slot6) NOT_USED(Slot7) NOT_USED(Slot9) NOT_USED(Slot11)
+    NOT_USED(Slot12) NOT_USED(Slot13) NOT_USED(Slot14) NOT_USED(Slot15) NOT_USED(Slot16) NOT_USED(Slot17)
+    NOT_USED(Slot18) NOT_USED(Slot19) NOT_USED(Slot20) NOT_USED(Slot21) NOT_USED(Slot22) NOT_USED(Slot24)
+    NOT_USED(Slot25) NOT_USED(Slot26) NOT_USED(Slot27) NOT_USED(Slot28) NOT_USED(Slot29) NOT_USED(Slot30)
+    NOT_USED(Slot31) NOT_USED(Slot32) NOT_USED(Slot33) NOT_USED(Slot34) NOT_USED(Slot35) NOT_USED(Slot36)
+    NOT_USED(Slot37) NOT_USED(Slot38) NOT_USED(Slot39) NOT_USED(Slot40) NOT_USED(Slot41) NOT_USED(Slot42)
+
+    fake::Prop section;
+    bool profileOpens = true;
+    int yields = 0;
+};
+
+class EngineSettings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char base[MAX_PATH];
+        GetTempPathA(sizeof base, base);
+        profile_ = std::string(base) + "mimeset" + std::to_string(GetCurrentProcessId()) + ".prf";
+        std::ofstream(profile_) << "[POP3]\r\nMIME_WarningFlags=0x1\r\nMIME_DefaultCharacterSet=ISO-8859-2\r\n"
+                                   "MIME_ChooseAlternsUsingTableOrder=Yes\r\n[Other]\r\nMIME_LongLineLength=72\r\n";
+        support_.section.Set(0x3D04001E, profile_);
+        support_.section.Set(0x3D03001E, "POP3");
+        CMime::ForgetSettings();
+    }
+    void TearDown() override {
+        CMime::ForgetSettings();
+        DeleteFileA(profile_.c_str());
+        EXPECT_EQ(support_.section.references, 1u);
+        EXPECT_TRUE(fake::Roots().empty());
+    }
+    std::string profile_;
+    FakeSupport support_;
+};
+
+TEST_F(EngineSettings, ReadOncePerProcessFromTheNamedSection) {
+    {
+        CMime first(&support_, nullptr);
+        EXPECT_EQ(CMime::Settings().warningFlags, 0x0001);
+        EXPECT_EQ(CMime::Settings().defaultCharacterSet, "ISO-8859-2");
+        EXPECT_TRUE(CMime::Settings().chooseAlternativesByTableOrder);
+        EXPECT_EQ(CMime::Settings().longLineLength, 80);
+        EXPECT_EQ(first.AddressBook(), nullptr);
+        EXPECT_NE(first.Allocators().allocateBuffer, nullptr);
+    }
+    CMime second(&support_, "Other");
+    EXPECT_EQ(support_.section.reads, 1);
+    EXPECT_EQ(CMime::Settings().longLineLength, 80);
+    second.Yield();
+    EXPECT_EQ(support_.yields, 1);
+}
+
+TEST_F(EngineSettings, SectionArgumentWins) {
+    CMime engine(&support_, "Other");
+    EXPECT_EQ(CMime::Settings().longLineLength, 72);
+    EXPECT_EQ(CMime::Settings().warningFlags, 0xFFFF);
+}
+
+TEST_F(EngineSettings, FailuresAreShownAndDefaultsApply) {
+    support_.profileOpens = false;
+    modal::Script script;
+    script.Box("INTERNAL: Opening profile section. (CMime)").Press(IDOK);
+    CMime engine(&support_, nullptr);
+    EXPECT_EQ(script.Remaining(), "");
+    EXPECT_EQ(CMime::Settings().defaultCharacterSet, "ISO-8859-1");
+
+    CMime::ForgetSettings();
+    script.Box("INTERNAL: Getting memory allocation routines. (CMime)").Press(IDOK);
+    script.Box("INTERNAL: Opening profile section. (CMime)").Press(IDOK);
+    CMime withoutSupport(nullptr, nullptr);
+    EXPECT_EQ(script.Remaining(), "");
+    EXPECT_EQ(withoutSupport.Yield(), 0);
+}
+
+TEST_F(EngineSettings, ContextCarriesTheWarningMask) {
+    CMime engine(&support_, nullptr);
+    modal::Script script;
+    script.Box("shown").Press(IDOK);
+    MimeContext context = engine.Context(false);
+    context.Warning(kWarnNonConformity, "switched off");
+    context.Warning(kWarnCharacterSet, "shown");
+    EXPECT_EQ(script.Remaining(), "");
+    EXPECT_EQ(context.DefaultCharset(), "ISO-8859-2");
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+// The check of a whole DOS path: trimmed in place, made full, its drive present, every component an 8.3 name.
+#pragma once
+
+#include "dos_names.h"
+
+#include <string>
+
+int ValidateDosPath(std::string& path, unsigned flags);

@@ -1,0 +1,9 @@
+#include "profile_file_source.h"
+
+#include <windows.h>
+
+std::string ProfileFileSource::GetString(const char* key, const char* defaultValue) const {
+    char value[MAX_PATH + 1];
+    GetPrivateProfileStringA(section_.c_str(), key, defaultValue, value, sizeof value, file_.c_str());
+    return value;
+}
