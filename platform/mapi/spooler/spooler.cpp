@@ -65,10 +65,6 @@ bool Spooler::PollDue(const Transport& t, uint64_t now) const {
 void Spooler::Step() {
   if (!Running()) return;
   ++depth_;
-  if (depth_ == 1) {
-    lastWaiting_ = 0;
-    lastSubmissions_ = 0;
-  }
   for (auto& [id, t] : transports_) {
     if (!Running()) break;
     if (!t.attached || t.busy) continue;
@@ -99,7 +95,6 @@ void Spooler::Receive(Transport& t) {
     BusyScope busy(t.busy);
     t.table->Poll(t.session, &waiting);
   }
-  lastWaiting_ += waiting;
   if (waiting == 0 || !Running()) return;
   Notify(t, NOTIFY_BEGIN_INBOUND);
   for (ULONG i = 0; i < waiting && Running(); ++i)
@@ -173,7 +168,6 @@ bool Spooler::SubmitOne(Transport& t, const std::string& entryId) {
   LPMESSAGE message = nullptr;
   SCODE status = setup_.store->OpenSubmitted(entryId, &message);
   if (MapiFailed(status)) return false;   // withdrawn meanwhile
-  ++lastSubmissions_;
   inFlight_.insert(entryId);
   ULONG retrySeconds = 0;
   t.messageRef = 0;

@@ -60,10 +60,6 @@ class Spooler {
   // (MAPI_W_CANCEL_MESSAGE: drop the message being received).
   SCODE SpoolerYield(int id);
 
-  // What the last Step did: messages the transports reported waiting, and submissions tried.
-  uint32_t lastWaiting() const { return lastWaiting_; }
-  uint32_t lastSubmissions() const { return lastSubmissions_; }
-
  private:
   enum class State { Running, LoggingOff, LoggedOff };
 
@@ -100,8 +96,6 @@ class Spooler {
   std::set<std::string> inFlight_;          // submissions being worked on
   std::set<std::string> sent_;              // never sent twice, whatever the store still lists
   std::map<std::string, uint64_t> retryAt_;
-  uint32_t lastWaiting_ = 0;
-  uint32_t lastSubmissions_ = 0;
 };
 
 }  // namespace spooler

@@ -4,7 +4,7 @@ namespace spoolerhost {
 
 SCODE TransportHost::LogonAll(spooler::Spooler& spooler, const TransportLogonInfo& info,
                               mapiproviders::ProviderError& error) {
-  std::string directory = info.directory.empty() ? mapiproviders::ProgramDirectory() : info.directory;
+  std::string directory = mapiproviders::ProgramDirectory();
   for (const std::string& section :
        mapiproviders::ProfileList(info.profileFile, "Transports", "NumberOfTransports", "Transport")) {
     if (!LogonOne(spooler, info, directory, section, error)) {

@@ -1,5 +1,5 @@
-// Loads the transports of a profile's `Transports` section and logs them on into a spooler; frees them
-// again when the spooler has logged them off.
+// Loads the transports of a profile's `Transports` section from the program directory and logs them on into
+// a spooler; frees them again when the spooler has logged them off.
 #pragma once
 
 #include <memory>
@@ -18,7 +18,6 @@ struct TransportLogonInfo {
   ULONG_PTR uiParam = 0;     // owner window for the transports' boxes
   bool noDialog = true;
   OpenAddressBookFn openAddressBook;
-  std::string directory;     // where the libraries are; empty: the program directory
 };
 
 class TransportHost {
