@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "address_book.h"
 #include "mapi_memory.h"
 #include "proc_address.h"
 #include "profile_files.h"
@@ -67,10 +68,17 @@ HRESULT STDMETHODCALLTYPE SessionObject::OpenMsgStore(ULONG_PTR, ULONG, ULONG cb
               store);
 }
 
-// The address book comes with the hosting of address book providers.
-HRESULT STDMETHODCALLTYPE SessionObject::OpenAddressBook(ULONG_PTR, LPCIID, ULONG, LPADRBOOK* book) {
-  if (book) *book = nullptr;
-  return MAPI_E_NO_SUPPORT;
+// The address book over the profile's address book providers (addrbook/).
+HRESULT STDMETHODCALLTYPE SessionObject::OpenAddressBook(ULONG_PTR ui, LPCIID iid, ULONG, LPADRBOOK* book) {
+  if (!book) return MAPI_E_INVALID_PARAMETER;
+  *book = nullptr;
+  if (logged_off_) return MAPI_E_CALL_FAILED;
+  if (iid) return MAPI_E_INTERFACE_NOT_SUPPORTED;
+  addrbook::AddressBook* opened = nullptr;
+  mapiproviders::ProviderError error;
+  SCODE sc = addrbook::AddressBook::Open(profile_path_, ui, program_directory_, &opened, error);
+  *book = opened;
+  return sc;
 }
 
 HRESULT STDMETHODCALLTYPE SessionObject::OpenProfileSection(LPMAPIUID uid, LPCIID, ULONG, LPPROFSECT* section) {

@@ -29,7 +29,10 @@ void ApplyStoreRules(MessageContent& m) {
 
 int32_t MergeCallerFlags(int32_t stored, int32_t given) {
   const int32_t callers = MSGFLAG_READ | MSGFLAG_UNSENT;
-  return (stored & ~callers) | (given & callers);
+  int32_t merged = (stored & ~callers) | (given & callers);
+  // Spooler seam: a submitted message given back with neither the submit nor the unsent bit has been sent.
+  if ((stored & MSGFLAG_SUBMIT) && !(given & (MSGFLAG_SUBMIT | MSGFLAG_UNSENT))) merged &= ~MSGFLAG_SUBMIT;
+  return merged;
 }
 
 SCODE ResolveReferences(MessageContent& m) {

@@ -9,7 +9,8 @@ namespace mapistore {
 // has-attachments bit of PR_MESSAGE_FLAGS; the read, unsent, submitted and from-me bits stay as they are.
 void ApplyStoreRules(MessageContent& m);
 
-// A caller's new PR_MESSAGE_FLAGS: only the read and unsent bits are the caller's to set.
+// A caller's new PR_MESSAGE_FLAGS: only the read and unsent bits are the caller's to set; clearing both the
+// submit and the unsent bit of a submitted message marks it sent (the spooler does so).
 int32_t MergeCallerFlags(int32_t stored, int32_t given);
 
 // Copies the data of every attachment by reference to resolve (method 3) into PR_ATTACH_DATA_BIN, so that it

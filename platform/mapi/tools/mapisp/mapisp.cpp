@@ -1,0 +1,110 @@
+// MAPISP.EXE <profile file> [/p password] [/polls N]: the spooler without the client. Logs on to the
+// profile through MAPI.DLL, runs N rounds of polling, receiving and sending (by default until a round gets
+// nothing done), logs off, and prints a line per message received or sent and a summary. Exit status 0
+// when nothing failed, 1 when something did, 2 for a wrong command line.
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "mapi_memory.h"
+#include "mapisp_session.h"
+#include "session_spooler.h"
+
+namespace {
+
+struct Options {
+  std::string profile;
+  std::string password;
+  int polls = 0;   // 0: until a round gets nothing done
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  if (argc < 2) return false;
+  options.profile = argv[1];
+  for (int i = 2; i < argc; ++i) {
+    std::string arg = argv[i];
+    if ((arg == "/p" || arg == "-p") && i + 1 < argc) {
+      options.password = argv[++i];
+    } else if ((arg == "/polls" || arg == "-polls") && i + 1 < argc) {
+      options.polls = std::atoi(argv[++i]);
+      if (options.polls <= 0) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string Subject(LPMESSAGE message) {
+  SizedSPropTagArray<1> tags = {1, {PR_SUBJECT}};
+  ULONG count = 0;
+  LPSPropValue values = nullptr;
+  std::string subject;
+  if (message->GetProps(tags.get(), &count, &values) == S_OK) subject = values[0].Value.lpszA;
+  mapicom::Free(values);
+  return subject;
+}
+
+class Report : public spooler::SpoolerEvents {
+ public:
+  void Received(const std::string& transport, LPMESSAGE message) override {
+    ++received;
+    std::printf("received via %s: \"%s\"\n", transport.c_str(), Subject(message).c_str());
+  }
+  void ReceiveFailed(const std::string& transport, SCODE status) override {
+    ++failed;
+    std::printf("receive failed via %s: status 0x%08lX\n", transport.c_str(), static_cast<unsigned long>(status));
+  }
+  void Sent(const std::string& transport, LPMESSAGE message) override {
+    ++sent;
+    std::printf("sent via %s: \"%s\"\n", transport.c_str(), Subject(message).c_str());
+  }
+  void SendFailed(const std::string& transport, LPMESSAGE message, SCODE status, uint32_t retry) override {
+    ++failed;
+    std::printf("send failed via %s: \"%s\": status 0x%08lX, tried again after %u seconds\n", transport.c_str(),
+                Subject(message).c_str(), static_cast<unsigned long>(status), retry);
+  }
+  void LoggedOff() override {}
+
+  int received = 0, sent = 0, failed = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr, "usage: MAPISP <profile file> [/p password] [/polls N]\n");
+    return 2;
+  }
+  mapisp::Logon logon;
+  std::string problem;
+  if (!logon.Open(options.profile, options.password, problem)) {
+    std::fprintf(stderr, "MAPISP: %s\n", problem.c_str());
+    return 1;
+  }
+  Report report;
+  spoolerhost::TransportLogonInfo info;
+  info.profileFile = logon.profileFile();
+  info.profileName = logon.login();
+  info.openAddressBook = [&logon](LPADRBOOK* book) { return logon.session()->OpenAddressBook(0, nullptr, 0, book); };
+  mapiproviders::ProviderError error;
+  std::unique_ptr<spoolerhost::SessionSpooler> spool =
+      spoolerhost::SessionSpooler::Start(logon.store(), info, &report, 0, error);
+  if (!spool) {
+    std::fprintf(stderr, "MAPISP: %s\n", error.message.c_str());
+    return 1;
+  }
+  spooler::Spooler& spooler = spool->spooler();
+  for (int round = 1;; ++round) {
+    int before = report.received + report.sent;
+    spooler.RequestPoll();
+    spooler.Step();
+    if (options.polls ? round >= options.polls : report.received + report.sent == before) break;
+  }
+  spool.reset();   // logs the transports off
+  std::printf("MAPISP: %d received, %d sent, %d failed\n", report.received, report.sent, report.failed);
+  return report.failed ? 1 : 0;
+}
