@@ -5,8 +5,8 @@
 
 namespace {
 
-char kSmtpAddressType[] = "SMTP:";
-LPSTR const kAddressTypes[] = {kSmtpAddressType};
+// Constant: the interface's type has no const, but nobody may write into it.
+const char* const kAddressTypes[] = {"SMTP:"};
 
 // What the logon asks the spooler to do for a session: idle calls, polls and resolves.
 constexpr ULONG kLogonResultFlags = LOGON_SP_IDLE | LOGON_SP_POLL | LOGON_SP_RESOLVE;
