@@ -1,11 +1,19 @@
 // The transport's entry points: _InitTransport and the twelve of the table it hands to the spooler.
+#include "mapi_spi.h"
 #include "session.h"
 #include "xport_app.h"
-#include "xport_spi.h"
 
 namespace {
 
+// Constant: the interface's type has no const, but nobody may write into it.
 const char* const kAddressTypes[] = {"SMTP:"};
+
+// What the logon asks the spooler to do for a session: idle calls, polls and resolves.
+constexpr ULONG kLogonResultFlags = LOGON_SP_IDLE | LOGON_SP_POLL | LOGON_SP_RESOLVE;
+// The seconds after which the spooler tries a message again that was not sent.
+constexpr ULONG kSubmitRetryParameter = 300;
+
+CTransportSession* Of(LPXPLOGON session) { return static_cast<CTransportSession*>(session); }
 
 CXportApp& App() { return TheXportApp(); }
 
@@ -55,77 +63,78 @@ void Put(T* out, T value) {
   if (out) *out = value;
 }
 
-SCODE DeinitTransport(ULONG flags) {
+HRESULT DeinitTransport(ULONG flags) {
   if (!App().m_initialised) return MAPI_E_CALL_FAILED;
   App().m_initialised = false;
-  while (CTransportSession* session = App().m_pSessions) LogoffSession(session, (flags & kForced) != 0);
+  while (CTransportSession* session = App().m_pSessions) LogoffSession(session, (flags & LOGOFF_HARD) != 0);
   return S_OK;
 }
 
-SCODE TransportLogon(IXPSupport* support, ULONG_PTR uiParam, const char* profileName, ULONG* flags,
-                     LPXPSESSION* sessionOut) {
-  Put<LPXPSESSION>(sessionOut, nullptr);
+HRESULT TransportLogon(IXPSupport* support, ULONG_PTR uiParam, LPSTR profileName, ULONG* flags,
+                       LPXPLOGON* sessionOut) {
+  Put<LPXPLOGON>(sessionOut, nullptr);
   if (!App().m_initialised) return MAPI_E_CALL_FAILED;
   if (!support) return MAPI_E_LOGON_FAILED;
   ULONG logonFlags = flags ? *flags : 0;
   auto* session = new (std::nothrow) CTransportSession(&App(), support, reinterpret_cast<HWND>(uiParam), profileName);
   if (!session) return MAPI_E_LOGON_FAILED;
   if (!session->Construct() ||
-      (!(logonFlags & kLogonDoNotConnect) && !session->LogonModules((logonFlags & kLogonNoDialog) != 0))) {
+      (!(logonFlags & LOGON_NO_CONNECT) && !session->LogonModules((logonFlags & LOGON_NO_DIALOG) != 0))) {
     delete session;
     return MAPI_E_LOGON_FAILED;
   }
   session->m_pNext = App().m_pSessions;
   App().m_pSessions = session;
-  if (logonFlags & kLogonWaitInbound) session->WaitUntilReceptionIdle();
-  if (logonFlags & kLogonWaitOutbound) session->WaitUntilDeliveryIdle();
-  Put<LPXPSESSION>(sessionOut, session);
+  if (logonFlags & LOGON_WAIT_INBOUND_IDLE) session->WaitUntilReceptionIdle();
+  if (logonFlags & LOGON_WAIT_OUTBOUND_IDLE) session->WaitUntilDeliveryIdle();
+  Put<LPXPLOGON>(sessionOut, session);
   Put<ULONG>(flags, kLogonResultFlags);
   return S_OK;
 }
 
-SCODE AddressTypes(LPXPSESSION, ULONG* flags, ULONG* count, const char* const** addressTypes, ULONG* uidCount,
-                   LPMAPIUID* uids) {
+HRESULT AddressTypes(LPXPLOGON, ULONG* flags, ULONG* count, LPSTR** addressTypes, ULONG* uidCount,
+                     LPMAPIUID** uids) {
   Put<ULONG>(flags, 0);
   Put<ULONG>(count, 1);
-  Put<const char* const*>(addressTypes, kAddressTypes);
+  Put<LPSTR*>(addressTypes, const_cast<LPSTR*>(kAddressTypes));
   Put<ULONG>(uidCount, 0);
-  Put<LPMAPIUID>(uids, nullptr);
+  Put<LPMAPIUID*>(uids, nullptr);
   return S_OK;
 }
 
-SCODE RegisterRecipOptions(LPXPSESSION, ULONG, ULONG_PTR* out1, ULONG_PTR* out2, ULONG_PTR* out3, ULONG_PTR* out4,
-                           ULONG_PTR* out5, ULONG_PTR* out6) {
-  for (ULONG_PTR* out : {out1, out2, out3, out4, out5, out6}) Put<ULONG_PTR>(out, 0);
+HRESULT RegisterRecipOptions(LPXPLOGON, ULONG, LPVOID* out1, LPVOID* out2, LPVOID* out3, LPVOID* out4, LPVOID* out5,
+                             LPVOID* out6) {
+  for (LPVOID* out : {out1, out2, out3, out4, out5, out6}) Put<LPVOID>(out, nullptr);
   return S_OK;
 }
 
-SCODE RegisterMessageOptions(LPXPSESSION, ULONG_PTR* out1, ULONG_PTR* out2, ULONG_PTR* out3, ULONG_PTR* out4,
-                             ULONG_PTR* out5, ULONG_PTR* out6, ULONG_PTR* out7) {
-  for (ULONG_PTR* out : {out1, out2, out3, out4, out5, out6, out7}) Put<ULONG_PTR>(out, 0);
+HRESULT RegisterMessageOptions(LPXPLOGON, LPVOID* out1, LPVOID* out2, LPVOID* out3, LPVOID* out4, LPVOID* out5,
+                               LPVOID* out6, LPVOID* out7) {
+  for (LPVOID* out : {out1, out2, out3, out4, out5, out6, out7}) Put<LPVOID>(out, nullptr);
   return S_OK;
 }
 
-SCODE TransportNotify(LPXPSESSION session, ULONG* flags, ULONG_PTR messageRef) {
+HRESULT TransportNotify(LPXPLOGON session, ULONG* flags, ULONG_PTR messageRef) {
   ULONG what = flags ? *flags : 0;
-  if (what & kNotifyEndInbound) session->WaitUntilReceptionIdle();
-  if (what & kNotifyEndOutbound) session->WaitUntilDeliveryIdle();
-  if (what & kNotifyCancelMessage) session->CancelMessage(messageRef);
+  if (what & NOTIFY_END_INBOUND) Of(session)->WaitUntilReceptionIdle();
+  if (what & NOTIFY_END_OUTBOUND) Of(session)->WaitUntilDeliveryIdle();
+  if (what & NOTIFY_CANCEL_MESSAGE) Of(session)->CancelMessage(messageRef);
   return S_OK;
 }
 
-SCODE Idle(LPXPSESSION, ULONG) {
+HRESULT Idle(LPXPLOGON, ULONG) {
   for (LONG count = 0; App().OnIdle(count); ++count) {
   }
   return S_OK;
 }
 
-SCODE TransportLogoff(LPXPSESSION session, ULONG flags) {
-  LogoffSession(session, (flags & kForced) != 0);
+HRESULT TransportLogoff(LPXPLOGON session, ULONG flags) {
+  LogoffSession(Of(session), (flags & LOGOFF_HARD) != 0);
   return S_OK;
 }
 
-SCODE SubmitMessage(LPXPSESSION session, ULONG, IMessage* message, ULONG_PTR* messageRef, ULONG* returnParameter) {
+HRESULT SubmitMessage(LPXPLOGON logon, ULONG, LPMESSAGE message, ULONG_PTR* messageRef, ULONG* returnParameter) {
+  CTransportSession* session = Of(logon);
   if (!session->m_pDelivery || session->m_deliveryBusy) return MAPI_E_BUSY;
   Put<ULONG_PTR>(messageRef, reinterpret_cast<ULONG_PTR>(session->m_pDelivery));
   session->m_deliveryBusy = true;
@@ -136,12 +145,13 @@ SCODE SubmitMessage(LPXPSESSION session, ULONG, IMessage* message, ULONG_PTR* me
   return status;
 }
 
-SCODE EndMessage(ULONG_PTR, ULONG* flags) {
+HRESULT EndMessage(ULONG_PTR, ULONG* flags) {
   Put<ULONG>(flags, 0);
   return S_OK;
 }
 
-SCODE Poll(LPXPSESSION session, ULONG* count) {
+HRESULT Poll(LPXPLOGON logon, ULONG* count) {
+  CTransportSession* session = Of(logon);
   // A poll that comes in while a download runs (through its yields) must not disturb it.
   if (!session->m_pReception || session->m_receptionBusy) {
     Put<ULONG>(count, 0);
@@ -155,7 +165,8 @@ SCODE Poll(LPXPSESSION session, ULONG* count) {
   return S_OK;
 }
 
-SCODE StartMessage(LPXPSESSION session, ULONG, IMessage* message, ULONG_PTR* messageRef) {
+HRESULT StartMessage(LPXPLOGON logon, ULONG, LPMESSAGE message, ULONG_PTR* messageRef) {
+  CTransportSession* session = Of(logon);
   if (!session->m_pReception) {
     Put<ULONG_PTR>(messageRef, 0);
     return MAPI_E_CALL_FAILED;
@@ -172,7 +183,7 @@ SCODE StartMessage(LPXPSESSION session, ULONG, IMessage* message, ULONG_PTR* mes
   return status;
 }
 
-const TransportEntryPoints kEntryPoints = {
+const XPProviderTable kEntryPoints = {
     DeinitTransport,        TransportLogon,  AddressTypes, RegisterRecipOptions,
     RegisterMessageOptions, TransportNotify, Idle,         TransportLogoff,
     SubmitMessage,          EndMessage,      Poll,         StartMessage,
@@ -180,10 +191,10 @@ const TransportEntryPoints kEntryPoints = {
 
 }  // namespace
 
-extern "C" SCODE _InitTransport(ULONG, ULONG spiVersion, ULONG* providerVersion, const TransportEntryPoints** table) {
-  Put<ULONG>(providerVersion, kTransportSpiVersion);
-  Put<const TransportEntryPoints*>(table, &kEntryPoints);
-  if (spiVersion != kTransportSpiVersion) return MAPI_E_VERSION;
+extern "C" HRESULT _InitTransport(ULONG, ULONG spiVersion, ULONG* providerVersion, const XPProviderTable** table) {
+  Put<ULONG>(providerVersion, SPI_VERSION);
+  Put<const XPProviderTable*>(table, &kEntryPoints);
+  if (spiVersion != SPI_VERSION) return MAPI_E_VERSION;
   App().m_hResInstance = App().m_hInstance;
   App().m_initialised = true;
   return S_OK;

@@ -32,7 +32,7 @@ class LibraryLoadingTest : public ::testing::Test {
 
   SCODE Logon(const Transport& transport) {
     support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
-    LPXPSESSION session = nullptr;
+    LPXPLOGON session = nullptr;
     SCODE status = transport.Logon(support.get(), 0, &session);
     if (session) transport.spi->TransportLogoff(session, 0);
     return status;

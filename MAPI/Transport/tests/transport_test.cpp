@@ -16,7 +16,7 @@ class TransportTest : public ::testing::Test {
     FakeXPSupport::finalRoutineRuns = 0;
   }
   void TearDown() override {
-    if (session) transport.spi->TransportLogoff(session, kForced);
+    if (session) transport.spi->TransportLogoff(session, LOGOFF_HARD);
   }
 
   SCODE Logon(ULONG flags = 0) {
@@ -31,12 +31,12 @@ class TransportTest : public ::testing::Test {
     control->duringWork = [](void* context) { (*static_cast<Action*>(context))(); };
   }
 
-  const TransportEntryPoints& spi() const { return *transport.spi; }
+  const XPProviderTable& spi() const { return *transport.spi; }
 
   TestProfile profile;
   std::unique_ptr<FakeXPSupport> support;
   Transport transport;
-  LPXPSESSION session = nullptr;
+  LPXPLOGON session = nullptr;
   ULONG flagsBack = 0;
   HWND owner = reinterpret_cast<HWND>(static_cast<ULONG_PTR>(0x1234));
   IMessage* const message = reinterpret_cast<IMessage*>(static_cast<ULONG_PTR>(0x5678));
@@ -45,18 +45,18 @@ class TransportTest : public ::testing::Test {
 TEST(TransportInit, AWrongVersionIsRefusedButTheTableIsStillHandedOut) {
   HMODULE library = LoadLibraryA((BinDirectory() + "XPORT.DLL").c_str());
   ASSERT_NE(library, nullptr);
-  auto init = ExportAs<InitTransportProc>(GetProcAddress(library, "_InitTransport"));
+  auto init = ExportAs<INITTRANSPORT*>(GetProcAddress(library, "_InitTransport"));
   ULONG version = 0;
-  const TransportEntryPoints* table = nullptr;
+  const XPProviderTable* table = nullptr;
   EXPECT_EQ(init(0, 0x00010001, &version, &table), MAPI_E_VERSION);
   EXPECT_EQ(version, 0x00010000u);
   ASSERT_NE(table, nullptr);
   // Still not initialised.
   EXPECT_EQ(table->DeinitTransport(0), MAPI_E_CALL_FAILED);
-  LPXPSESSION session = reinterpret_cast<LPXPSESSION>(1);
+  LPXPLOGON session = reinterpret_cast<LPXPLOGON>(1);
   FakeXPSupport support("", "");
   ULONG flags = 0;
-  SCODE status = table->TransportLogon(&support, 0, "ann", &flags, &session);
+  SCODE status = table->TransportLogon(&support, 0, const_cast<LPSTR>("ann"), &flags, &session);
   EXPECT_TRUE(MapiFailed(status));
   EXPECT_EQ(session, nullptr);
   FreeLibrary(library);
@@ -64,7 +64,7 @@ TEST(TransportInit, AWrongVersionIsRefusedButTheTableIsStillHandedOut) {
 
 TEST_F(TransportTest, LogonBuildsTheModulesAndHandsThemTheSupportObject) {
   profile.Set(TestProfile::kTransportSection, "HostName", "pc.example.org");
-  ASSERT_EQ(Logon(kLogonNoDialog), S_OK);
+  ASSERT_EQ(Logon(LOGON_NO_DIALOG), S_OK);
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(flagsBack, 0x00070000u);
   EXPECT_EQ(ReceptionControl()->calls, "CIL");
@@ -93,7 +93,7 @@ TEST_F(TransportTest, LogonBuildsTheModulesAndHandsThemTheSupportObject) {
 }
 
 TEST_F(TransportTest, ASessionWithoutConnectionHasNoModuleObjects) {
-  ASSERT_EQ(Logon(kLogonDoNotConnect), S_OK);
+  ASSERT_EQ(Logon(LOGON_NO_CONNECT), S_OK);
   EXPECT_EQ(ReceptionControl()->calls, "");
   ULONG count = 9;
   EXPECT_EQ(spi().Poll(session, &count), S_OK);
@@ -193,7 +193,7 @@ TEST_F(TransportTest, APollOrStartDuringADownloadIsTurnedAway) {
 TEST_F(TransportTest, ACancelReachesExactlyTheObjectOfTheMessage) {
   ASSERT_EQ(Logon(), S_OK);
   ULONG_PTR ref = 0;
-  ULONG cancel = kNotifyCancelMessage;
+  ULONG cancel = NOTIFY_CANCEL_MESSAGE;
   auto cancelOther = [&] { spi().TransportNotify(session, &cancel, ref + 1); };
   During(ReceptionControl(), &cancelOther);
   spi().StartMessage(session, 0, message, &ref);
@@ -228,7 +228,7 @@ TEST_F(TransportTest, SubmissionPassesTheDeliveryStatusAndRefusesASecondOne) {
 
 TEST_F(TransportTest, EndOfInboundWorkWaitsForTheReceptionAtMostAThousandYields) {
   ASSERT_EQ(Logon(), S_OK);
-  ULONG endInbound = kNotifyEndInbound;
+  ULONG endInbound = NOTIFY_END_INBOUND;
   int yieldsBefore = 0;
   auto notify = [&] {
     yieldsBefore = support->yields;
@@ -245,7 +245,7 @@ TEST_F(TransportTest, EndOfInboundWorkWaitsForTheReceptionAtMostAThousandYields)
 }
 
 TEST_F(TransportTest, ALogoffDuringADownloadCancelsItAndEndsTheSessionAfterItReturns) {
-  for (ULONG flags : {0ul, kForced}) {
+  for (ULONG flags : {0ul, static_cast<ULONG>(LOGOFF_HARD)}) {
     SCOPED_TRACE(flags);
     ResetTestModule();
     FakeXPSupport::finalRoutineRuns = 0;
@@ -274,7 +274,7 @@ TEST_F(TransportTest, DeinitialisationLogsEverySessionOffAndRunsTheFinalRoutineO
   FakeXPSupport second(profile.path(), TestProfile::kTransportSection);
   second.offersFinalRoutine = true;
   support->offersFinalRoutine = true;
-  LPXPSESSION other = nullptr;
+  LPXPLOGON other = nullptr;
   ASSERT_EQ(transport.Logon(&second, 0, &other), S_OK);
   EXPECT_EQ(spi().DeinitTransport(0), S_OK);
   session = nullptr;
@@ -287,19 +287,20 @@ TEST_F(TransportTest, DeinitialisationLogsEverySessionOffAndRunsTheFinalRoutineO
 TEST_F(TransportTest, TheFixedAnswersOfTheSession) {
   ASSERT_EQ(Logon(), S_OK);
   ULONG flags = 9, count = 0, uidCount = 9;
-  const char* const* types = nullptr;
-  LPMAPIUID uids = reinterpret_cast<LPMAPIUID>(1);
+  LPSTR* types = nullptr;
+  LPMAPIUID* uids = reinterpret_cast<LPMAPIUID*>(1);
   EXPECT_EQ(spi().AddressTypes(session, &flags, &count, &types, &uidCount, &uids), S_OK);
   ASSERT_EQ(count, 1u);
   EXPECT_STREQ(types[0], "SMTP:");
   EXPECT_EQ(flags, 0u);
   EXPECT_EQ(uidCount, 0u);
   EXPECT_EQ(uids, nullptr);
-  ULONG_PTR out[7] = {1, 1, 1, 1, 1, 1, 1};
+  LPVOID out[7];
+  for (LPVOID& value : out) value = &flags;
   EXPECT_EQ(spi().RegisterRecipOptions(session, 0, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5]), S_OK);
   EXPECT_EQ(spi().RegisterMessageOptions(session, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6]),
             S_OK);
-  for (ULONG_PTR value : out) EXPECT_EQ(value, 0u);
+  for (LPVOID value : out) EXPECT_EQ(value, nullptr);
   EXPECT_EQ(spi().EndMessage(0, &flags), S_OK);
   EXPECT_EQ(flags, 0u);
   EXPECT_EQ(spi().Idle(session, 0), S_OK);

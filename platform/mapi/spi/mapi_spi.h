@@ -15,8 +15,8 @@
 // _TransportLogon flags in.
 #define LOGON_NO_DIALOG 0x00000001
 #define LOGON_NO_CONNECT 0x00000004
-#define LOGON_NO_INBOUND 0x00000008    // wait until the reception object is idle
-#define LOGON_NO_OUTBOUND 0x00000010   // wait until the delivery object is idle
+#define LOGON_WAIT_INBOUND_IDLE 0x00000008    // return once running inbound work has ended
+#define LOGON_WAIT_OUTBOUND_IDLE 0x00000010   // return once running outbound work has ended
 // _TransportLogon flags out: what the spooler is asked to do for the session.
 #define LOGON_SP_IDLE 0x00010000       // call _Idle when there is nothing else to do
 #define LOGON_SP_POLL 0x00020000       // call _Poll at the poll interval

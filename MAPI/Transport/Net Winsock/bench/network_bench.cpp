@@ -23,7 +23,7 @@ double ThroughNetwork(size_t total) {
   profile.UseTestModules();
   FakeXPSupport support(profile.path(), TestProfile::kTransportSection);
   Transport transport;
-  LPXPSESSION session = nullptr;
+  LPXPLOGON session = nullptr;
   if (transport.Logon(&support, 0, &session) != S_OK) return -1;
   CXportSupport* xport = ReceptionControl()->support;
   CNetworkBase* network = xport->m_pfnConstructNetwork(1, xport);

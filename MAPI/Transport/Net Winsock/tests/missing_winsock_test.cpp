@@ -38,7 +38,7 @@ class MissingWinsockTest : public ::testing::Test {
   TestProfile profile;
   std::unique_ptr<FakeXPSupport> support;
   std::unique_ptr<Transport> transport;
-  LPXPSESSION session = nullptr;
+  LPXPLOGON session = nullptr;
 };
 
 TEST_F(MissingWinsockTest, ALibraryThatDoesNotLoadFailsTheInitialisationAndShowsInTheSetup) {

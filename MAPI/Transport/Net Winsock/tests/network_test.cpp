@@ -68,7 +68,7 @@ class NetworkTest : public ::testing::Test {
   TestProfile profile;
   std::unique_ptr<FakeXPSupport> support;
   Transport transport;
-  LPXPSESSION session = nullptr;
+  LPXPLOGON session = nullptr;
   CXportSupport* xport = nullptr;
   CNetworkBase* network = nullptr;
 };

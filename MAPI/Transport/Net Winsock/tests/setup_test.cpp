@@ -32,7 +32,7 @@ class NetworkSetupTest : public ::testing::Test {
   TestProfile profile;
   std::unique_ptr<FakeXPSupport> support;
   Transport transport;
-  LPXPSESSION session = nullptr;
+  LPXPLOGON session = nullptr;
   ModuleSetupProc setup = nullptr;
 };
 

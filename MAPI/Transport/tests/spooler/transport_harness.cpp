@@ -98,19 +98,19 @@ Transport::Transport(const std::string& libraryPath) {
     ADD_FAILURE() << "cannot load " << libraryPath;
     return;
   }
-  init = ExportAs<InitTransportProc>(GetProcAddress(library, "_InitTransport"));
+  init = ExportAs<INITTRANSPORT*>(GetProcAddress(library, "_InitTransport"));
   ULONG version = 0;
-  EXPECT_EQ(init(0, kTransportSpiVersion, &version, &spi), S_OK);
+  EXPECT_EQ(init(0, SPI_VERSION, &version, &spi), S_OK);
 }
 
 Transport::~Transport() {
-  if (spi) spi->DeinitTransport(kForced);
+  if (spi) spi->DeinitTransport(LOGOFF_HARD);
   if (library) FreeLibrary(library);
 }
 
-SCODE Transport::Logon(FakeXPSupport* support, ULONG flags, LPXPSESSION* session, HWND owner,
+SCODE Transport::Logon(FakeXPSupport* support, ULONG flags, LPXPLOGON* session, HWND owner,
                        ULONG* flagsOut) const {
-  SCODE status = spi->TransportLogon(support, reinterpret_cast<ULONG_PTR>(owner), "ann", &flags, session);
+  SCODE status = spi->TransportLogon(support, reinterpret_cast<ULONG_PTR>(owner), const_cast<LPSTR>("ann"), &flags, session);
   if (flagsOut) *flagsOut = flags;
   return status;
 }

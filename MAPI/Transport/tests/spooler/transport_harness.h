@@ -7,7 +7,7 @@
 
 #include "../module/test_module.h"
 #include "fake_xp_support.h"
-#include "xport_spi.h"
+#include "mapi_spi.h"
 
 // The folder of the test program and the build's bin folder, with trailing backslashes.
 std::string TestsDirectory();
@@ -56,10 +56,10 @@ class Transport {
   ~Transport();
 
   // `flags` in; the flags the logon hands back in `flagsOut` when given.
-  SCODE Logon(FakeXPSupport* support, ULONG flags, LPXPSESSION* session, HWND owner = nullptr,
+  SCODE Logon(FakeXPSupport* support, ULONG flags, LPXPLOGON* session, HWND owner = nullptr,
               ULONG* flagsOut = nullptr) const;
-  const TransportEntryPoints* spi = nullptr;
-  InitTransportProc init = nullptr;
+  const XPProviderTable* spi = nullptr;
+  INITTRANSPORT* init = nullptr;
   HMODULE library = nullptr;
 };
 
