@@ -27,12 +27,19 @@ TEST_F(UpdateUi, IdleTimeEnablesAndDisablesToolbarButtonsByTheirHandlers) {
 
 TEST_F(UpdateUi, RunDoesTheIdleWorkAndEndsWithTheQuitCode) {
   frame->toggledEnabled = FALSE;
-  ::SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+  // The timer quits once the idle pass has disabled the button; on a loaded machine its first tick can come
+  // before Run ever found the queue empty, so it waits for a later tick rather than quitting first.
+  static CToolBar* bar;
+  static int ticks;
+  bar = &frame->toolBar;
+  ticks = 0;
+  ::SetTimer(nullptr, 0, 20, [](HWND, UINT, UINT_PTR id, DWORD) {
+    bool idleRan = ButtonDisabled(*bar, ID_CMD_TOGGLED);
+    if (!idleRan && ++ticks < 250) return;
     ::KillTimer(nullptr, id);
-    ::PostQuitMessage(5);
+    ::PostQuitMessage(idleRan ? 5 : 6);
   });
-  EXPECT_EQ(TestApp().Run(), 5);
-  EXPECT_TRUE(ButtonDisabled(frame->toolBar, ID_CMD_TOGGLED));
+  EXPECT_EQ(TestApp().Run(), 5) << "the idle pass never ran";
 }
 
 TEST_F(UpdateUi, StatusIndicatorsFollowTheKeyboardState) {
