@@ -32,6 +32,14 @@ SCODE OpenStoreEntry(const std::shared_ptr<OpenStore>& open, ULONG cb, const voi
   return MAPI_E_INVALID_ENTRYID;
 }
 
+MsgStoreObject::MsgStoreObject(std::shared_ptr<OpenStore> open, INewMailPoll* poll) : open_(std::move(open)), poll_(poll) {
+  if (poll_) poll_->AddRef();
+}
+
+MsgStoreObject::~MsgStoreObject() {
+  if (poll_) poll_->Release();
+}
+
 SCODE MsgStoreObject::Current(PropBag& out) {
   out = PropBag();
   out.Set(Prop::Text(PR_DISPLAY_NAME, open_->display_name()));
@@ -62,6 +70,7 @@ HRESULT STDMETHODCALLTYPE MsgStoreObject::RegisterNotification(ULONG, LPENTRYID,
   std::shared_ptr<OpenStore> open = open_;
   unsigned id = open->AddNewMailRegistration(callback, context);
   *connection = new Connection([open, id]() { open->RemoveNewMailRegistration(id); });
+  if (poll_) poll_->PollNow();
   return S_OK;
 }
 

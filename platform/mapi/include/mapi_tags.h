@@ -164,6 +164,8 @@
 #define MAPI_NEW_SESSION 0x00000002
 #define MAPI_ALLOW_OTHERS 0x00000008
 #define MAPI_EXTENDED 0x00000020
+// The stand-in's own: the session starts no spooler, the caller runs one itself (MAPISP.EXE).
+#define MAPI_LOGON_NO_SPOOLER 0x00008000
 #define MAPI_LOGOFF_ORDERLY 0x00000002
 
 // Table positions.
