@@ -134,11 +134,11 @@ HRESULT STDMETHODCALLTYPE FolderObject::OpenEntry(ULONG cb, LPENTRYID id, LPCIID
   return OpenStoreEntry(open_, cb, id, type, out);
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::CreateMessage(LPCIID, ULONG, LPMESSAGE* message) {
+HRESULT STDMETHODCALLTYPE FolderObject::CreateMessage(LPCIID, ULONG flags, LPMESSAGE* message) {
   if (!message) return MAPI_E_INVALID_PARAMETER;
   if (!open_->store().folder(id_)) return MAPI_E_OBJECT_DELETED;
   if (!open_->store().writable()) return MAPI_E_NO_ACCESS;
-  *message = MessageObject::CreateIn(open_, id_);
+  *message = MessageObject::CreateIn(open_, id_, (flags & MAPI_SPOOLER_INBOUND) != 0);
   return S_OK;
 }
 
