@@ -80,7 +80,7 @@ SCODE SessionObject::StartSpooler(ULONG_PTR ui, ULONG logon_flags, const std::st
   LPMDB store = nullptr;
   SCODE sc = section.empty() ? MAPI_E_NOT_FOUND : OpenStoreOfSection(section, MDB_WRITE, &store);
   if (MapiFailed(sc)) {
-    error.Set(sc, "The transports of the profile have no message store to work on (status " +
+    error.Set(sc, "The default message store of the profile cannot be opened for its transports (status " +
                       mapiproviders::StatusText(sc) + ").");
     return sc;
   }
