@@ -35,6 +35,7 @@ class ComObject : public Interface {
  protected:
   virtual ~ComObject() = default;
   virtual bool Answers(REFIID) const { return false; }
+  ULONG references() const { return refs_; }
 
  private:
   ULONG refs_ = 1;

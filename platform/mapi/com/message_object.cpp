@@ -27,8 +27,9 @@ SCODE MessageObject::OpenSaved(std::shared_ptr<OpenStore> open, uint64_t number,
   return S_OK;
 }
 
-MessageObject* MessageObject::CreateIn(std::shared_ptr<OpenStore> open, uint64_t folder) {
+MessageObject* MessageObject::CreateIn(std::shared_ptr<OpenStore> open, uint64_t folder, bool held) {
   auto* m = new MessageObject();
+  m->held_ = held;
   m->number_ = open->store().NewMessageNumber();
   m->folder_ = folder;
   m->delivery_ = folder == open->store().receive_folder();
@@ -92,7 +93,7 @@ SCODE MessageObject::Erase(const std::vector<uint16_t>& ids) {
   return S_OK;
 }
 
-SCODE MessageObject::Save(ULONG) {
+SCODE MessageObject::Save(ULONG flags) {
   SCODE sc = mapistore::ResolveReferences(content_);
   if (sc != S_OK) return sc;
   mapistore::ApplyStoreRules(content_);
@@ -100,6 +101,8 @@ SCODE MessageObject::Save(ULONG) {
     parent_->PutEmbedded(content_);
     return S_OK;
   }
+  if (held_ && !(flags & MAPI_SPOOLER_DELIVER)) return S_OK;   // referenced files are in; the rest waits
+  held_ = false;
   mapistore::Store& s = open_->store();
   const mapistore::MessageState* state = s.message(number_);
   if (stored_ && !state) return MAPI_E_OBJECT_DELETED;   // deleted since it was opened

@@ -32,6 +32,14 @@ SCODE OpenStoreEntry(const std::shared_ptr<OpenStore>& open, ULONG cb, const voi
   return MAPI_E_INVALID_ENTRYID;
 }
 
+MsgStoreObject::MsgStoreObject(std::shared_ptr<OpenStore> open, INewMailPoll* poll) : open_(std::move(open)), poll_(poll) {
+  if (poll_) poll_->AddRef();
+}
+
+MsgStoreObject::~MsgStoreObject() {
+  if (poll_) poll_->Release();
+}
+
 SCODE MsgStoreObject::Current(PropBag& out) {
   out = PropBag();
   out.Set(Prop::Text(PR_DISPLAY_NAME, open_->display_name()));
@@ -62,6 +70,7 @@ HRESULT STDMETHODCALLTYPE MsgStoreObject::RegisterNotification(ULONG, LPENTRYID,
   std::shared_ptr<OpenStore> open = open_;
   unsigned id = open->AddNewMailRegistration(callback, context);
   *connection = new Connection([open, id]() { open->RemoveNewMailRegistration(id); });
+  if (poll_) poll_->PollNow();
   return S_OK;
 }
 
@@ -125,11 +134,11 @@ HRESULT STDMETHODCALLTYPE FolderObject::OpenEntry(ULONG cb, LPENTRYID id, LPCIID
   return OpenStoreEntry(open_, cb, id, type, out);
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::CreateMessage(LPCIID, ULONG, LPMESSAGE* message) {
+HRESULT STDMETHODCALLTYPE FolderObject::CreateMessage(LPCIID, ULONG flags, LPMESSAGE* message) {
   if (!message) return MAPI_E_INVALID_PARAMETER;
   if (!open_->store().folder(id_)) return MAPI_E_OBJECT_DELETED;
   if (!open_->store().writable()) return MAPI_E_NO_ACCESS;
-  *message = MessageObject::CreateIn(open_, id_);
+  *message = MessageObject::CreateIn(open_, id_, (flags & MAPI_SPOOLER_INBOUND) != 0);
   return S_OK;
 }
 

@@ -5,13 +5,15 @@
 
 #include "com_object.h"
 #include "open_store.h"
+#include "store_provider.h"
 #include "store_tables.h"
 
 namespace mapicom {
 
 class MsgStoreObject : public PropObject<IMsgStore> {
  public:
-  explicit MsgStoreObject(std::shared_ptr<OpenStore> open) : open_(std::move(open)) {}
+  explicit MsgStoreObject(std::shared_ptr<OpenStore> open, INewMailPoll* poll = nullptr);
+  ~MsgStoreObject() override;
 
   HRESULT STDMETHODCALLTYPE OpenEntry(ULONG cb, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type,
                                       LPUNKNOWN* out) override;
@@ -28,6 +30,7 @@ class MsgStoreObject : public PropObject<IMsgStore> {
 
  private:
   std::shared_ptr<OpenStore> open_;
+  INewMailPoll* poll_;
 };
 
 // Opens what an identifier of the store names (length 0: the root folder).

@@ -8,10 +8,17 @@
 
 namespace mapicom {
 
-// Exported by the provider as "StoreProviderOpen". The provider allocates through the routines it is given.
+// What the session hands every store it opens: a new-mail registration on the store asks the session's
+// spooler to poll now. Slots after IUnknown's three: 3 PollNow.
+struct INewMailPoll : public IUnknown {
+  virtual void STDMETHODCALLTYPE PollNow() = 0;
+};
+
+// Exported by the provider as "StoreProviderOpen". The provider allocates through the routines it is given
+// and keeps a reference to `poll` (null: no spooler to ask) for as long as the store object lives.
 typedef SCODE(STDMETHODCALLTYPE STOREPROVIDEROPEN)(LPALLOCATEBUFFER allocate, LPALLOCATEMORE more, LPFREEBUFFER free,
                                                    LPCSTR profile_path, LPCSTR section, LPCSTR display_name,
-                                                   ULONG flags, LPMDB* store);
+                                                   ULONG flags, INewMailPoll* poll, LPMDB* store);
 typedef STOREPROVIDEROPEN* LPSTOREPROVIDEROPEN;
 
 // At most 95 bytes: 4 flag bytes, a mark, and a section name of up to 80 characters.

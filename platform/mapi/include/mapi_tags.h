@@ -153,6 +153,10 @@
 #define RECURSIVE_SORT 0x00000002      // SaveContentsSort
 #define KEEP_OPEN_READONLY 0x00000001  // SaveChanges
 #define KEEP_OPEN_READWRITE 0x00000002 // SaveChanges
+// The stand-in's own, for the spooler: a message created with MAPI_SPOOLER_INBOUND stays out of its folder
+// (saves keep it in memory) until a SaveChanges with MAPI_SPOOLER_DELIVER.
+#define MAPI_SPOOLER_INBOUND 0x00010000 // CreateMessage
+#define MAPI_SPOOLER_DELIVER 0x00010000 // SaveChanges
 #define MODRECIP_ADD 0x00000001        // ModifyRecipients
 #define MODRECIP_MODIFY 0x00000002
 #define MODRECIP_REMOVE 0x00000004
@@ -164,6 +168,8 @@
 #define MAPI_NEW_SESSION 0x00000002
 #define MAPI_ALLOW_OTHERS 0x00000008
 #define MAPI_EXTENDED 0x00000020
+// The stand-in's own: the session starts no spooler, the caller runs one itself (MAPISP.EXE).
+#define MAPI_LOGON_NO_SPOOLER 0x00008000
 #define MAPI_LOGOFF_ORDERLY 0x00000002
 
 // Table positions.

@@ -4,6 +4,7 @@
 
 #include "logon_dialog.h"
 #include "mapi_memory.h"
+#include "modal.h"
 #include "profile_digest.h"
 #include "profile_files.h"
 #include "session.h"
@@ -11,6 +12,7 @@
 namespace {
 
 HINSTANCE self;
+const char kLogonCaption[] = "Mail Corvan Logon";
 
 }  // namespace
 
@@ -20,7 +22,9 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 }
 
 // A profile name maps through CORVAN.INI [Users] to its user.prf; a profile with a digest needs the password
-// it was made with. Unknown users and wrong passwords give the same status.
+// it was made with. Unknown users and wrong passwords give the same status. A profile with transports starts
+// the session's spooler (unless MAPI_LOGON_NO_SPOOLER); one that cannot start fails the logon, and with
+// MAPI_LOGON_UI a box names the library.
 extern "C" ULONG WINAPI MAPILogonA(ULONG_PTR ui, LPSTR profile_name, LPSTR password, ULONG flags, ULONG,
                                    LPMAPISESSION* session) {
   if (!session) return static_cast<ULONG>(MAPI_E_INVALID_PARAMETER);
@@ -40,7 +44,18 @@ extern "C" ULONG WINAPI MAPILogonA(ULONG_PTR ui, LPSTR profile_name, LPSTR passw
   if (profile.empty() || !mapiwin::ReadWholeFile(profile, text)) return static_cast<ULONG>(MAPI_E_LOGON_FAILED);
   if (profile_digest::CheckPassword(secret, text) == profile_digest::Check::Refused)
     return static_cast<ULONG>(MAPI_E_LOGON_FAILED);
-  *session = new mapidll::SessionObject(program, profile);
+  auto* opened = new mapidll::SessionObject(program, profile);
+  if (!(flags & MAPI_LOGON_NO_SPOOLER)) {
+    mapiproviders::ProviderError error;
+    SCODE sc = opened->StartSpooler(ui, flags, user, error);
+    if (MapiFailed(sc)) {
+      opened->Release();
+      if (flags & MAPI_LOGON_UI)
+        modal::ShowMessageBox(reinterpret_cast<HWND>(ui), error.message.c_str(), kLogonCaption, MB_OK | MB_ICONSTOP);
+      return static_cast<ULONG>(sc);
+    }
+  }
+  *session = opened;
   return S_OK;
 }
 

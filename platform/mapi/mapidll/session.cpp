@@ -8,6 +8,7 @@
 #include "mapi_memory.h"
 #include "proc_address.h"
 #include "profile_files.h"
+#include "provider_library.h"
 #include "store_provider.h"
 #include "table_object.h"
 
@@ -57,6 +58,10 @@ HRESULT STDMETHODCALLTYPE SessionObject::OpenMsgStore(ULONG_PTR, ULONG, ULONG cb
   if (logged_off_) return MAPI_E_CALL_FAILED;
   std::string section;
   if (!mapicom::SectionOfStoreTableEntryId(id, cb, section)) return MAPI_E_INVALID_ENTRYID;
+  return OpenStoreOfSection(section, flags, store);
+}
+
+SCODE SessionObject::OpenStoreOfSection(const std::string& section, ULONG flags, LPMDB* store) {
   std::string dll = mapiwin::ReadProfileString(profile_path_, section.c_str(), "DLLName", "");
   if (dll.empty()) return MAPI_E_NOT_FOUND;
   mapicom::LPSTOREPROVIDEROPEN open;
@@ -65,20 +70,47 @@ HRESULT STDMETHODCALLTYPE SessionObject::OpenMsgStore(ULONG_PTR, ULONG, ULONG cb
   std::string name = mapiwin::ReadProfileString(profile_path_, section.c_str(), "DisplayName", section.c_str());
   const mapicom::Allocator& memory = mapicom::Memory();
   return open(memory.allocate, memory.more, memory.free, profile_path_.c_str(), section.c_str(), name.c_str(), flags,
-              store);
+              spooler_ ? spooler_->poll() : nullptr, store);
 }
 
-// The address book over the profile's address book providers (addrbook/).
+SCODE SessionObject::StartSpooler(ULONG_PTR ui, ULONG logon_flags, const std::string& user,
+                                  mapiproviders::ProviderError& error) {
+  if (mapiproviders::ProfileList(profile_path_, "Transports", "NumberOfTransports", "Transport").empty()) return S_OK;
+  std::string section = mapiwin::DefaultStoreSection(profile_path_);
+  LPMDB store = nullptr;
+  SCODE sc = section.empty() ? MAPI_E_NOT_FOUND : OpenStoreOfSection(section, MDB_WRITE, &store);
+  if (MapiFailed(sc)) {
+    error.Set(sc, "The default message store of the profile cannot be opened for its transports (status " +
+                      mapiproviders::StatusText(sc) + ").");
+    return sc;
+  }
+  spoolerhost::TransportLogonInfo info;
+  info.profileFile = profile_path_;
+  info.profileName = user;
+  info.uiParam = ui;
+  info.noDialog = !(logon_flags & MAPI_LOGON_UI);
+  info.openAddressBook = [this](LPADRBOOK* out) { return OpenAddressBook(0, nullptr, 0, out); };
+  spooler_ = LogonSpooler::Start(store, info, error);
+  store->Release();
+  return spooler_ ? S_OK : error.status;
+}
+
+// The address book over the profile's address book providers (addrbook/), logged on once per session.
 HRESULT STDMETHODCALLTYPE SessionObject::OpenAddressBook(ULONG_PTR ui, LPCIID iid, ULONG, LPADRBOOK* book) {
   if (!book) return MAPI_E_INVALID_PARAMETER;
   *book = nullptr;
   if (logged_off_) return MAPI_E_CALL_FAILED;
   if (iid) return MAPI_E_INTERFACE_NOT_SUPPORTED;
-  addrbook::AddressBook* opened = nullptr;
-  mapiproviders::ProviderError error;
-  SCODE sc = addrbook::AddressBook::Open(profile_path_, ui, program_directory_, &opened, error);
-  *book = opened;
-  return sc;
+  if (!book_) {
+    addrbook::AddressBook* opened = nullptr;
+    mapiproviders::ProviderError error;
+    SCODE sc = addrbook::AddressBook::Open(profile_path_, ui, program_directory_, &opened, error);
+    if (MapiFailed(sc)) return sc;
+    book_ = opened;
+  }
+  book_->AddRef();
+  *book = book_;
+  return S_OK;
 }
 
 HRESULT STDMETHODCALLTYPE SessionObject::OpenProfileSection(LPMAPIUID uid, LPCIID, ULONG, LPPROFSECT* section) {
@@ -93,9 +125,32 @@ HRESULT STDMETHODCALLTYPE SessionObject::OpenProfileSection(LPMAPIUID uid, LPCII
   return S_OK;
 }
 
+// The transports go first (a running call is cancelled and has returned), then the address book they may
+// use. A logoff from inside a transport's yield keeps the session alive until then.
 HRESULT STDMETHODCALLTYPE SessionObject::Logoff(ULONG_PTR, ULONG, ULONG) {
+  if (logged_off_) return S_OK;
   logged_off_ = true;
+  if (!spooler_) {
+    CloseAddressBook();
+    return S_OK;
+  }
+  AddRef();
+  spooler_->Logoff([this] {
+    spooler_.reset();
+    CloseAddressBook();
+    Release();
+  });
   return S_OK;
+}
+
+ULONG STDMETHODCALLTYPE SessionObject::Release() {
+  if (references() == 1 && !logged_off_) Logoff(0, 0, 0);
+  return ComObject::Release();
+}
+
+void SessionObject::CloseAddressBook() {
+  if (book_) book_->Release();
+  book_ = nullptr;
 }
 
 }  // namespace mapidll

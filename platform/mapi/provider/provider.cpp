@@ -35,7 +35,7 @@ extern "C" BOOL WINAPI Setup(LPSTR user, LPSTR section, LPSTR profile_path, HWND
 
 extern "C" SCODE STDMETHODCALLTYPE StoreProviderOpen(LPALLOCATEBUFFER allocate, LPALLOCATEMORE more, LPFREEBUFFER free,
                                                      LPCSTR profile_path, LPCSTR section, LPCSTR display_name,
-                                                     ULONG flags, LPMDB* store) {
+                                                     ULONG flags, mapicom::INewMailPoll* poll, LPMDB* store) {
   if (!allocate || !more || !free || !profile_path || !section || !store) return MAPI_E_INVALID_PARAMETER;
   mapicom::UseAllocator(mapicom::Allocator{allocate, more, free});
   std::string dir = mapiwin::StoreDirectory(profile_path, section);
@@ -44,6 +44,6 @@ extern "C" SCODE STDMETHODCALLTYPE StoreProviderOpen(LPALLOCATEBUFFER allocate, 
   SCODE sc = mapicom::OpenStore::Get(dir, display_name ? display_name : section,
                                      mapicom::StoreTableEntryId(section), (flags & MDB_WRITE) != 0, open);
   if (sc != S_OK) return sc;
-  *store = new mapicom::MsgStoreObject(open);
+  *store = new mapicom::MsgStoreObject(open, poll);
   return S_OK;
 }

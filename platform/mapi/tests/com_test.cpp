@@ -243,6 +243,43 @@ TEST_F(ComTest, NewMailFiresForADeliveryIntoTheReceiveFolder) {
   connection->Release();
 }
 
+// The spooler's inbound message: what the transport saves stays out of the folder until it is delivered.
+TEST_F(ComTest, AnInboundMessageAppearsAndIsNewMailOnlyWhenDelivered) {
+  int calls = 0;
+  auto callback = [](LPVOID context, ULONG, LPNOTIFICATION) -> LONG {
+    ++*static_cast<int*>(context);
+    return 0;
+  };
+  LPUNKNOWN connection;
+  ASSERT_EQ(store_->RegisterNotification(0, nullptr, fnevNewMail, callback, &calls, &connection), S_OK);
+  LPMAPITABLE table;
+  ASSERT_EQ(intray_->GetContentsTable(0, &table), S_OK);
+  ULONG rows = 99;
+  LPMESSAGE m;
+  ASSERT_EQ(intray_->CreateMessage(nullptr, MAPI_SPOOLER_INBOUND, &m), S_OK);
+  SPropValue subject = {};
+  subject.ulPropTag = PR_SUBJECT;
+  subject.Value.lpszA = const_cast<LPSTR>("arriving");
+  ASSERT_EQ(m->SetProps(1, &subject, nullptr), S_OK);
+  ASSERT_EQ(m->SaveChanges(KEEP_OPEN_READWRITE), S_OK);   // the transport's own save
+  ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
+  EXPECT_EQ(rows, 0u);
+  EXPECT_EQ(calls, 0);
+  ASSERT_EQ(m->SaveChanges(KEEP_OPEN_READWRITE | MAPI_SPOOLER_DELIVER), S_OK);
+  ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
+  EXPECT_EQ(rows, 1u);
+  EXPECT_EQ(calls, 1);
+  m->Release();
+
+  ASSERT_EQ(intray_->CreateMessage(nullptr, MAPI_SPOOLER_INBOUND, &m), S_OK);
+  ASSERT_EQ(m->SaveChanges(0), S_OK);
+  m->Release();   // a reception that failed: never delivered, nothing left
+  ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
+  EXPECT_EQ(rows, 1u);
+  table->Release();
+  connection->Release();
+}
+
 TEST_F(ComTest, AttachmentsByValueByReferenceToResolveAndEmbedded) {
   std::string path = dir_ + "/attached.txt";
   { std::ofstream(path, std::ios::binary) << "file data"; }

@@ -33,6 +33,11 @@ std::unique_ptr<SessionSpooler> SessionSpooler::Start(LPMDB store, const Transpo
   return s;
 }
 
+void SessionSpooler::PollNow() {
+  spooler_->RequestPoll();
+  if (timer_) timer_->StepSoon();
+}
+
 SessionSpooler::~SessionSpooler() {
   timer_.reset();
   spooler_->Logoff();

@@ -28,6 +28,8 @@ class SessionSpooler {
   SessionSpooler& operator=(const SessionSpooler&) = delete;
 
   spooler::Spooler& spooler() { return *spooler_; }
+  // Every transport polls at the next step, which comes as soon as the message loop runs.
+  void PollNow();
 
  private:
   SessionSpooler(LPMDB store, spooler::SpoolerEvents* events);

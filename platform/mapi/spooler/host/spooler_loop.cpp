@@ -6,9 +6,24 @@ namespace spoolerhost {
 
 namespace {
 
-std::map<UINT_PTR, spooler::Spooler*>& Timers() {
-  static std::map<UINT_PTR, spooler::Spooler*> timers;
+// Thread timers carry no context: each id maps to what it runs.
+std::map<UINT_PTR, SpoolerTimer*>& Timers() {
+  static std::map<UINT_PTR, SpoolerTimer*> timers;
   return timers;
+}
+
+std::map<UINT_PTR, std::function<void()>>& SoonWork() {
+  static std::map<UINT_PTR, std::function<void()>> work;
+  return work;
+}
+
+void CALLBACK OnSoon(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  auto it = SoonWork().find(id);
+  if (it == SoonWork().end()) return;
+  std::function<void()> work = std::move(it->second);
+  SoonWork().erase(it);
+  work();
 }
 
 }  // namespace
@@ -25,20 +40,40 @@ void PumpWaitingMessages() {
   }
 }
 
+void RunSoon(std::function<void()> work) {
+  UINT_PTR id = SetTimer(nullptr, 0, 0, OnSoon);
+  if (id) SoonWork()[id] = std::move(work);
+}
+
 SpoolerTimer::SpoolerTimer(spooler::Spooler& spooler, UINT intervalMs)
-    : id_(SetTimer(nullptr, 0, intervalMs, OnTimer)) {
-  if (id_) Timers()[id_] = &spooler;
+    : spooler_(spooler), id_(SetTimer(nullptr, 0, intervalMs, OnTimer)) {
+  if (id_) Timers()[id_] = this;
 }
 
 SpoolerTimer::~SpoolerTimer() {
-  if (!id_) return;
-  KillTimer(nullptr, id_);
-  Timers().erase(id_);
+  for (UINT_PTR id : {id_, soon_}) {
+    if (!id) continue;
+    KillTimer(nullptr, id);
+    Timers().erase(id);
+  }
+}
+
+void SpoolerTimer::StepSoon() {
+  if (soon_) return;
+  soon_ = SetTimer(nullptr, 0, 0, OnTimer);
+  if (soon_) Timers()[soon_] = this;
 }
 
 void CALLBACK SpoolerTimer::OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
   auto it = Timers().find(id);
-  if (it != Timers().end()) it->second->Step();
+  if (it == Timers().end()) return;
+  SpoolerTimer* timer = it->second;
+  if (id == timer->soon_) {
+    KillTimer(nullptr, id);
+    Timers().erase(it);
+    timer->soon_ = 0;
+  }
+  timer->spooler_.Step();
 }
 
 }  // namespace spoolerhost

@@ -4,12 +4,17 @@
 
 #include <windows.h>
 
+#include <functional>
+
 #include "spooler.h"
 
 namespace spoolerhost {
 
 // Dispatches every message waiting for this thread; a WM_QUIT is put back for the loop that owns it.
 void PumpWaitingMessages();
+
+// Runs `work` once from this thread's message loop, after the code that asks for it has returned.
+void RunSoon(std::function<void()> work);
 
 class SpoolerTimer {
  public:
@@ -18,9 +23,14 @@ class SpoolerTimer {
   SpoolerTimer(const SpoolerTimer&) = delete;
   SpoolerTimer& operator=(const SpoolerTimer&) = delete;
 
+  // One step as soon as the message loop runs again, besides the regular ones.
+  void StepSoon();
+
  private:
   static void CALLBACK OnTimer(HWND, UINT, UINT_PTR id, DWORD);
+  spooler::Spooler& spooler_;
   UINT_PTR id_;
+  UINT_PTR soon_ = 0;
 };
 
 }  // namespace spoolerhost

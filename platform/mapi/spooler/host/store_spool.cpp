@@ -64,24 +64,17 @@ SCODE StoreSpool::CreateInbound(LPMESSAGE* message) {
   LPMAPIFOLDER folder = nullptr;
   if (!MapiFailed(sc)) sc = OpenFolder(id, &folder);
   if (MapiFailed(sc)) return sc;
-  sc = folder->CreateMessage(nullptr, 0, message);
+  sc = folder->CreateMessage(nullptr, MAPI_SPOOLER_INBOUND, message);
   folder->Release();
   return sc;
 }
 
-SCODE StoreSpool::DeliverInbound(LPMESSAGE message) { return message->SaveChanges(KEEP_OPEN_READWRITE); }
-
-// A message the transport saved before it failed is taken out of the receive folder again.
-void StoreSpool::DiscardInbound(LPMESSAGE message) {
-  std::string id = EntryIdOf(message);
-  std::string folderId;
-  LPMAPIFOLDER folder = nullptr;
-  if (id.empty() || MapiFailed(ReceiveFolder(folderId)) || MapiFailed(OpenFolder(folderId, &folder))) return;
-  SBinary bin;
-  ENTRYLIST list = OneEntry(id, bin);
-  folder->DeleteMessages(&list, 0, nullptr, 0, nullptr);
-  folder->Release();
+SCODE StoreSpool::DeliverInbound(LPMESSAGE message) {
+  return message->SaveChanges(KEEP_OPEN_READWRITE | MAPI_SPOOLER_DELIVER);
 }
+
+// An inbound message is held out of the store until DeliverInbound: a failed one leaves nothing to remove.
+void StoreSpool::DiscardInbound(LPMESSAGE) {}
 
 void StoreSpool::CollectSubmitted(const std::string& folderId, std::vector<std::string>& out) {
   LPMAPIFOLDER folder = nullptr;

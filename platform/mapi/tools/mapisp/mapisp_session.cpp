@@ -53,7 +53,7 @@ bool Logon::Open(const std::string& profileFile, const std::string& password, st
     return false;
   }
   ULONG sc = logon(0, const_cast<LPSTR>(login_.c_str()), const_cast<LPSTR>(password.c_str()),
-                   MAPI_EXTENDED | MAPI_NEW_SESSION, 0, &session_);
+                   MAPI_EXTENDED | MAPI_NEW_SESSION | MAPI_LOGON_NO_SPOOLER, 0, &session_);
   if (sc != S_OK) {
     problem = "the logon of " + login_ + " failed (status " + mapiproviders::StatusText(static_cast<SCODE>(sc)) + ")";
     return false;

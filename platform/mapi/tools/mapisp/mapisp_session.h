@@ -1,5 +1,5 @@
 // MAPISP's logon: MAPI.DLL beside the program, its allocator, the login that CORVAN.INI maps to the profile
-// file, the session and its default message store.
+// file, the session (which starts no spooler of its own: MAPISP runs it) and its default message store.
 #pragma once
 
 #include <windows.h>
