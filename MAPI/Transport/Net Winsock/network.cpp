@@ -1,0 +1,413 @@
+#include "network.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "dotted_address.h"
+#include "modal.h"
+#include "network_library.h"
+#include "network_trace.h"
+#include "trace_text.h"
+
+namespace {
+
+// Texts of the provider's message catalogue.
+enum : int {
+  kTextConnectionClosed = 52,
+  kTextUnableToLoad = 2047,
+  kTextEntryMissing = 2048,
+  kTextUnableToStart = 2049,
+  kTextVersionNotSupported = 2050,
+  kTextNotInitialised = 2051,
+  kTextWriteError = 2052,
+  kTextReadError = 2053,
+  kTextNoSocket = 2055,
+  kTextConnectFailed = 2057,
+  kTextModeFailed = 2058,
+  kTextHostUnknown = 2060,
+};
+
+// Codes of the error boxes.
+enum : int {
+  kBoxLibraryNotLoaded = 502,
+  kBoxEntryMissing = 503,
+  kBoxStartRefused = 504,
+  kBoxNotInitialised = 505,
+  kBoxConnectionClosed = 506,
+  kBoxSocketError = 507,
+  kBoxLineReadError = 510,
+  kBoxHostUnknown = 513,
+  kBoxNoSocket = 514,
+  kBoxConnectFailed = 516,
+  kBoxModeFailed = 517,
+  kBoxCloseFailed = 598,
+  kBoxCloseTimedOut = 599,
+};
+
+constexpr int kCloseAttempts = 1000;
+constexpr int kTraceBytesShown = 80;
+
+WinsockApi& Api() { return TheNetworkLibrary().api; }
+
+bool Tracing() { return TheNetworkLibrary().tracing && network_trace::IsOn(); }
+
+void Trace(const std::string& line) {
+  if (Tracing()) network_trace::Write(line.c_str());
+}
+
+std::string Format(const char* format, ...) {
+  char text[1024];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  return text;
+}
+
+void TraceFormat(const char* format, int first, int second) {
+  if (Tracing()) Trace(Format(format, first, second));
+}
+
+}  // namespace
+
+CNetwork::CNetwork(CXportSupport* support) : m_pSupport(support) { memset(&m_address, 0, sizeof m_address); }
+
+CNetwork::~CNetwork() {
+  if (!m_initialised) return;
+  NetworkLibrary& library = TheNetworkLibrary();
+  if (m_socket != INVALID_SOCKET) Api().closesocket(m_socket);
+  m_socket = INVALID_SOCKET;
+  m_initialised = false;
+  if (--library.users > 0) return;
+  library.users = 0;
+  Trace("Ending Network Session");
+  Api().WSACleanup();
+  Trace("Unloading Network Library");
+  FreeLibrary(library.winsock);
+  library.winsock = nullptr;
+  library.api = {};
+}
+
+void WINAPI CNetwork::Destroy() {
+  Trace("Destroying Network Object");
+  delete this;
+}
+
+std::string CNetwork::CatalogueText(int id) const {
+  char text[256] = "";
+  if (id >= 0) LoadStringA(m_pSupport->m_pApp->m_hResInstance, static_cast<UINT>(id), text, sizeof text);
+  return text;
+}
+
+void CNetwork::ErrorBox(int code, const std::string& text) const {
+  m_pSupport->m_pApp->ModuleError(m_pSupport->m_hWnd, text.c_str(), code);
+}
+
+std::string CNetwork::WithSocketError(const std::string& text) const {
+  int error = Api().WSAGetLastError() - WSABASEERR;
+  return Format("%.100s:\nError %d: %.128s", text.c_str(), error, CatalogueText(error).c_str());
+}
+
+bool CNetwork::RefuseUninitialised() const {
+  if (m_initialised) return false;
+  ErrorBox(kBoxNotInitialised, CatalogueText(kTextNotInitialised));
+  return true;
+}
+
+void CNetwork::WaitOnSocket(bool forWriting) const {
+  fd_set sockets;
+  FD_ZERO(&sockets);
+  FD_SET(m_socket, &sockets);
+  timeval wait = {0, kEmptyPollWaitMs * 1000};
+  Api().select(0, forWriting ? nullptr : &sockets, forWriting ? &sockets : nullptr, nullptr, &wait);
+}
+
+bool CNetwork::CountEmptyPoll(long* count, const char* timeoutText) const {
+  if (++*count < TheNetworkLibrary().emptyPollLimit) return true;
+  int answer = modal::ShowMessageBox(m_pSupport->m_hWnd, timeoutText, NetworkLibraryTitle(),
+                                     MB_TASKMODAL | MB_ICONEXCLAMATION | MB_RETRYCANCEL);
+  if (answer != IDRETRY) return false;
+  *count = 0;
+  return true;
+}
+
+CNetwork::Result CNetwork::Outcome(int transferred, int errorText, int errorBox) const {
+  if (transferred == SOCKET_ERROR) {
+    if (Api().WSAGetLastError() == WSAEWOULDBLOCK) return Result::kWouldBlock;
+    ErrorBox(errorBox, WithSocketError(CatalogueText(errorText)));
+    return Result::kFailed;
+  }
+  if (transferred == 0) {
+    ErrorBox(kBoxConnectionClosed, CatalogueText(kTextConnectionClosed));
+    return Result::kFailed;
+  }
+  return Result::kDone;
+}
+
+bool CNetwork::YieldSaysStop() const { return m_pSupport->Yield(0) != 0; }
+
+int WINAPI CNetwork::Initialise() {
+  NetworkLibrary& library = TheNetworkLibrary();
+  if (library.users > 0) {
+    ++library.users;
+    m_initialised = true;
+    return 1;
+  }
+  library.tracing =
+      GetPrivateProfileIntA(m_pSupport->m_pszNetSection, TraceKeyName(), 0, m_pSupport->m_pszProfileFile) != 0;
+  if (library.tracing) network_trace::Open(NetworkLibraryInstance());
+  Trace(std::string("Initialising ") + NetworkLibraryTitle());
+  Trace("Loading Library");
+  HINSTANCE winsock = m_pSupport->m_pApp->LoadLibrary(kWinsockLibraryName);
+  if (!winsock) {
+    ErrorBox(kBoxLibraryNotLoaded, Format(CatalogueText(kTextUnableToLoad).c_str(), kWinsockNameInTexts));
+    return 0;
+  }
+  Trace("Getting Proc Addresses");
+  if (const char* missing = BindWinsockApi(winsock, &library.api)) {
+    ErrorBox(kBoxEntryMissing, Format(CatalogueText(kTextEntryMissing).c_str(), missing, kWinsockNameInTexts));
+    library.api = {};
+    FreeLibrary(winsock);
+    return 0;
+  }
+  Trace("Calling WSAStartup");
+  WSADATA data = {};
+  int error = library.api.WSAStartup(MAKEWORD(1, 1), &data);
+  if (error != 0) {
+    ErrorBox(kBoxStartRefused, CatalogueText(kTextUnableToStart) + CatalogueText(error - WSABASEERR));
+    library.api = {};
+    FreeLibrary(winsock);
+    return 0;
+  }
+  Trace("Winsock implementation Description:");
+  Trace(data.szDescription);
+  Trace("Winsock support data:");
+  Trace(data.szSystemStatus);
+  TraceFormat("Max Sockets = %d", data.iMaxSockets, 0);
+  int major = LOBYTE(data.wVersion);
+  int minor = HIBYTE(data.wVersion);
+  if (major == 0 || (major == 1 && minor == 0)) {
+    ErrorBox(kBoxNotInitialised, Format(CatalogueText(kTextVersionNotSupported).c_str(), major, minor));
+  }
+  if (strstr(data.szDescription, "Tarvex")) Trace("Using Tarvex Winsock");
+  library.winsock = winsock;
+  m_initialised = true;
+  ++library.users;
+  Trace("Done Init");
+  return 1;
+}
+
+int WINAPI CNetwork::Prepare(const char* service, int defaultPort, const char* host) {
+  Trace("Preparing Network connection");
+  if (RefuseUninitialised()) return 0;
+  if (!host) host = "";
+  Trace("Getting service");
+  servent* entry = Api().getservbyname(service, "tcp");
+  Trace("Got Service");
+  if (entry) {
+    m_address.sin_port = entry->s_port;
+  } else {
+    Trace(WithSocketError("getservbyname error:"));
+    m_address.sin_port = Api().htons(static_cast<u_short>(defaultPort));
+  }
+  DottedAddress dotted = ParseDottedAddress(host);
+  Trace(dotted.verdict);
+  if (dotted.valid) {
+    memcpy(&m_address.sin_addr, dotted.bytes, sizeof dotted.bytes);
+  } else {
+    Trace("Getting Host");
+    hostent* found = Api().gethostbyname(host);
+    Trace("Got Host");
+    if (!found || !found->h_addr_list || !found->h_addr_list[0]) {
+      Trace(WithSocketError("gethostname error:"));
+      ErrorBox(kBoxHostUnknown, Format(CatalogueText(kTextHostUnknown).c_str(), host));
+      return 0;
+    }
+    size_t length = std::min(static_cast<size_t>(found->h_length), sizeof m_address.sin_addr);
+    memcpy(&m_address.sin_addr, found->h_addr_list[0], length);
+  }
+  m_address.sin_family = AF_INET;
+  return 1;
+}
+
+int WINAPI CNetwork::Connect() {
+  NetworkLibrary& library = TheNetworkLibrary();
+  if (library.connectInProgress) return 0;
+  Trace("Creating Socket");
+  if (RefuseUninitialised()) return 0;
+  library.connectInProgress = true;
+  m_socket = Api().socket(AF_INET, SOCK_STREAM, 0);
+  if (m_socket == INVALID_SOCKET) {
+    ErrorBox(kBoxNoSocket, WithSocketError(CatalogueText(kTextNoSocket)));
+    library.connectInProgress = false;
+    return 0;
+  }
+  Trace("Connecting");
+  if (Api().connect(m_socket, reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address) == SOCKET_ERROR &&
+      Api().WSAGetLastError() != WSAEWOULDBLOCK) {
+    ErrorBox(kBoxConnectFailed, WithSocketError(CatalogueText(kTextConnectFailed)));
+    Close();
+    library.connectInProgress = false;
+    return 0;
+  }
+  library.connectInProgress = false;
+  Trace("Done Connect");
+  u_long nonBlocking = 1;
+  if (Api().ioctlsocket(m_socket, static_cast<long>(FIONBIO), &nonBlocking) == SOCKET_ERROR) {
+    ErrorBox(kBoxModeFailed, WithSocketError(CatalogueText(kTextModeFailed)));
+    Close();
+    return 0;
+  }
+  return 1;
+}
+
+int WINAPI CNetwork::Send(const char* buffer, int length) {
+  if (Tracing()) {
+    std::string shown(buffer, static_cast<size_t>(std::min(std::max(length, 0), kTraceBytesShown)));
+    Trace("Sending \"" + MaskSecrets(shown) + "\"");
+  }
+  if (RefuseUninitialised()) return -1;
+  int sent = Api().send(m_socket, buffer, length, 0);
+  switch (Outcome(sent, kTextWriteError, kBoxSocketError)) {
+    case Result::kWouldBlock:
+      Trace("Send Buffer FULL");
+      return 0;
+    case Result::kFailed:
+      return -1;
+    case Result::kDone:
+      break;
+  }
+  TraceFormat("sent %d of %d bytes", sent, length);
+  return sent;
+}
+
+int WINAPI CNetwork::Puts(const char* text) {
+  if (Tracing()) Trace(Format("Sending string \"%.80s\"", MaskSecrets(text).c_str()));
+  if (RefuseUninitialised()) return 0;
+  const char* rest = text;
+  int remaining = static_cast<int>(strlen(text));
+  long emptyPolls = 0;
+  while (remaining > 0) {
+    int sent = Api().send(m_socket, rest, remaining, 0);
+    Result result = Outcome(sent, kTextWriteError, kBoxSocketError);
+    if (result == Result::kFailed) return 0;
+    if (result == Result::kWouldBlock) {
+      Trace("Send Buffer FULL");
+      WaitOnSocket(true);
+      if (!CountEmptyPoll(&emptyPolls, "Timeout while sending command.")) return 0;
+    } else {
+      TraceFormat("sent %d of %d bytes", sent, remaining);
+      rest += sent;
+      remaining -= sent;
+    }
+    if (YieldSaysStop()) return 0;
+  }
+  return 1;
+}
+
+int WINAPI CNetwork::Recv(char* buffer, int size) {
+  Trace("Getting Data");
+  if (RefuseUninitialised()) return -1;
+  int received = Api().recv(m_socket, buffer, size, 0);
+  switch (Outcome(received, kTextReadError, kBoxSocketError)) {
+    case Result::kWouldBlock:
+      Trace("No Data yet");
+      WaitOnSocket(false);
+      return 0;
+    case Result::kFailed:
+      return -1;
+    case Result::kDone:
+      break;
+  }
+  if (Tracing()) {
+    TraceFormat("Received %d of %d bytes ...", received, size);
+    Trace(std::string(buffer, static_cast<size_t>(received)));
+  }
+  return received;
+}
+
+int WINAPI CNetwork::Gets(char* buffer, int size) {
+  Trace("Getting String");
+  if (RefuseUninitialised() || size < 1) return -1;
+  long emptyPolls = 0;
+  int i = 0;
+  while (i < size) {
+    Result result = Outcome(Api().recv(m_socket, buffer + i, 1, 0), kTextReadError, kBoxLineReadError);
+    if (result == Result::kFailed) return -1;
+    if (result == Result::kWouldBlock) {
+      Trace("Waiting for characters");
+      WaitOnSocket(false);
+      if (!CountEmptyPoll(&emptyPolls, "Timeout while getting reply.")) return -1;
+      if (YieldSaysStop()) return -1;
+      continue;
+    }
+    if (buffer[i] == '\n') {
+      if (i > 0 && buffer[i - 1] == '\r') {
+        buffer[i - 1] = '\0';
+        Trace(std::string("Got String(A)...") + buffer);
+        return i - 1;
+      }
+      buffer[i] = '\0';
+      Trace(std::string("Got String(B)...") + buffer);
+      return i;
+    }
+    ++i;
+  }
+  buffer[size - 1] = '\0';
+  Trace(std::string("Got String(C)...") + buffer);
+  return size - 1;
+}
+
+void WINAPI CNetwork::Close() {
+  // Closing what is not open would only report a failure of its own.
+  if (m_socket == INVALID_SOCKET) return;
+  SOCKET socket = m_socket;
+  m_socket = INVALID_SOCKET;
+  Trace("Shutdown socket");
+  Api().shutdown(socket, 1);
+  char scratch[128];
+  for (int i = 0; i < kCloseAttempts; ++i) {
+    Trace("Yeilding");
+    m_pSupport->Yield(0);
+    Trace("Flushing socket");
+    int received = Api().recv(socket, scratch, sizeof scratch, 0);
+    if (received == 0 || received == SOCKET_ERROR) break;
+  }
+  Trace("Closing");
+  for (int attempt = 0; attempt < kCloseAttempts; ++attempt) {
+    if (Api().closesocket(socket) == 0) {
+      Trace("Closed");
+      return;
+    }
+    int error = Api().WSAGetLastError();
+    if (error == WSAEWOULDBLOCK || error == WSAEINPROGRESS) {
+      Trace("Yielding");
+      m_pSupport->Yield(0);
+      continue;
+    }
+    if ((error == WSAENOTSOCK || error == WSAENOTCONN) && attempt > 0) {
+      Trace("Closed (with error)");
+      return;
+    }
+    ErrorBox(kBoxCloseFailed, WithSocketError("Error found while closing connection"));
+    Trace("Closed (with error2)");
+    return;
+  }
+  Trace("Close Timed out");
+  ErrorBox(kBoxCloseTimedOut, "Timed out while closing connection");
+}
+
+void WINAPI CNetwork::HostName(char* buffer, int size) {
+  Trace("Getting the PC name");
+  if (size < 1) return;
+  buffer[0] = '\0';
+  if (!Api().gethostname || Api().gethostname(buffer, size) == SOCKET_ERROR) {
+    Trace("Error getting name");
+    lstrcpynA(buffer, "unknown", size);
+  } else if (buffer[0] == '\0') {
+    Trace("Got empty  name");
+    lstrcpynA(buffer, "unknown", size);
+  }
+}

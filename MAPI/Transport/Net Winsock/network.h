@@ -1,0 +1,50 @@
+// CNetwork: one TCP connection over Windows Sockets 1.1, polled without blocking.
+#pragma once
+#include <string>
+
+#include "winsock_api.h"
+#include "xport_contract.h"
+
+// Consecutive empty polls after which a send or a line read asks the user whether to go on. Each empty poll
+// waits up to kEmptyPollWaitMs on the socket, so the question comes after about 100 s.
+constexpr long kEmptyPollLimit = 100000;
+constexpr long kEmptyPollWaitMs = 1;
+
+class CNetwork final : public CNetworkBase {
+ public:
+  explicit CNetwork(CXportSupport* support);
+
+  void WINAPI Destroy() override;
+
+  int WINAPI Initialise() override;
+  int WINAPI Send(const char* buffer, int length) override;
+  int WINAPI Puts(const char* text) override;
+  int WINAPI Recv(char* buffer, int size) override;
+  int WINAPI Gets(char* buffer, int size) override;
+  int WINAPI Prepare(const char* service, int defaultPort, const char* host) override;
+  int WINAPI Connect() override;
+  void WINAPI Close() override;
+  void WINAPI HostName(char* buffer, int size) override;
+
+ private:
+  ~CNetwork();
+
+  std::string CatalogueText(int id) const;
+  void ErrorBox(int code, const std::string& text) const;
+  // The text followed by the current Windows Sockets error and its catalogue text.
+  std::string WithSocketError(const std::string& text) const;
+  bool RefuseUninitialised() const;
+  // What one send or receive call came to; errors and a closed connection have been shown in their box.
+  enum class Result { kDone, kWouldBlock, kFailed };
+  Result Outcome(int transferred, int errorText, int errorBox) const;
+  // Waits until the socket can be read (or written) or the brief poll wait has passed.
+  void WaitOnSocket(bool forWriting) const;
+  // Counts one empty poll; at the limit asks Retry or Cancel. False means the user cancelled.
+  bool CountEmptyPoll(long* count, const char* timeoutText) const;
+  bool YieldSaysStop() const;
+
+  sockaddr_in m_address;
+  bool m_initialised = false;
+  CXportSupport* m_pSupport;
+  SOCKET m_socket = INVALID_SOCKET;
+};

@@ -1,0 +1,33 @@
+// The network library's application object and the texts it loads at start.
+#include <string>
+
+#include "network_library.h"
+#include "tcplink_resource.h"
+#include "xport_contract.h"
+
+namespace {
+
+// The framework's plain application class; its title is the library's string 57344.
+class CTcplinkDLL : public CWinApp {};
+
+CTcplinkDLL theApp;
+
+std::string LoadOwnString(UINT id) {
+  char text[256] = "";
+  LoadStringA(theApp.m_hInstance, id, text, sizeof text);
+  return text;
+}
+
+}  // namespace
+
+const char* TraceKeyName() {
+  static const std::string key = LoadOwnString(IDS_TRACE_KEY);
+  return key.c_str();
+}
+
+const char* NetworkLibraryTitle() {
+  static const std::string title = LoadOwnString(IDS_TCPLINK_TITLE);
+  return title.c_str();
+}
+
+HINSTANCE NetworkLibraryInstance() { return theApp.m_hInstance; }

@@ -1,0 +1,57 @@
+// The network library's Setup box against the installed Windows Sockets stack.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "modal.h"
+#include "transport_harness.h"
+
+namespace {
+
+class NetworkSetupTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTestModule();
+    profile.UseTestModules();
+    support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
+    ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
+    setup = ExportAs<ModuleSetupProc>(GetProcAddress(GetModuleHandleA("TCPLINK.DLL"), "Setup"));
+    ASSERT_NE(setup, nullptr);
+  }
+  void TearDown() override {
+    if (session) transport.spi->TransportLogoff(session, 0);
+  }
+
+  void RunSetup(int answer) {
+    modal::Script script;
+    script.Box("Winsock Version=1.1, Winsock HighVersion=").Press(answer);
+    setup("ann", "TestNet", profile.path().c_str(), ReceptionControl()->support->m_pApp, nullptr);
+    EXPECT_EQ(script.Remaining(), "");
+  }
+
+  TestProfile profile;
+  std::unique_ptr<FakeXPSupport> support;
+  Transport transport;
+  LPXPSESSION session = nullptr;
+  ModuleSetupProc setup = nullptr;
+};
+
+TEST_F(NetworkSetupTest, ShowsTheStackAndStoresTheTracingAnswer) {
+  RunSetup(IDYES);
+  EXPECT_EQ(profile.Get("TestNet", "EnableLogging"), "1");
+  RunSetup(IDNO);
+  EXPECT_EQ(profile.Get("TestNet", "EnableLogging"), "0");
+  RunSetup(IDCANCEL);
+  EXPECT_EQ(profile.Get("TestNet", "EnableLogging"), "0");
+}
+
+TEST_F(NetworkSetupTest, NamesTheLibraryItLoaded) {
+  char system[MAX_PATH];
+  GetSystemDirectoryA(system, sizeof system);
+  modal::Script script;
+  script.Box(std::string("Path: ") + system + "\\WSOCK32.DLL").Press(IDCANCEL);
+  setup("ann", "TestNet", profile.path().c_str(), ReceptionControl()->support->m_pApp, nullptr);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// The support object a session hands its modules; its yield is the spooler's.
+#pragma once
+#include "xport_contract.h"
+
+class CSessionSupport final : public CXportSupport {
+ public:
+  template <typename... Fields>
+  explicit CSessionSupport(Fields... fields) : CXportSupport(fields...) {}
+  SCODE WINAPI Yield(ULONG value) override { return GetScode(m_pMAPISupport->SpoolerYield(value)); }
+};

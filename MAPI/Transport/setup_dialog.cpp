@@ -1,0 +1,223 @@
+#include "setup_dialog.h"
+
+#include "setup_resource.h"
+
+namespace {
+
+constexpr DWORD kProfileBuffer = 256;
+constexpr DWORD kSetupHelpContext = 976;
+
+bool IsEditOf(HWND dialog, HWND window) {
+  char className[16] = "";
+  GetClassNameA(window, className, sizeof className);
+  return window && GetParent(window) == dialog && lstrcmpiA(className, "Edit") == 0;
+}
+
+bool HasDomainAfterAt(const CString& address) {
+  const char* at = strchr(address, '@');
+  return at && strchr(at, '.');
+}
+
+bool HasTwoDots(const CString& name) {
+  const char* first = strchr(name, '.');
+  return first && first != strrchr(name, '.');
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CTransportSetupDlg, CDialog)
+ON_BN_CLICKED(IDC_NET_SETUP, OnNetSetup)
+ON_BN_CLICKED(IDC_SEND_SETUP, OnSendSetup)
+ON_BN_CLICKED(IDC_RECV_SETUP, OnRecvSetup)
+ON_BN_CLICKED(IDC_SETUP_HELP, OnHelp)
+END_MESSAGE_MAP()
+
+CTransportSetupDlg::CTransportSetupDlg(const char* userName, const char* section, const char* profileFile,
+                                       CXportDLL* app, CWnd* parent)
+    : CDialog(IDD_TRANSPORT_SETUP, parent),
+      m_userName(userName ? userName : ""),
+      m_profileFile(profileFile ? profileFile : ""),
+      m_section(section ? section : ""),
+      m_pApp(app),
+      m_pParent(parent),
+      m_nets("Net", "CurrentNet", "No Net", IDC_NET_LIST, IDC_NET_SETUP),
+      m_recvs("Recv", "CurrentRecv", "No Recv", IDC_RECV_LIST, IDC_RECV_SETUP),
+      m_sends("Send", "CurrentSend", "No Sends", IDC_SEND_LIST, IDC_SEND_SETUP) {
+  m_pollTime = Read(m_section, "PollTime", "0");
+  m_mailAddress = Read(m_section, "MailAddress", m_userName.c_str()).c_str();
+  m_pcName = Read(m_section, "HostName", "").c_str();
+  m_realName = Read(m_section, "RealName", "").c_str();
+}
+
+std::string CTransportSetupDlg::Read(const std::string& section, const char* key, const char* defaultValue) const {
+  char value[kProfileBuffer];
+  GetPrivateProfileStringA(section.c_str(), key, defaultValue, value, kProfileBuffer, m_profileFile.c_str());
+  return value;
+}
+
+void CTransportSetupDlg::Write(const char* key, const std::string& value) const {
+  WritePrivateProfileStringA(m_section.c_str(), key, value.c_str(), m_profileFile.c_str());
+}
+
+BOOL CTransportSetupDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (ModuleList* list : {&m_nets, &m_recvs, &m_sends}) {
+    list->section = m_section + list->kind + "s";
+    std::string countKey = std::string("NumberOf") + list->kind + "s";
+    list->count =
+        static_cast<int>(GetPrivateProfileIntA(list->section.c_str(), countKey.c_str(), 0, m_profileFile.c_str()));
+    list->setUp = list->count <= 0;
+  }
+  m_newSetup = static_cast<int>(GetPrivateProfileIntA(m_section.c_str(), "NewSetup", 1, m_profileFile.c_str()));
+  for (ModuleList* list : {&m_nets, &m_recvs, &m_sends}) {
+    if (list->count > 0) FillList(*list);
+  }
+  return TRUE;
+}
+
+void CTransportSetupDlg::FillList(ModuleList& list) {
+  CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(list.listId));
+  combo->ResetContent();
+  std::string current = Read(m_section, list.currentKey, list.noChoice);
+  std::string currentName = Read(current, "DisplayName", current.c_str());
+  for (int i = 0; i < list.count; ++i) {
+    std::string entry = Read(list.section, (list.kind + std::to_string(i)).c_str(), "");
+    if (entry.empty()) continue;
+    int item = combo->AddString(Read(entry, "DisplayName", entry.c_str()).c_str());
+    if (item < 0) {
+      MessageBox("Error Filling in ComboBox", "Program Error", MB_OK | MB_ICONSTOP);
+      continue;
+    }
+    combo->SetItemData(item, static_cast<DWORD_PTR>(i));
+  }
+  int chosen = combo->FindStringExact(-1, currentName.c_str());
+  if (chosen >= 0) combo->SetCurSel(chosen);
+}
+
+void CTransportSetupDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_REAL_NAME, m_realName);
+  DDX_Text(pDX, IDC_MAIL_ADDRESS, m_mailAddress);
+  DDX_Text(pDX, IDC_PC_NAME, m_pcName);
+}
+
+std::string CTransportSetupDlg::ChosenModule(const ModuleList& list) {
+  CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(list.listId));
+  int item = combo->GetCurSel();
+  if (item < 0) return std::string();
+  std::string entry = list.kind + std::to_string(combo->GetItemData(item));
+  return Read(list.section, entry.c_str(), "");
+}
+
+void CTransportSetupDlg::RunModuleSetup(ModuleList& list) {
+  CWnd* button = GetDlgItem(list.buttonId);
+  button->EnableWindow(FALSE);
+  std::string module = ChosenModule(list);
+  std::string library = Read(module, "DLLName", "");
+  HINSTANCE handle = m_pApp->LoadLibrary(library.c_str());
+  if (!handle) {
+    MessageBox("Unable to Load Module for Setup", "Error", MB_OK);
+    button->EnableWindow(TRUE);
+    return;
+  }
+  auto setup = ExportAs<ModuleSetupProc>(GetProcAddress(handle, "Setup"));
+  if (!setup) {
+    MessageBox("Unable to Find Setup Function in Module", "Error", MB_OK);
+    FreeLibrary(handle);
+    button->EnableWindow(TRUE);
+    return;
+  }
+  setup(m_userName.c_str(), module.c_str(), m_profileFile.c_str(), m_pApp, this);
+  FreeLibrary(handle);
+  button->EnableWindow(TRUE);
+  list.setUp = true;
+  if (&list == &m_recvs) m_pollTime = Read(module, "PollTime", "0");
+}
+
+void CTransportSetupDlg::OnNetSetup() { RunModuleSetup(m_nets); }
+void CTransportSetupDlg::OnSendSetup() { RunModuleSetup(m_sends); }
+void CTransportSetupDlg::OnRecvSetup() { RunModuleSetup(m_recvs); }
+
+void CTransportSetupDlg::OnHelp() { WinHelp(kSetupHelpContext); }
+
+bool CTransportSetupDlg::AskToReenter(const char* what, const char* examples) {
+  std::string text = std::string("It is best if you enter the full domain\nfor your ") + what + ".\ne.g.\n" +
+                     examples + "\n\nWould you like to re-enter your " + what + " ?";
+  return MessageBox(text.c_str(), "Warning", MB_YESNO | MB_ICONQUESTION) == IDYES;
+}
+
+bool CTransportSetupDlg::FocusInField() const { return IsEditOf(m_hWnd, ::GetFocus()); }
+
+void CTransportSetupDlg::OnOK() {
+  if (FocusInField()) {
+    // Enter in a field moves on instead of closing the dialog.
+    NextDlgCtrl();
+    return;
+  }
+  if (!UpdateData(TRUE)) return;
+  if (m_newSetup == 1) {
+    if (!m_sends.setUp) {
+      MessageBox("Please check (and change, if necessary)\nthe Send setup before continuing", "Check setup",
+                 MB_OK | MB_ICONINFORMATION);
+      return;
+    }
+    if (!m_recvs.setUp) {
+      MessageBox("Please check (and change, if necessary)\nthe Receive setup before continuing", "Check setup",
+                 MB_OK | MB_ICONINFORMATION);
+      return;
+    }
+  }
+  if (!HasDomainAfterAt(m_mailAddress) &&
+      AskToReenter("email address", "ann@mail.example.com\nor\nann.smith@example.org")) {
+    GotoDlgCtrl(GetDlgItem(IDC_MAIL_ADDRESS));
+    return;
+  }
+  if (!HasTwoDots(m_pcName) && AskToReenter("PC name", "pc1.example.com\nor\nann-pc.office.example.org")) {
+    GotoDlgCtrl(GetDlgItem(IDC_PC_NAME));
+    return;
+  }
+  for (ModuleList* list : {&m_nets, &m_recvs, &m_sends}) {
+    if (static_cast<CComboBox*>(GetDlgItem(list->listId))->GetCurSel() >= 0) {
+      Write(list->currentKey, ChosenModule(*list));
+    }
+  }
+  Write("MailAddress", static_cast<const char*>(m_mailAddress));
+  Write("HostName", static_cast<const char*>(m_pcName));
+  Write("RealName", static_cast<const char*>(m_realName));
+  Write("PollTime", m_pollTime);
+  WinHelp(0, HELP_QUIT);
+  EndDialog(IDOK);
+  if (m_newSetup == 1) Write("NewSetup", "0");
+}
+
+void CTransportSetupDlg::OnCancel() {
+  WinHelp(0, HELP_QUIT);
+  CDialog::OnCancel();
+}
+
+HINSTANCE CTransportSetupDlg::LoadCurrentModule(const char* currentKey, std::string* module) {
+  *module = Read(m_section, currentKey, "");
+  if (module->empty()) return nullptr;
+  std::string library = Read(*module, "DLLName", "");
+  return library.empty() ? nullptr : m_pApp->LoadLibrary(library.c_str());
+}
+
+void CTransportSetupDlg::ApplyDetails(const char* realName, const char* mailAddress, const char* loginName,
+                                      const char* password, const char* hostName, DWORD_PTR deliveryValue) {
+  Write("MailAddress", mailAddress ? mailAddress : "");
+  Write("RealName", realName ? realName : "");
+  std::string module;
+  if (HINSTANCE library = LoadCurrentModule("CurrentRecv", &module)) {
+    if (auto setDetails = ExportAs<ReceptionSetDetailsProc>(GetProcAddress(library, "SetDetails"))) {
+      setDetails(m_userName.c_str(), module.c_str(), m_profileFile.c_str(), m_pApp, this, loginName, password,
+                 hostName);
+    }
+    FreeLibrary(library);
+  }
+  if (HINSTANCE library = LoadCurrentModule("CurrentSend", &module)) {
+    if (auto setDetails = ExportAs<DeliverySetDetailsProc>(GetProcAddress(library, "SetDetails"))) {
+      setDetails(m_userName.c_str(), module.c_str(), m_profileFile.c_str(), m_pApp, this, deliveryValue);
+    }
+    FreeLibrary(library);
+  }
+}

@@ -1,0 +1,170 @@
+// Where the transport looks for module libraries, and how it explains a library that does not load.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "../library_loading.h"
+#include "modal.h"
+#include "transport_harness.h"
+
+namespace {
+
+// A folder of the test's own, removed with what it holds.
+class TempFolder {
+ public:
+  TempFolder() {
+    char base[MAX_PATH];
+    GetTempPathA(sizeof base, base);
+    path_ = std::string(base) + "xport" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++count_);
+    CreateDirectoryA(path_.c_str(), nullptr);
+    path_ += '\\';
+  }
+  ~TempFolder() {
+    for (const std::string& file : files_) DeleteFileA((path_ + file).c_str());
+    RemoveDirectoryA(path_.c_str());
+  }
+  void Copy(const std::string& from, const std::string& name) {
+    ASSERT_TRUE(CopyFileA(from.c_str(), (path_ + name).c_str(), FALSE)) << from;
+    files_.push_back(name);
+  }
+  void Write(const std::string& name, const std::string& text) {
+    HANDLE file = CreateFileA((path_ + name).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+    files_.push_back(name);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  static int count_;
+  std::string path_;
+  std::vector<std::string> files_;
+};
+int TempFolder::count_ = 0;
+
+TestModuleControl* ControlOf(const std::string& library, const char* block) {
+  HMODULE module = GetModuleHandleA(library.c_str());
+  if (!module) return nullptr;
+  return ExportAs<TestControlProc>(GetProcAddress(module, block))();
+}
+
+class LibraryLoadingTest : public ::testing::Test {
+ protected:
+  // A provider folder: the transport with the test module under the default names, and the network library.
+  void SetUp() override {
+    ResetTestModule();
+    provider.Copy(BinDirectory() + "XPORT.DLL", "XPORT.DLL");
+    provider.Copy(BinDirectory() + "TCPLINK.DLL", "TCPLINK.DLL");
+    provider.Copy(TestsDirectory() + "TESTMOD.DLL", "POP3.DLL");
+    provider.Copy(TestsDirectory() + "TESTMOD.DLL", "SMTP.DLL");
+    profile.Set(TestProfile::kTransportSection, "CurrentRecv", "Recv");
+    profile.Set(TestProfile::kTransportSection, "CurrentSend", "Send");
+    profile.Set(TestProfile::kTransportSection, "CurrentNet", "Net");
+    GetCurrentDirectoryA(sizeof savedDirectory, savedDirectory);
+  }
+  void TearDown() override { SetCurrentDirectoryA(savedDirectory); }
+
+  SCODE Logon(const Transport& transport) {
+    support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
+    LPXPSESSION session = nullptr;
+    SCODE status = transport.Logon(support.get(), 0, &session);
+    if (session) transport.spi->TransportLogoff(session, 0);
+    return status;
+  }
+
+  TempFolder provider;
+  TestProfile profile;
+  std::unique_ptr<FakeXPSupport> support;
+  char savedDirectory[MAX_PATH] = "";
+};
+
+TEST_F(LibraryLoadingTest, ModuleSectionsWithoutDLLNameLoadTheDefaultsFromTheProvidersFolder) {
+  Transport transport(provider.path() + "XPORT.DLL");
+  ASSERT_EQ(Logon(transport), S_OK);
+  // The copies were unloaded again at logoff; their blocks show in the next logon, kept open here.
+  HMODULE pop3 = LoadLibraryA((provider.path() + "POP3.DLL").c_str());
+  HMODULE smtp = LoadLibraryA((provider.path() + "SMTP.DLL").c_str());
+  ASSERT_EQ(Logon(transport), S_OK);
+  EXPECT_EQ(ControlOf(provider.path() + "POP3.DLL", "ReceptionControl")->calls, "CILE");
+  EXPECT_EQ(ControlOf(provider.path() + "SMTP.DLL", "DeliveryControl")->calls, "CILE");
+  FreeLibrary(pop3);
+  FreeLibrary(smtp);
+}
+
+TEST_F(LibraryLoadingTest, ALibraryInTheCurrentDirectoryIsNeverPickedUp) {
+  TempFolder planted;
+  planted.Copy(TestsDirectory() + "TESTMOD.DLL", "PLANTED.DLL");
+  SetCurrentDirectoryA(planted.path().c_str());
+  profile.Set("Recv", "DLLName", "PLANTED.DLL");
+  Transport transport(provider.path() + "XPORT.DLL");
+  modal::Script script;
+  script.Box("Unable to load the Module \"PLANTED.DLL\"\nFile was not found.").Press(IDOK);
+  EXPECT_EQ(Logon(transport), MAPI_E_LOGON_FAILED);
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_EQ(GetModuleHandleA((planted.path() + "PLANTED.DLL").c_str()), nullptr);
+}
+
+TEST_F(LibraryLoadingTest, LoaderErrorsAreExplainedByTheCatalogue) {
+  provider.Write("NOTPE.DLL", "this is no executable");
+  struct Case {
+    const char* name;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"NOTPE.DLL",
+       "Unable to load the Module \"NOTPE.DLL\"\nExecutable file was invalid. Either it was not a Windows "
+       "application or there was an error in the .EXE image."},
+      {"NOSUCH.DLL", "Unable to load the Module \"NOSUCH.DLL\"\nFile was not found."},
+  };
+  Transport transport(provider.path() + "XPORT.DLL");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    profile.Set("Recv", "DLLName", c.name);
+    modal::Script script;
+    script.Box(c.text).Press(IDOK);
+    EXPECT_EQ(Logon(transport), MAPI_E_LOGON_FAILED);
+    EXPECT_EQ(script.Remaining(), "");
+  }
+}
+
+TEST(LoaderErrorTexts, WindowsErrorsMapOntoTheCatalogueAndTheBuiltInTexts) {
+  HMODULE catalogue = LoadLibraryExA((BinDirectory() + "XPORT.DLL").c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(catalogue, nullptr);
+  struct Case {
+    DWORD windowsError;
+    const char* catalogueText;
+    const char* builtInText;
+  };
+  const Case cases[] = {
+      {ERROR_FILE_NOT_FOUND, "File was not found.", "The file was not found."},
+      {ERROR_MOD_NOT_FOUND, "File was not found.", "The file was not found."},
+      {ERROR_PATH_NOT_FOUND, "Path was not found.", "The file was not found."},
+      {ERROR_ACCESS_DENIED,
+       "Attempt was made to dynamically link to a task, or there was a sharing or network-protection error.",
+       "Unable to access the file."},
+      {ERROR_NOT_ENOUGH_MEMORY, "There was insufficient memory to start the application.",
+       "The file is corrupt, or there is not enough memory to load it"},
+      {ERROR_BAD_EXE_FORMAT,
+       "Executable file was invalid. Either it was not a Windows application or there was an error in the .EXE "
+       "image.",
+       "The file is corrupt, or there is not enough memory to load it"},
+      {ERROR_DLL_INIT_FAILED,
+       "Dynamic-link library (DLL) file was invalid. One of the DLLs required to run this application was "
+       "corrupt.",
+       "The file is corrupt, or there is not enough memory to load it"},
+      {ERROR_INVALID_FUNCTION,
+       "System was out of memory, executable file was corrupt, or relocations were invalid.",
+       "The file is corrupt, or there is not enough memory to load it"},
+  };
+  for (const Case& c : cases) {
+    int loaderError = LoaderErrorFor(c.windowsError);
+    char text[256] = "";
+    LoadStringA(catalogue, static_cast<UINT>(2004 + loaderError), text, sizeof text);
+    EXPECT_STREQ(text, c.catalogueText) << c.windowsError;
+    EXPECT_STREQ(BuiltInLoaderText(loaderError), c.builtInText) << c.windowsError;
+  }
+  FreeLibrary(catalogue);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// CXportDLL: the provider's application object and the services it offers every module.
+#include "xport_app.h"
+
+#include "catalogue.h"
+#include "help_path.h"
+#include "library_loading.h"
+#include "modal.h"
+#include "module_box.h"
+
+namespace {
+
+CXportApp theApp;
+
+void ShowModuleBox(HWND owner, const char* text, int code, ModuleBoxKind kind) {
+  std::string title = CatalogueText(theApp.m_hInstance, kTextProviderTitle);
+  modal::ShowMessageBox(owner, text, ModuleBoxCaption(title, kind, code).c_str(),
+                        ModuleBoxStyle(kind, owner != nullptr));
+}
+
+}  // namespace
+
+CXportApp& TheXportApp() { return theApp; }
+
+BOOL CXportApp::InitInstance() {
+  m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+  m_pszHelpFilePath = m_helpPath.c_str();
+  SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+  return TRUE;
+}
+
+void WINAPI CXportApp::ModuleWarning(HWND owner, const char* text, int code) {
+  ShowModuleBox(owner, text, code, ModuleBoxKind::kWarning);
+}
+
+void WINAPI CXportApp::ModuleError(HWND owner, const char* text, int code) {
+  ShowModuleBox(owner, text, code, ModuleBoxKind::kError);
+}
+
+HINSTANCE WINAPI CXportApp::LoadLibrary(const char* name) {
+  std::string path = LibraryPathFor(name, ModuleDirectory(m_hInstance));
+  HINSTANCE library = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  if (library) return library;
+  // Outside a spooler session (under the profile applet) the catalogue is not at hand.
+  int loaderError = LoaderErrorFor(GetLastError());
+  std::string reason = BuiltInLoaderText(loaderError);
+  std::string format = "Unable to load the Module \"%.128s\"\n%.128s";
+  if (m_hResInstance) {
+    reason = CatalogueText(m_hResInstance, kTextLibraryErrorBase + loaderError);
+    format = CatalogueText(m_hResInstance, kTextUnableToLoadModule);
+  }
+  char text[512];
+  snprintf(text, sizeof text, format.c_str(), name, reason.c_str());
+  ModuleWarning(nullptr, text, 1);
+  return nullptr;
+}
