@@ -1,6 +1,7 @@
 #include "fx_app.h"
 
 #include "fx_doctemplate.h"
+#include "fx_frame.h"
 #include "fx_gdi.h"
 #include "fx_ids.h"
 #include "fx_menu.h"
@@ -88,12 +89,14 @@ BOOL CWinApp::PreTranslateMessage(MSG* msg) {
   return !askedMain && m_pMainWnd && m_pMainWnd->PreTranslateMessage(msg);
 }
 
-// Count 0: bring every command item of the main window's bars up to date. Count 1: clear the handle
-// maps' temporaries. No more idle time is wanted after that.
+// Count 0: bring the main frame's title and every command item of its bars up to date. Count 1: clear the
+// handle maps' temporaries. No more idle time is wanted after that.
 BOOL CWinApp::OnIdle(LONG count) {
   if (count == 0) {
-    if (m_pMainWnd && m_pMainWnd->m_hWnd)
+    if (m_pMainWnd && m_pMainWnd->m_hWnd) {
+      if (m_pMainWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd))) static_cast<CFrameWnd*>(m_pMainWnd)->OnUpdateFrameTitle(TRUE);
       m_pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    }
     return TRUE;
   }
   if (count == 1) {

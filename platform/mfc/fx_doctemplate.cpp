@@ -94,7 +94,7 @@ CMultiDocTemplate::CMultiDocTemplate(UINT id, const CRuntimeClass* docClass, con
                                      const CRuntimeClass* viewClass)
     : CDocTemplate(id, docClass, frameClass, viewClass) {
   HINSTANCE resources = AfxGetResourceHandle();
-  if (::FindResourceA(resources, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(4) /* RT_MENU */))
+  if (::FindResourceA(resources, MAKEINTRESOURCEA(id), RT_MENU))
     m_hMenuShared = ::LoadMenuA(resources, MAKEINTRESOURCEA(id));
   m_hAccelTable = ::LoadAcceleratorsA(resources, MAKEINTRESOURCEA(id));
 }

@@ -31,7 +31,7 @@ BOOL CFrameWnd::Create(const char* className, const char* title, DWORD style, co
                        const char* menuName, DWORD exStyle, CCreateContext* context) {
   m_strTitle = title;
   HMENU menu = nullptr;
-  if (menuName && ::FindResourceA(AfxGetResourceHandle(), menuName, MAKEINTRESOURCEA(4) /* RT_MENU */))
+  if (menuName && ::FindResourceA(AfxGetResourceHandle(), menuName, RT_MENU))
     menu = ::LoadMenuA(AfxGetResourceHandle(), menuName);
   bool byDefault = CRect(rect) == rectDefault;
   int width = byDefault ? CW_USEDEFAULT : rect.right - rect.left;
@@ -110,6 +110,7 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible) {
   SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
   if (makeVisible) ActivateFrame();
   OnUpdateFrameTitle(TRUE);
+  if (CFrameWnd* parent = GetParentFrame()) parent->OnUpdateFrameTitle(TRUE);  // an MDI frame names its child's document
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {

@@ -139,7 +139,7 @@ BOOL CMDIChildWnd::LoadFrame(UINT id, DWORD style, CWnd* parent, CCreateContext*
   auto* docTemplate = context ? dynamic_cast<CMultiDocTemplate*>(context->m_pNewDocTemplate) : nullptr;
   if (docTemplate && docTemplate->m_hMenuShared) {
     m_hMenuShared = docTemplate->m_hMenuShared;
-  } else if (::FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(4) /* RT_MENU */)) {
+  } else if (::FindResourceA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id), RT_MENU)) {
     m_hMenuShared = ::LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(id));
     ownsMenu_ = true;
   }

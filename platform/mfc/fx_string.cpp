@@ -125,7 +125,7 @@ void CString::ReleaseBuffer(int newLength) {
 }
 
 BOOL CString::LoadString(UINT id) {
-  char buffer[1024];
+  char buffer[4097];  // the longest string a string table holds, and its terminator
   int length = ::LoadStringA(AfxGetResourceHandle(), id, buffer, sizeof buffer);
   text_.assign(buffer, length > 0 ? length : 0);
   return length > 0;

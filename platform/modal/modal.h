@@ -5,7 +5,8 @@
 // step of the installed script, and one the script does not expect ends the test as a failure that names it.
 //
 // The script lives in the process environment, so every module of the process (an EXE and its DLLs, each
-// with its own copy of this library) and every child process started afterwards sees the same steps.
+// with its own copy of this library) and every child process started afterwards sees the same steps
+// (a child takes steps from its own copy: the parent still lists them).
 #pragma once
 #include <windows.h>
 #include <string>

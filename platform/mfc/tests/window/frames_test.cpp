@@ -10,6 +10,17 @@ TEST_F(Frames, MainFrameWithoutTitleStringShowsTheApplicationTitle) {
   EXPECT_STREQ(title, "Framework Test");  // string 57344 of the program, over the constructor's name
 }
 
+TEST_F(Frames, MainFrameTitleNamesTheActiveDocument) {
+  ASSERT_NE(NewNote(), nullptr);
+  CString title;
+  frame->GetWindowText(title);
+  EXPECT_STREQ(title, "Framework Test - Note1");
+  frame->MDIGetActive()->MDIDestroy();
+  TestApp().OnIdle(0);
+  frame->GetWindowText(title);
+  EXPECT_STREQ(title, "Framework Test");
+}
+
 TEST_F(Frames, ChildFromLoadFrameTakesItsResources) {
   auto* child = new CChildFrame;
   ASSERT_TRUE(child->LoadFrame(IDR_CHILD, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, frame));

@@ -53,6 +53,42 @@ TEST(MessageMap, DerivedEntriesWinAndBaseEntriesFillIn) {
   EXPECT_EQ(probe.m_hWnd, nullptr);
 }
 
+class CNotifiedParent : public CWnd {
+ public:
+  void OnNameChange() { log += "edit change;"; }
+  void OnListSelect() { log += "list select;"; }
+  void OnListDouble() { log += "list double;"; }
+  void OnButton() { log += "button;"; }
+  std::string log;
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CNotifiedParent, CWnd)
+  ON_EN_CHANGE(10, OnNameChange)
+  ON_LBN_SELCHANGE(11, OnListSelect)
+  ON_LBN_DBLCLK(11, OnListDouble)
+  ON_BN_CLICKED(12, OnButton)
+END_MESSAGE_MAP()
+
+TEST(MessageMap, ControlNotificationsReachTheParentsEntriesByCodeAndId) {
+  TestApp();
+  CNotifiedParent parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, "parent", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, nullptr));
+  CEdit edit;
+  CListBox list;
+  CButton button;
+  ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 20), &parent, 10));
+  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE | LBS_NOTIFY, CRect(0, 30, 100, 90), &parent, 11));
+  ASSERT_TRUE(button.Create("Go", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(0, 100, 60, 120), &parent, 12));
+  edit.SetWindowText("typed");  // the edit itself sends EN_CHANGE
+  list.AddString("one");
+  parent.SendMessage(WM_COMMAND, MAKEWPARAM(11, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list.m_hWnd));
+  parent.SendMessage(WM_COMMAND, MAKEWPARAM(11, LBN_DBLCLK), reinterpret_cast<LPARAM>(list.m_hWnd));
+  parent.SendMessage(WM_COMMAND, MAKEWPARAM(11, LBN_SETFOCUS), reinterpret_cast<LPARAM>(list.m_hWnd));
+  button.SendMessage(BM_CLICK);
+  EXPECT_EQ(parent.log, "edit change;list select;list double;button;");
+  parent.DestroyWindow();
+}
+
 class Routing : public MdiProgram {};
 
 // Each command is handled from some point of the route on; the first of them must be the one called.
