@@ -219,6 +219,19 @@ TEST_F(Converter, LargePartStaysInItsFile) {
     DeleteFileA(attachments[0].path.c_str());
 }
 
+TEST_F(Converter, KeptFileNameHasOnly83Characters) {
+    std::string big(40000, 'y');
+    ASSERT_NO_FATAL_FAILURE(Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
+                                    "text\r\n--b\r\nContent-Type: application/octet-stream; name=\"r*e p:o\\\\rt.dat\"\r\n\r\n" +
+                                    big + "\r\n--b--\r\n",
+                                    false));
+    std::vector<Attachment> attachments = Attachments(message_);
+    ASSERT_EQ(attachments.size(), 1u);
+    EXPECT_EQ(attachments[0].path, directory_.Path() + "\\report.dat");
+    EXPECT_EQ(ReadFile(attachments[0].path), big);
+    DeleteFileA(attachments[0].path.c_str());
+}
+
 TEST_F(Converter, EmbeddedMessage) {
     ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_06.txt"))));
     std::vector<Attachment> attachments = Attachments(message_);
