@@ -22,6 +22,7 @@ SCODE MessageObject::OpenSaved(std::shared_ptr<OpenStore> open, uint64_t number,
   m->open_ = std::move(open);
   m->number_ = number;
   m->folder_ = state->folder;
+  m->stored_ = true;
   out = m;
   return S_OK;
 }
@@ -101,10 +102,10 @@ SCODE MessageObject::Save(ULONG) {
   }
   mapistore::Store& s = open_->store();
   const mapistore::MessageState* state = s.message(number_);
-  bool first = !state;
-  if (state) folder_ = state->folder;   // it may have been moved since it was opened
-  sc = s.SaveMessage(number_, folder_, content_, delivery_ && first);
-  if (sc == S_OK) delivery_ = false;
+  if (stored_ && !state) return MAPI_E_OBJECT_DELETED;   // deleted since it was opened
+  if (state) folder_ = state->folder;                    // it may have been moved since
+  sc = s.SaveMessage(number_, folder_, content_, delivery_ && !stored_);
+  if (sc == S_OK) stored_ = true;
   return sc;
 }
 

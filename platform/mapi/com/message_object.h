@@ -48,6 +48,7 @@ class MessageObject : public PropObject<IMessage> {
   uint64_t number_ = 0;
   uint64_t folder_ = 0;
   bool delivery_ = false;   // created in the receive folder: its first save is new mail
+  bool stored_ = false;     // the store holds it (opened from the store, or saved once)
   AttachObject* parent_ = nullptr;   // an embedded message's attachment (one reference held)
   mapistore::MessageContent content_;
 };

@@ -28,10 +28,6 @@ SCODE OpenStoreEntry(const std::shared_ptr<OpenStore>& open, ULONG cb, const voi
       if (type) *type = MAPI_MESSAGE;
       return S_OK;
     }
-    case ObjectKind::Store:
-      *out = static_cast<IMsgStore*>(new MsgStoreObject(open));
-      if (type) *type = MAPI_STORE;
-      return S_OK;
   }
   return MAPI_E_INVALID_ENTRYID;
 }
@@ -52,6 +48,7 @@ HRESULT STDMETHODCALLTYPE MsgStoreObject::OpenEntry(ULONG cb, LPENTRYID id, LPCI
 HRESULT STDMETHODCALLTYPE MsgStoreObject::CompareEntryIDs(ULONG cb1, LPENTRYID id1, ULONG cb2, LPENTRYID id2, ULONG,
                                                           ULONG* result) {
   if (!result) return MAPI_E_INVALID_PARAMETER;
+  *result = 0;
   mapistore::EntryId a, b;
   if (!mapistore::ParseEntryId(id1, cb1, a) || !mapistore::ParseEntryId(id2, cb2, b)) return MAPI_E_INVALID_ENTRYID;
   *result = mapistore::SameEntryId(id1, cb1, id2, cb2);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "mapi_memory.h"
+#include "proc_address.h"
 #include "profile_files.h"
 #include "store_provider.h"
 #include "table_object.h"
@@ -18,7 +19,7 @@ SCODE ProviderOpen(const std::string& program_directory, const std::string& dll,
   HMODULE& module = loaded[dll];
   if (!module) module = LoadLibraryA((program_directory + dll).c_str());
   if (!module) return MAPI_E_NOT_FOUND;
-  open = reinterpret_cast<mapicom::LPSTOREPROVIDEROPEN>(GetProcAddress(module, "StoreProviderOpen"));
+  open = mapiwin::ProcAddress<mapicom::LPSTOREPROVIDEROPEN>(module, "StoreProviderOpen");
   return open ? S_OK : MAPI_E_NO_SUPPORT;
 }
 

@@ -32,7 +32,6 @@ class ByteReader {
   bool U64(uint64_t& v);
   bool Bytes(std::string& b);
   bool Skip(size_t n);
-  bool failed() const { return failed_; }
   bool at_end() const { return p_ == end_; }
   size_t left() const { return static_cast<size_t>(end_ - p_); }
   size_t offset() const { return static_cast<size_t>(p_ - begin_); }

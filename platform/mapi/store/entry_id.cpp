@@ -8,8 +8,7 @@ namespace {
 constexpr size_t kUidAt = 4, kKindAt = 20, kNumberAt = 24;
 
 bool KnownKind(uint8_t k) {
-  return k == static_cast<uint8_t>(ObjectKind::Store) || k == static_cast<uint8_t>(ObjectKind::Folder) ||
-         k == static_cast<uint8_t>(ObjectKind::Message);
+  return k == static_cast<uint8_t>(ObjectKind::Folder) || k == static_cast<uint8_t>(ObjectKind::Message);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <cstdio>
 #include <random>
 
 #include "crc32.h"
@@ -19,6 +20,7 @@ constexpr uint32_t kMaxRecord = 1u << 30;
 constexpr size_t kMaxFolderDepth = 64;
 
 const char kDataFile[] = "STORE.DAT";
+const char kNewFile[] = "STORE.NEW";
 const char kLockFile[] = "STORE.LCK";
 
 std::string Lower(std::string s) {
@@ -200,6 +202,7 @@ SCODE Store::Open(const std::string& directory, bool writable, std::unique_ptr<S
     SCODE sc = StoreLock::Acquire(JoinPath(directory, kLockFile), s->lock_);
     if (sc != S_OK) return sc;
   }
+  if (writable) std::remove(JoinPath(directory, kNewFile).c_str());   // left by a compaction that did not finish
   SCODE sc = StoreFile::Open(JoinPath(directory, kDataFile), writable, s->file_);
   if (sc != S_OK) return sc;
   sc = s->Load();
@@ -283,20 +286,26 @@ SCODE Store::Replay(const Source& source, bool repair) {
   return S_OK;
 }
 
-SCODE Store::Commit(std::vector<Op>& ops) {
-  if (!writable()) return MAPI_E_NO_ACCESS;
-  if (broken_) return MAPI_E_DISK_ERROR;
+std::string Store::EncodeRecord(std::vector<Op>& ops, std::vector<size_t>& content_offsets) {
   ByteWriter w;
   w.U32(static_cast<uint32_t>(ops.size()));
-  std::vector<size_t> content_offsets(ops.size(), 0);
+  content_offsets.assign(ops.size(), 0);
   for (size_t i = 0; i < ops.size(); ++i) {
     EncodeOp(w, ops[i]);
     if (ops[i].code == kPutMessage) content_offsets[i] = w.data().size() - ops[i].content.size();
     ops[i].content_size = static_cast<uint32_t>(ops[i].content.size());
   }
-  if (w.data().size() > kMaxRecord) return MAPI_E_NOT_ENOUGH_DISK;
+  return w.data().size() > kMaxRecord ? std::string() : Record(w.data());
+}
+
+SCODE Store::Commit(std::vector<Op>& ops) {
+  if (!writable()) return MAPI_E_NO_ACCESS;
+  if (broken_) return MAPI_E_DISK_ERROR;
+  std::vector<size_t> content_offsets;
+  std::string record = EncodeRecord(ops, content_offsets);
+  if (record.empty()) return MAPI_E_NOT_ENOUGH_DISK;
   uint64_t at = file_->size();
-  if (!file_->Append(Record(w.data())) || !file_->Flush()) {
+  if (!file_->Append(record) || !file_->Flush()) {
     // Take the partial record back; when even that fails the store takes no further writes until it is
     // opened again (the next open drops the torn record).
     if (!file_->Truncate(at) || !file_->Flush()) broken_ = true;
@@ -304,6 +313,7 @@ SCODE Store::Commit(std::vector<Op>& ops) {
   }
   std::vector<Event> events;
   for (size_t i = 0; i < ops.size(); ++i) Apply(ops[i], at + kRecordHeader + content_offsets[i], &events);
+  MaybeCompact();
   Fire(events);
   return S_OK;
 }
@@ -403,6 +413,93 @@ void Store::Fire(const std::vector<Event>& events) {
   }
 }
 
+// The file holds every version ever written; once it is more than twice what the store holds now (and
+// large), the live state is written to a new file that replaces the old one in one step. A failure
+// leaves the old file in use; the operation that was committed stands either way.
+void Store::MaybeCompact() {
+  if (file_->size() < next_compaction_check_) return;
+  next_compaction_check_ = file_->size() + file_->size() / 4;
+  uint64_t live = kHeaderSize;
+  std::set<uint64_t> blobs;
+  for (const auto& m : messages_)
+    if (blobs.insert(m.second.content_at).second) live += m.second.content_size + 64;
+  live += folders_.size() * 128;
+  if (file_->size() > 2 * live) Compact();
+}
+
+void Store::Compact() {
+  std::string path = JoinPath(directory_, kDataFile), fresh = JoinPath(directory_, kNewFile);
+  std::remove(fresh.c_str());
+  bool written = false;
+  {
+    std::unique_ptr<StoreFile> out;
+    if (StoreFile::Open(fresh, true, out) != S_OK) return;
+    written = out->Append(MakeHeader(uid_)) && WriteLiveState(*out) && out->Flush();
+  }
+  // The data file is closed while it is replaced (the lock file still keeps other writers out).
+  file_.reset();
+  bool replaced = written && ReplaceFile(fresh, path);
+  if (!replaced) std::remove(fresh.c_str());
+  if (StoreFile::Open(path, true, file_) != S_OK) {
+    broken_ = true;
+    return;
+  }
+  if (replaced) {
+    // The new file holds the same state at other offsets: read it back.
+    folders_.clear();
+    messages_.clear();
+    by_folder_.clear();
+    uint64_t next = next_number_;
+    if (Replay(FileSource(*file_), true) != S_OK) broken_ = true;
+    next_number_ = std::max(next_number_, next);
+  }
+  next_compaction_check_ = file_->size() * 2;
+}
+
+bool Store::WriteLiveState(StoreFile& out) const {
+  std::vector<Op> ops;
+  std::vector<size_t> offsets;
+  std::vector<uint64_t> order{kRootFolder};   // parents before children
+  for (size_t i = 0; i < order.size(); ++i)
+    for (uint64_t child : Children(order[i])) order.push_back(child);
+  for (uint64_t id : order) ops.push_back(PutFolderOp(*folder(id)));
+  std::string record = EncodeRecord(ops, offsets);
+  if (record.empty() || !out.Append(record)) return false;
+  // Messages in number order, a record each; copies that share their content stay copies.
+  std::map<uint64_t, const MessageState*> sorted;
+  for (const auto& m : messages_) sorted[m.first] = &m.second;
+  std::map<uint64_t, uint64_t> first_with_content;
+  for (const auto& entry : sorted) {
+    const MessageState& m = *entry.second;
+    ops.assign(1, Op());
+    auto shared = first_with_content.find(m.content_at);
+    if (shared != first_with_content.end()) {
+      ops[0].code = kCopyMessage;
+      ops[0].other = shared->second;
+    } else {
+      ops[0].code = kPutMessage;
+      ops[0].props = m.summary;
+      if (!file_->ReadAt(m.content_at, m.content_size, ops[0].content)) return false;
+      first_with_content[m.content_at] = m.id;
+    }
+    ops[0].id = m.id;
+    ops[0].folder = m.folder;
+    record = EncodeRecord(ops, offsets);
+    if (record.empty() || !out.Append(record)) return false;
+  }
+  return true;
+}
+
+Store::Op Store::PutFolderOp(const FolderState& f) {
+  Op op;
+  op.code = kPutFolder;
+  op.id = f.id;
+  op.folder = f.parent;
+  op.props = f.props;
+  op.sort = f.contents_sort;
+  return op;
+}
+
 Store::~Store() = default;
 
 std::string Store::EntryIdOf(ObjectKind kind, uint64_t number) const {
@@ -483,12 +580,8 @@ SCODE Store::SetFolderProps(uint64_t id, const PropBag& props) {
   const Prop* name = props.FindTag(PR_DISPLAY_NAME);
   if (name && id != kRootFolder && (name->bytes.empty() || NameTaken(f->parent, name->bytes, id)))
     return name->bytes.empty() ? MAPI_E_INVALID_PARAMETER : MAPI_E_COLLISION;
-  std::vector<Op> ops(1);
-  ops[0].code = kPutFolder;
-  ops[0].id = id;
-  ops[0].folder = f->parent;
+  std::vector<Op> ops{PutFolderOp(*f)};
   ops[0].props = props;
-  ops[0].sort = f->contents_sort;
   return Commit(ops);
 }
 
@@ -565,14 +658,8 @@ SCODE Store::SaveContentsSort(uint64_t id, const std::vector<SortKey>& keys, boo
     targets.push_back(id);
   std::vector<Op> ops;
   for (uint64_t t : targets) {
-    const FolderState* f = folder(t);
-    Op op;
-    op.code = kPutFolder;
-    op.id = t;
-    op.folder = f->parent;
-    op.props = f->props;
-    op.sort = keys;
-    ops.push_back(op);
+    ops.push_back(PutFolderOp(*folder(t)));
+    ops.back().sort = keys;
   }
   return Commit(ops);
 }

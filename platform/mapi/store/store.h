@@ -123,6 +123,11 @@ class Store {
   Store() = default;
   SCODE Load();
   SCODE Commit(std::vector<Op>& ops);
+  static Op PutFolderOp(const FolderState& f);   // writes the folder as it is
+  static std::string EncodeRecord(std::vector<Op>& ops, std::vector<size_t>& content_offsets);
+  void MaybeCompact();
+  void Compact();
+  bool WriteLiveState(StoreFile& out) const;
   bool Apply(const Op& op, uint64_t content_at, std::vector<Event>* events);
   void Fire(const std::vector<Event>& events);
   bool NameTaken(uint64_t parent, const std::string& name, uint64_t except) const;
@@ -139,7 +144,8 @@ class Store {
   std::unordered_map<uint64_t, MessageState> messages_;
   std::unordered_map<uint64_t, std::set<uint64_t>> by_folder_;
   std::set<StoreListener*> listeners_;
-  bool broken_ = false;   // a write failed and could not be undone: no further writes
+  bool broken_ = false;
+  uint64_t next_compaction_check_ = 8u << 20;   // the file size at which compaction is next considered   // a write failed and could not be undone: no further writes
 };
 
 // The message's summary for tables: long strings cut to 255 bytes, long binary values left out.

@@ -204,6 +204,7 @@ TEST_F(ComTest, MoveKeepsTheEntryIdentifierAndCompareSeesIt) {
   BYTE junk[5] = {1, 2, 3, 4, 5};
   EXPECT_EQ(store_->CompareEntryIDs(5, reinterpret_cast<LPENTRYID>(junk), 5, reinterpret_cast<LPENTRYID>(junk), 0, &same),
             MAPI_E_INVALID_ENTRYID);
+  EXPECT_FALSE(same);
   LPUNKNOWN none;
   EXPECT_EQ(store_->OpenEntry(5, reinterpret_cast<LPENTRYID>(junk), nullptr, 0, &type, &none), MAPI_E_INVALID_ENTRYID);
   reinterpret_cast<IMessage*>(moved)->Release();
@@ -211,6 +212,16 @@ TEST_F(ComTest, MoveKeepsTheEntryIdentifierAndCompareSeesIt) {
                                 reinterpret_cast<LPENTRYID>(&EntryId(work)[0]), 0, nullptr, 0),
             MAPI_E_NO_ACCESS);   // not empty
   work->Release();
+  m->Release();
+}
+
+TEST_F(ComTest, SavingAMessageDeletedMeanwhileFails) {
+  LPMESSAGE m = NewMessage(root_, "short-lived");
+  std::string id = EntryId(m);
+  SBinary bin = {static_cast<ULONG>(id.size()), reinterpret_cast<LPBYTE>(&id[0])};
+  ENTRYLIST list = {1, &bin};
+  ASSERT_EQ(root_->DeleteMessages(&list, 0, nullptr, 0, nullptr), S_OK);
+  EXPECT_EQ(m->SaveChanges(0), MAPI_E_OBJECT_DELETED);
   m->Release();
 }
 

@@ -6,36 +6,11 @@
 #include <cstdio>
 #include <string>
 
+#include "child_process.h"
 #include "mapi_early.h"
+#include "proc_address.h"
 
 namespace {
-
-std::string RunProgram(const std::string& command, DWORD& exit_code) {
-  SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
-  HANDLE read_end, write_end;
-  CreatePipe(&read_end, &write_end, &sa, 0);
-  SetHandleInformation(read_end, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOA si{};
-  si.cb = sizeof(si);
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdOutput = write_end;
-  si.hStdError = write_end;
-  PROCESS_INFORMATION pi{};
-  std::string line = command;
-  exit_code = 255;
-  if (!CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) return "";
-  CloseHandle(write_end);
-  std::string out;
-  char buf[4096];
-  DWORD n;
-  while (ReadFile(read_end, buf, sizeof(buf), &n, nullptr) && n) out.append(buf, n);
-  WaitForSingleObject(pi.hProcess, INFINITE);
-  GetExitCodeProcess(pi.hProcess, &exit_code);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
-  CloseHandle(read_end);
-  return out;
-}
 
 // A program directory of its own for this test process: the stand-in's files and a users file.
 class MapiDllTest : public ::testing::Test {
@@ -56,8 +31,8 @@ class MapiDllTest : public ::testing::Test {
     ASSERT_EQ(code, 0u);
     mapi_ = LoadLibraryA((program_ + "MAPI.DLL").c_str());
     ASSERT_NE(mapi_, nullptr);
-    logon_ = reinterpret_cast<LPMAPILOGONA>(GetProcAddress(mapi_, "MAPILogonA"));
-    free_ = reinterpret_cast<LPFREEBUFFER>(GetProcAddress(mapi_, "MAPIFreeBuffer"));
+    logon_ = mapiwin::ProcAddress<LPMAPILOGONA>(mapi_, "MAPILogonA");
+    free_ = mapiwin::ProcAddress<LPFREEBUFFER>(mapi_, "MAPIFreeBuffer");
   }
 
   LPMAPISESSION Logon(const char* user, const char* password) {
@@ -103,7 +78,7 @@ TEST_F(MapiDllTest, ExportsTheFourteenNamesAndRefusesWhatTheSuiteNeverCalls) {
                          "MAPIReadMailA", "MAPISaveMailA", "MAPIDeleteMailA", "MAPIFreeBuffer", "_MAPIAllocateBuffer",
                          "_MAPIAllocateMore", "MAPIAddressA", "MAPIDetailsA", "MAPIResolveNameA"};
   for (const char* name : names) EXPECT_NE(GetProcAddress(mapi_, name), nullptr) << name;
-  auto send = reinterpret_cast<ULONG(WINAPI*)()>(GetProcAddress(mapi_, "MAPISendMailA"));
+  auto send = mapiwin::ProcAddress<ULONG(WINAPI*)()>(mapi_, "MAPISendMailA");
   EXPECT_EQ(send(), static_cast<ULONG>(MAPI_E_NO_SUPPORT));
 }
 
@@ -175,6 +150,45 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
 
   RunProgram("\"" + program_ + "MAPIDUMP.EXE\" \"" + program_ + "open\\user.prf\" \"No Such Store\"", code);
   EXPECT_EQ(code, 1u);
+}
+
+// Answers the logon dialog from another thread: picks the user at `index` and presses OK, or presses Cancel
+// when `index` is negative. Gives up (exit code 1) when no dialog shows within ten seconds.
+struct DialogAnswer {
+  int index;
+  static DWORD WINAPI Run(LPVOID self) {
+    int index = static_cast<DialogAnswer*>(self)->index;
+    for (int tries = 0; tries < 1000; ++tries) {
+      HWND dialog = FindWindowA(nullptr, "Mail Corvan Logon");
+      if (dialog) {
+        if (index >= 0) SendDlgItemMessageA(dialog, 101, LB_SETCURSEL, index, 0);
+        PostMessageA(dialog, WM_COMMAND, index >= 0 ? IDOK : IDCANCEL, 0);
+        return 0;
+      }
+      Sleep(10);
+    }
+    return 1;
+  }
+};
+
+TEST_F(MapiDllTest, WithoutAProfileNameTheLogonDialogChoosesTheUser) {
+  struct Case {
+    int index;
+    ULONG status;
+  } cases[] = {{-1, static_cast<ULONG>(MAPI_E_USER_CANCEL)}, {1, 0u}};   // the list is sorted: guarded, open
+  for (const Case& c : cases) {
+    DialogAnswer answer{c.index};
+    HANDLE helper = CreateThread(nullptr, 0, DialogAnswer::Run, &answer, 0, nullptr);
+    LPMAPISESSION session = nullptr;
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), c.status) << c.index;
+    WaitForSingleObject(helper, INFINITE);
+    DWORD found;
+    GetExitCodeThread(helper, &found);
+    CloseHandle(helper);
+    EXPECT_EQ(found, 0u) << "no logon dialog appeared";
+    EXPECT_EQ(session != nullptr, c.status == 0);
+    if (session) session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
+  }
 }
 
 }  // namespace

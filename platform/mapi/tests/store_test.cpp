@@ -188,3 +188,52 @@ TEST(EntryIdTest, RoundTripAndRefusals) {
 }
 
 }  // namespace
+
+namespace {
+
+using CompactionTest = StoreDirTest;
+
+TEST_F(CompactionTest, OldVersionsAreDroppedOnceTheFileIsMostlyDead) {
+  auto s = OpenStore();
+  MessageContent m = SimpleMessage("big");
+  m.props.Set(Prop::Text(PR_BODY, std::string(1 << 20, 'z')));
+  uint64_t id = s->NewMessageNumber(), copy_of = 0;
+  uint32_t done;
+  for (int i = 0; i < 12; ++i) {
+    m.props.Set(Prop::Text(PR_SUBJECT, "version " + std::to_string(i)));
+    ASSERT_EQ(s->SaveMessage(id, kInTray, m, false), S_OK);
+    if (i == 0) {
+      ASSERT_EQ(s->CopyMessages(kInTray, {id}, kRootFolder, false, done), S_OK);
+      copy_of = *s->MessagesIn(kRootFolder).begin();
+    }
+  }
+  EXPECT_LT(std::filesystem::file_size(DataFile()), 6u << 20);   // 12 MB written, about 2 MB alive
+  EXPECT_EQ(Subject(*s, id), "version 11");
+  EXPECT_EQ(Subject(*s, copy_of), "version 0");
+  uint64_t later = AddMessage(*s, kInTray, "after");   // the store goes on writing to the new file
+  s.reset();
+  s = OpenStore();
+  EXPECT_EQ(Subject(*s, id), "version 11");
+  EXPECT_EQ(Subject(*s, copy_of), "version 0");
+  EXPECT_EQ(Subject(*s, later), "after");
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/STORE.NEW"));
+}
+
+TEST_F(CompactionTest, AFailedCompactionKeepsTheCommittedOperationAndTheOldFile) {
+  auto s = OpenStore();
+  MessageContent m = SimpleMessage("big");
+  m.props.Set(Prop::Text(PR_BODY, std::string(1 << 20, 'z')));
+  uint64_t id = s->NewMessageNumber();
+  for (int i = 0; i < 10; ++i) ASSERT_EQ(s->SaveMessage(id, kInTray, m, false), S_OK);
+  // The next save commits (its record is about 1 MB) and then fails while compacting.
+  m.props.Set(Prop::Text(PR_SUBJECT, "last"));
+  SetWriteBudget((1 << 20) + 4096);
+  EXPECT_EQ(s->SaveMessage(id, kInTray, m, false), S_OK);
+  SetWriteBudget(-1);
+  EXPECT_EQ(Subject(*s, id), "last");
+  s.reset();
+  s = OpenStore();
+  EXPECT_EQ(Subject(*s, id), "last");
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "profile_digest.h"
+#include "proc_address.h"
 #include "profile_files.h"
 
 namespace {
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   for (const std::string& section : mapiwin::MessageStoreSections(profile)) {
     std::string dll = mapiwin::ReadProfileString(profile, section.c_str(), "DLLName", "");
     HMODULE module = LoadLibraryA((program + dll).c_str());
-    auto setup = module ? reinterpret_cast<SetupProc>(GetProcAddress(module, "Setup")) : nullptr;
+    auto setup = module ? mapiwin::ProcAddress<SetupProc>(module, "Setup") : nullptr;
     bool done = setup && setup(&login[0], const_cast<char*>(section.c_str()), &profile[0], nullptr);
     if (module) FreeLibrary(module);
     if (!done) return Fail("setup failed for the store section", section);

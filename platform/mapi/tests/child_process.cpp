@@ -1,0 +1,60 @@
+#include "child_process.h"
+
+ChildProcess::~ChildProcess() {
+  if (process_) {
+    Kill();
+    CloseHandle(process_);
+  }
+  if (output_) CloseHandle(output_);
+}
+
+bool ChildProcess::Start(const std::string& command_line) {
+  SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
+  HANDLE write_end;
+  if (!CreatePipe(&output_, &write_end, &sa, 0)) return false;
+  SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA si{};
+  si.cb = sizeof(si);
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdOutput = write_end;
+  si.hStdError = write_end;
+  PROCESS_INFORMATION pi{};
+  std::string line = command_line;
+  bool started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+  CloseHandle(write_end);
+  if (!started) return false;
+  CloseHandle(pi.hThread);
+  process_ = pi.hProcess;
+  return true;
+}
+
+bool ChildProcess::Read(std::string& out) {
+  char buf[4096];
+  DWORD n = 0;
+  if (!ReadFile(output_, buf, sizeof(buf), &n, nullptr) || n == 0) return false;
+  out.append(buf, n);
+  return true;
+}
+
+void ChildProcess::Kill() {
+  TerminateProcess(process_, 9);
+  WaitForSingleObject(process_, INFINITE);
+}
+
+DWORD ChildProcess::Wait() {
+  WaitForSingleObject(process_, INFINITE);
+  DWORD code = 255;
+  GetExitCodeProcess(process_, &code);
+  return code;
+}
+
+std::string RunProgram(const std::string& command_line, DWORD& exit_code) {
+  ChildProcess child;
+  std::string out;
+  exit_code = 255;
+  if (!child.Start(command_line)) return out;
+  while (child.Read(out)) {
+  }
+  exit_code = child.Wait();
+  return out;
+}

@@ -1,0 +1,28 @@
+// A program started with its standard output (and errors) on a pipe, for the tests that run the
+// stand-in's programs.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+class ChildProcess {
+ public:
+  ChildProcess() = default;
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+  ~ChildProcess();
+
+  bool Start(const std::string& command_line);
+  // Appends what the program wrote; false once it has closed its output.
+  bool Read(std::string& out);
+  void Kill();
+  DWORD Wait();   // the exit code
+
+ private:
+  HANDLE process_ = nullptr;
+  HANDLE output_ = nullptr;
+};
+
+// Runs the program to its end; gives its output.
+std::string RunProgram(const std::string& command_line, DWORD& exit_code);
