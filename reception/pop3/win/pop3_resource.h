@@ -1,0 +1,2 @@
+#pragma once
+#define IDS_POP3_TITLE 57344
