@@ -6,6 +6,7 @@
 
 #include "mapi_memory.h"
 #include "mapi_tags.h"
+#include "modal.h"
 #include "open_store.h"
 #include "password_cipher.h"
 #include "store_objects.h"
@@ -53,12 +54,16 @@ class Pop3ModuleTest : public testing::Test {
     return path.substr(0, path.rfind('.')) + ".UID";
   }
 
-  void Login(const char* name, const char* password, bool leaveMail) {
+  void StoreLogin(const char* name, const char* password, bool leaveMail) {
     profile.Set(kSection, "LoginName", name);
     PasswordKey key = MakePasswordKey(kModuleTitle, profile.path());
     profile.Set(kSection, "Password", EncipherPassword(password, key, kSection).c_str());
     profile.Set(kSection, "LeaveMail", leaveMail ? "1" : "0");
     support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
+  }
+
+  void Login(const char* name, const char* password, bool leaveMail) {
+    StoreLogin(name, password, leaveMail);
     ASSERT_EQ(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
   }
 
@@ -109,6 +114,23 @@ TEST_F(Pop3ModuleTest, MailLeftOnTheServerIsReceivedOnce) {
   EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
   EXPECT_NE(GetFileAttributesA(ReceivedIdsFile().c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(FetchSubjects().empty());
+}
+
+TEST_F(Pop3ModuleTest, AWrongPasswordFailsTheLogonWithTheServersReply) {
+  StoreLogin("module", "wrong", false);
+  modal::Script script;
+  script.Box("Unexpected reply from Pop Server:\"-ERR [AUTH] Authentication failed.\".").Press(IDOK);
+  EXPECT_NE(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
+TEST_F(Pop3ModuleTest, AStoredPasswordThatIsNotLettersAToPAsksAgain) {
+  StoreLogin("module", "secret", false);
+  profile.Set(kSection, "Password", "zzzzzzzzzzzzzzzz");
+  modal::Script script;
+  script.Box("Unable to decrypt current password\nPlease re-enter password.").Press(IDOK);
+  EXPECT_NE(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
 }
 
 }  // namespace
