@@ -6,6 +6,8 @@
 #include <memory>
 #include <sstream>
 
+#include "cutting_proxy.h"
+#include "modal.h"
 #include "pop3_session.h"
 #include "transport_harness.h"
 
@@ -164,6 +166,26 @@ TEST_F(DovecotTest, AnEmptyMailboxHasNothingWaiting) {
   EXPECT_EQ(pop3->Open({"empty", "secret", PassProtocol::kNormal, false}, nullptr), 0);
   EXPECT_FALSE(pop3->connected());
   EXPECT_TRUE(host->shown.empty());
+}
+
+TEST_F(DovecotTest, AConnectionLostInRetrDeletesNothingAndTheNextPollGetsTheMessage) {
+  const Pop3Login login{"interrupted", "secret", PassProtocol::kNormal, false};
+  {
+    CuttingProxy proxy(static_cast<unsigned short>(std::stoi(ReadFile(WinePath(DOVECOT_DIR "/port")))), 200);
+    ASSERT_EQ(network->Prepare("no-such-service", proxy.port(), "127.0.0.1"), 1);
+    ASSERT_EQ(pop3->Open(login, nullptr), 1);
+    modal::Script script;
+    script.Box("").Press(IDOK);  // the network library tells of the lost connection
+    FILE* file = tmpfile();
+    const bool notCancelled = false;
+    EXPECT_EQ(pop3->Retrieve(file, notCancelled), kStatusNetworkError);
+    fclose(file);
+    EXPECT_EQ(script.Remaining(), "");
+    pop3->Disconnect(kStatusNetworkError);
+  }
+  ASSERT_EQ(network->Prepare("pop-3", 110, "127.0.0.1"), 1);
+  EXPECT_EQ(FetchAll(login, nullptr).size(), 1u);
+  EXPECT_EQ(LoggedCount("interrupted", "del"), 1);
 }
 
 }  // namespace
