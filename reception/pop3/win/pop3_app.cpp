@@ -2,12 +2,24 @@
 
 #include <string>
 
+#include "help_path.h"
 #include "pop3_resource.h"
 #include "xport_contract.h"
 
 namespace {
 
-class CPOP3App : public CWinApp {};
+class CPOP3App : public CWinApp {
+ public:
+  BOOL InitInstance() override {
+    m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+    m_pszHelpFilePath = m_helpPath.c_str();
+    SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+    return TRUE;
+  }
+
+ private:
+  std::string m_helpPath;
+};
 
 CPOP3App theApp;
 
@@ -21,3 +33,7 @@ const char* ModuleTitle() {
   }();
   return title.c_str();
 }
+
+HINSTANCE ModuleInstance() { return theApp.m_hInstance; }
+
+void ShowModuleHelp(DWORD context) { theApp.WinHelp(context); }

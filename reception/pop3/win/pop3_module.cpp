@@ -3,15 +3,18 @@
 #include <filesystem>
 
 #include "cmime_msg.h"
+#include "login_dialog.h"
 #include "modal.h"
 #include "password_store.h"
 #include "pop3_app.h"
 
 namespace {
 
+constexpr int kTextLoginDialogFailed = 2040;
 constexpr int kTextUnexpectedGreeting = 2041;
 constexpr int kTextNoTemporaryFile = 2043;
 constexpr int kTextMessageNotLoaded = 2061;
+constexpr int kCodeLoginDialogFailed = 206;
 constexpr int kCodeUnexpected = 1401;
 constexpr int kCodeAttachments = 1499;
 
@@ -74,8 +77,18 @@ int WINAPI CPOP3::Logon(int noDialog) {
   bool complete = !m_loginName.empty() && (m_protocol == PassProtocol::kRpop || !m_password.empty());
   if (!complete && noDialog) return 0;
   if (!complete || Waiting(m_loginName.c_str(), m_password.c_str()) < 0) {
-    // The login dialog is not there yet: a login that cannot be verified fails.
-    return 0;
+    if (noDialog) return 0;
+    LoginDialogValues values{m_loginName, m_password};
+    INT_PTR result = RunLoginDialog(this, m_pSupport, &values);
+    if (result == IDCANCEL) return 0;
+    if (result == -1 || result == 3) {
+      ModuleError(CatalogueText(kTextLoginDialogFailed), kCodeLoginDialogFailed);
+      return 0;
+    }
+    if (result == IDOK) {
+      m_loginName = values.name;  // for this session only, not written to the profile
+      m_password = values.password;
+    }
   }
   if (m_session->connected()) m_session->Disconnect(0);
   return 1;

@@ -133,4 +133,22 @@ TEST_F(Pop3ModuleTest, AStoredPasswordThatIsNotLettersAToPAsksAgain) {
   EXPECT_EQ(script.Remaining(), "");
 }
 
+TEST_F(Pop3ModuleTest, TheLoginDialogAsksForAMissingPasswordAndTheLogonUsesIt) {
+  StoreLogin("moduleleave", "", true);
+  modal::Script script;
+  script.Dialog(101).Set(1005, "secret").Press(IDOK);
+  ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
+  EXPECT_EQ(profile.Get(kSection, "Password"), EncipherPassword("", MakePasswordKey(kModuleTitle, profile.path()), kSection));
+}
+
+TEST_F(Pop3ModuleTest, CancellingTheLoginDialogFailsTheLogon) {
+  StoreLogin("moduleleave", "", true);
+  modal::Script script;
+  script.Dialog(101).Press(IDCANCEL);
+  EXPECT_NE(transport.Logon(support.get(), 0, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
 }  // namespace
