@@ -151,4 +151,21 @@ TEST_F(Pop3ModuleTest, CancellingTheLoginDialogFailsTheLogon) {
   EXPECT_EQ(script.Remaining(), "");
 }
 
+TEST_F(Pop3ModuleTest, SetDetailsStoresTheLoginTheLogonReads) {
+  using SetDetailsProc = void(WINAPI*)(const char*, const char*, const char*, CXportDLL*, CWnd*, const char*,
+                                       const char*, const char*);
+  HMODULE library = LoadLibraryA((BinDirectory() + "POP3.DLL").c_str());
+  ASSERT_NE(library, nullptr);
+  auto setDetails = ExportAs<SetDetailsProc>(GetProcAddress(library, "SetDetails"));
+  ASSERT_NE(setDetails, nullptr);
+  StoreLogin("nobody", "nothing", true);
+  setDetails("user", kSection, profile.path().c_str(), nullptr, nullptr, "moduleleave", "secret", "127.0.0.1");
+  FreeLibrary(library);
+  EXPECT_EQ(profile.Get(kSection, "LoginName"), "moduleleave");
+  EXPECT_EQ(profile.Get(kSection, "HostName"), "127.0.0.1");
+  EXPECT_EQ(profile.Get(kSection, "Password").size(), 16u);
+  ASSERT_EQ(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
+}
+
 }  // namespace
