@@ -92,19 +92,5 @@ void Base64Decoder::Finish() {
 
 bool DecodeBase64Stream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context) {
     Base64Decoder decoder(context);
-    std::vector<char> buffer(1 << 16);
-    std::string decoded;
-    uint32_t left = length;
-    while (left > 0 && !decoder.Ended()) {
-        long want = left < buffer.size() ? static_cast<long>(left) : static_cast<long>(buffer.size());
-        long got = in.Read(buffer.data(), want);
-        if (got <= 0) return false;
-        left -= static_cast<uint32_t>(got);
-        decoded.clear();
-        decoder.Decode(buffer.data(), static_cast<size_t>(got), decoded);
-        if (!decoded.empty() && !out.Write(decoded.data(), decoded.size())) return false;
-        context.YieldToSpooler();
-    }
-    decoder.Finish();
-    return true;
+    return DecodeStream(decoder, in, length, out, context, 1 << 16);
 }

@@ -2,12 +2,11 @@
 // irregularities instead of failing.
 #pragma once
 
+#include "byte_stream.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
-
-class MimeContext;
-class MimeFile;
 
 class Base64Decoder {
 public:
@@ -30,15 +29,6 @@ private:
     bool warnedInvalid_ = false;
     bool warnedTermination_ = false;
     bool warnedShort_ = false;
-};
-
-// Where decoded bytes are written; false when they cannot be.
-class ByteSink {
-public:
-    virtual bool Write(const char* data, size_t size) = 0;
-
-protected:
-    ~ByteSink() = default;
 };
 
 // Decodes length bytes of in, from its current position, into out. False on a read or write failure.

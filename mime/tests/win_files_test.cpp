@@ -1,4 +1,4 @@
-#include "base64_part.h"
+#include "internal_decoders.h"
 #include "dos_path.h"
 #include "modal.h"
 #include "part_file.h"

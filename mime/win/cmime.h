@@ -32,6 +32,7 @@ public:
     static void ForgetSettings();
 
     IAddrBook* AddressBook() const { return addressBook_; }
+    IXPSupport* Support() const { return support_; }
     const MapiAllocators& Allocators() const { return allocators_; }
 
 protected:

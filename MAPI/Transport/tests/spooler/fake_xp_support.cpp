@@ -1,22 +1,11 @@
 #include "fake_xp_support.h"
 
+#include "mapi_memory.h"
+
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-// Root buffers only: the provider frees what it was given with one call.
-SCODE STDMETHODCALLTYPE AllocateBuffer(ULONG size, LPVOID* buffer) {
-  *buffer = calloc(1, size ? size : 1);
-  return *buffer ? S_OK : MAPI_E_NOT_ENOUGH_MEMORY;
-}
-
-SCODE STDMETHODCALLTYPE AllocateMore(ULONG, LPVOID, LPVOID*) { return MAPI_E_NO_SUPPORT; }
-
-ULONG STDMETHODCALLTYPE FreeBuffer(LPVOID buffer) {
-  free(buffer);
-  return 0;
-}
 
 void STDMETHODCALLTYPE CountFinalRoutine(ULONG argument) { FakeXPSupport::finalRoutineRuns += argument; }
 
@@ -85,9 +74,10 @@ ULONG STDMETHODCALLTYPE FakeXPSupport::Release() { return --references; }
 HRESULT STDMETHODCALLTYPE FakeXPSupport::GetMemAllocRoutines(LPALLOCATEBUFFER* allocateBuffer,
                                                              LPALLOCATEMORE* allocateMore, LPFREEBUFFER* freeBuffer,
                                                              LPVOID* reserved) {
-  *allocateBuffer = AllocateBuffer;
-  *allocateMore = AllocateMore;
-  *freeBuffer = FreeBuffer;
+  // The stand-in's routines: the message converter of a reception module chains buffers with AllocateMore.
+  *allocateBuffer = mapicom::LocalAllocateBuffer;
+  *allocateMore = mapicom::LocalAllocateMore;
+  *freeBuffer = mapicom::LocalFreeBuffer;
   if (reserved) *reserved = nullptr;
   return S_OK;
 }

@@ -1,0 +1,79 @@
+#include "received_uids.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Blanks, controls and '%' as %XX, so that a field never holds the separator.
+std::string Escape(const std::string& field) {
+  std::string escaped;
+  for (unsigned char c : field) {
+    if (c <= ' ' || c == '%' || c == 0x7F) {
+      char hex[4];
+      std::snprintf(hex, sizeof hex, "%%%02X", c);
+      escaped += hex;
+    } else {
+      escaped += static_cast<char>(c);
+    }
+  }
+  return escaped;
+}
+
+std::vector<std::string> ReadLines(const std::string& path, bool& readable) {
+  std::vector<std::string> lines;
+  std::error_code error;
+  readable = true;
+  if (!std::filesystem::exists(path, error)) return lines;  // no mail received yet
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    readable = false;
+    return lines;
+  }
+  for (std::string line; std::getline(file, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) lines.push_back(line);
+  }
+  readable = !file.bad();
+  return lines;
+}
+
+}  // namespace
+
+ReceivedUids::ReceivedUids(std::string path, std::string host, std::string login)
+    : m_path(std::move(path)), m_host(std::move(host)), m_login(std::move(login)) {}
+
+std::string ReceivedUids::MailboxKey() const { return Escape(m_host) + " " + Escape(m_login) + " "; }
+
+bool ReceivedUids::Load() {
+  bool readable;
+  std::string key = MailboxKey();
+  m_uids.clear();
+  for (const std::string& line : ReadLines(m_path, readable))
+    if (line.compare(0, key.size(), key) == 0) m_uids.insert(line.substr(key.size()));
+  return readable;
+}
+
+void ReceivedUids::KeepOnly(const std::set<std::string>& onServer) {
+  for (auto it = m_uids.begin(); it != m_uids.end();) it = onServer.count(*it) ? std::next(it) : m_uids.erase(it);
+}
+
+bool ReceivedUids::Save() const {
+  bool readable;
+  std::string key = MailboxKey();
+  std::ostringstream text;
+  for (const std::string& line : ReadLines(m_path, readable))
+    if (line.compare(0, key.size(), key) != 0) text << line << "\r\n";
+  if (!readable) return false;
+  for (const std::string& uid : m_uids) text << key << uid << "\r\n";
+  std::string temporary = m_path + ".new";
+  {
+    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+    if (!(file << text.str()) || !file.flush()) return false;
+  }
+  std::remove(m_path.c_str());
+  return std::rename(temporary.c_str(), m_path.c_str()) == 0;
+}

@@ -1,0 +1,171 @@
+// POP3.DLL loaded by the transport as its reception module, with the network library, fetching from Dovecot
+// into a store of the MAPI stand-in as the spooler does: Poll, then StartMessage for each waiting message.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "mapi_memory.h"
+#include "mapi_tags.h"
+#include "modal.h"
+#include "open_store.h"
+#include "password_cipher.h"
+#include "store_objects.h"
+#include "test_directory.h"
+#include "transport_harness.h"
+
+namespace {
+
+constexpr const char* kModuleTitle = "Mail Corvan POP3 Transport Module";
+constexpr const char* kSection = "POP3";
+
+class Pop3ModuleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetTestModule();
+    profile.UseTestModules();
+    profile.Set(TestProfile::kTransportSection, "CurrentRecv", kSection);
+    profile.Set(kSection, "DLLName", (BinDirectory() + "POP3.DLL").c_str());
+    profile.Set(kSection, "HostName", "127.0.0.1");
+
+    std::string storeDirectory = directory.Path() + "\\STORE";
+    CreateDirectoryA(storeDirectory.c_str(), nullptr);
+    std::shared_ptr<mapicom::OpenStore> open;
+    ASSERT_EQ(mapicom::OpenStore::Get(storeDirectory, "Local Store", "store-id", true, open), S_OK);
+    store = new mapicom::MsgStoreObject(open);
+    ULONG size = 0, type = 0;
+    LPENTRYID id = nullptr;
+    ASSERT_EQ(store->GetReceiveFolder(nullptr, 0, &size, &id), S_OK);
+    LPUNKNOWN object = nullptr;
+    ASSERT_EQ(store->OpenEntry(size, id, nullptr, MAPI_MODIFY, &type, &object), S_OK);
+    folder = reinterpret_cast<IMAPIFolder*>(object);
+    mapicom::Free(id);
+  }
+
+  void TearDown() override {
+    if (session) transport.spi->TransportLogoff(session, 0);
+    if (folder) folder->Release();
+    if (store) store->Release();
+    DeleteFileA(ReceivedIdsFile().c_str());
+  }
+
+  // Beside the profile: the ids of the messages received while mail stays on the server.
+  std::string ReceivedIdsFile() const {
+    std::string path = profile.path();
+    return path.substr(0, path.rfind('.')) + ".UID";
+  }
+
+  void StoreLogin(const char* name, const char* password, bool leaveMail) {
+    profile.Set(kSection, "LoginName", name);
+    PasswordKey key = MakePasswordKey(kModuleTitle, profile.path());
+    profile.Set(kSection, "Password", EncipherPassword(password, key, kSection).c_str());
+    profile.Set(kSection, "LeaveMail", leaveMail ? "1" : "0");
+    support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
+  }
+
+  void Login(const char* name, const char* password, bool leaveMail) {
+    StoreLogin(name, password, leaveMail);
+    ASSERT_EQ(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  }
+
+  // Polls and receives every waiting message; the subjects of the messages saved.
+  std::vector<std::string> FetchSubjects() {
+    std::vector<std::string> subjects;
+    ULONG count = 0;
+    EXPECT_EQ(transport.spi->Poll(session, &count), S_OK);
+    for (ULONG i = 0; i < count; ++i) {
+      IMessage* message = nullptr;
+      EXPECT_EQ(folder->CreateMessage(nullptr, 0, &message), S_OK);
+      ULONG_PTR ref = 0;
+      EXPECT_EQ(transport.spi->StartMessage(session, 0, message, &ref), S_OK);
+      subjects.push_back(Subject(message));
+      message->Release();
+    }
+    return subjects;
+  }
+
+  static std::string Subject(IMessage* message) {
+    SizedSPropTagArray<1> tags = {1, {PR_SUBJECT}};
+    ULONG count = 0;
+    LPSPropValue values = nullptr;
+    std::string subject = "(none)";
+    if (SUCCEEDED(message->GetProps(tags.get(), &count, &values)) && values[0].ulPropTag == PR_SUBJECT)
+      subject = values[0].Value.lpszA;
+    mapicom::Free(values);
+    return subject;
+  }
+
+  TestDirectory directory{"pop3module"};
+  TestProfile profile;
+  std::unique_ptr<FakeXPSupport> support;
+  Transport transport;
+  LPXPSESSION session = nullptr;
+  mapicom::MsgStoreObject* store = nullptr;
+  IMAPIFolder* folder = nullptr;
+};
+
+TEST_F(Pop3ModuleTest, FetchesIntoTheStoreAndDeletesOnTheServer) {
+  Login("module", "secret", false);
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"dots", "Second through the module"}));
+  EXPECT_TRUE(FetchSubjects().empty());
+}
+
+TEST_F(Pop3ModuleTest, MailLeftOnTheServerIsReceivedOnce) {
+  Login("moduleleave", "secret", true);
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
+  EXPECT_NE(GetFileAttributesA(ReceivedIdsFile().c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(FetchSubjects().empty());
+}
+
+TEST_F(Pop3ModuleTest, AWrongPasswordFailsTheLogonWithTheServersReply) {
+  StoreLogin("module", "wrong", false);
+  modal::Script script;
+  script.Box("Unexpected reply from Pop Server:\"-ERR [AUTH] Authentication failed.\".").Press(IDOK);
+  EXPECT_NE(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
+TEST_F(Pop3ModuleTest, AStoredPasswordThatIsNotLettersAToPAsksAgain) {
+  StoreLogin("module", "secret", false);
+  profile.Set(kSection, "Password", "zzzzzzzzzzzzzzzz");
+  modal::Script script;
+  script.Box("Unable to decrypt current password\nPlease re-enter password.").Press(IDOK);
+  EXPECT_NE(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
+TEST_F(Pop3ModuleTest, TheLoginDialogAsksForAMissingPasswordAndTheLogonUsesIt) {
+  StoreLogin("moduleleave", "", true);
+  modal::Script script;
+  script.Dialog(101).Set(1005, "secret").Press(IDOK);
+  ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
+  EXPECT_EQ(profile.Get(kSection, "Password"), EncipherPassword("", MakePasswordKey(kModuleTitle, profile.path()), kSection));
+}
+
+TEST_F(Pop3ModuleTest, CancellingTheLoginDialogFailsTheLogon) {
+  StoreLogin("moduleleave", "", true);
+  modal::Script script;
+  script.Dialog(101).Press(IDCANCEL);
+  EXPECT_NE(transport.Logon(support.get(), 0, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
+TEST_F(Pop3ModuleTest, SetDetailsStoresTheLoginTheLogonReads) {
+  using SetDetailsProc = void(WINAPI*)(const char*, const char*, const char*, CXportDLL*, CWnd*, const char*,
+                                       const char*, const char*);
+  HMODULE library = LoadLibraryA((BinDirectory() + "POP3.DLL").c_str());
+  ASSERT_NE(library, nullptr);
+  auto setDetails = ExportAs<SetDetailsProc>(GetProcAddress(library, "SetDetails"));
+  ASSERT_NE(setDetails, nullptr);
+  StoreLogin("nobody", "nothing", true);
+  setDetails("user", kSection, profile.path().c_str(), nullptr, nullptr, "moduleleave", "secret", "127.0.0.1");
+  FreeLibrary(library);
+  EXPECT_EQ(profile.Get(kSection, "LoginName"), "moduleleave");
+  EXPECT_EQ(profile.Get(kSection, "HostName"), "127.0.0.1");
+  EXPECT_EQ(profile.Get(kSection, "Password").size(), 16u);
+  ASSERT_EQ(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
+}
+
+}  // namespace

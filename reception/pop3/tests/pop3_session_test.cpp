@@ -1,0 +1,254 @@
+// The POP3 session against a scripted server.
+#include "pop3_session.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "scripted_network.h"
+
+namespace {
+
+class RecordingHost final : public Pop3Host {
+ public:
+  SCODE YieldToSpooler() override { return yieldStatus; }
+  void UnexpectedGreeting(const std::string& greeting) override { shown.push_back("greeting: " + greeting); }
+  void CommandRefused(const std::string& reply) override { shown.push_back("refused: " + reply); }
+  bool RetryAfterTimeout() override { return false; }
+
+  SCODE yieldStatus = 0;
+  std::vector<std::string> shown;
+};
+
+// The bytes a retrieved message left in its file.
+class MessageFile {
+ public:
+  MessageFile() : m_file(tmpfile()) {}
+  ~MessageFile() { fclose(m_file); }
+  FILE* get() const { return m_file; }
+  std::string Contents() const {
+    std::string text;
+    rewind(m_file);
+    for (int c; (c = fgetc(m_file)) != EOF;) text += static_cast<char>(c);
+    return text;
+  }
+
+ private:
+  FILE* m_file;
+};
+
+Pop3Login Login(bool leaveMail = true) { return {"anne", "secret", PassProtocol::kNormal, leaveMail}; }
+
+ScriptedNetwork& LoggedIn(ScriptedNetwork& server, const std::string& stat) {
+  return server.On("USER anne", "+OK\r\n").On("PASS secret", "+OK logged in\r\n").On("STAT", stat);
+}
+
+class Pop3SessionTest : public testing::Test {
+ protected:
+  ScriptedNetwork server{"+OK ready\r\n"};
+  RecordingHost host;
+  Pop3Session session{&server, &host};
+  const bool notCancelled = false;
+};
+
+TEST_F(Pop3SessionTest, LastAnswerSetsTheFirstMessageAndNothingIsDeletedWhenMailStays) {
+  LoggedIn(server, "+OK 5 900\r\n")
+      .On("LAST", "+OK 3\r\n")
+      .On("RETR 4", "+OK\r\nfour\r\n.\r\n")
+      .On("RETR 5", "+OK\r\nfive\r\n.\r\n")
+      .On("QUIT", "+OK bye\r\n");
+  ASSERT_EQ(session.Open(Login(), nullptr), 2);
+  EXPECT_TRUE(session.connected());
+  for (const char* body : {"four\r\n", "five\r\n"}) {
+    MessageFile file;
+    ASSERT_EQ(session.Retrieve(file.get(), notCancelled), 0);
+    EXPECT_EQ(file.Contents(), body);
+    ASSERT_EQ(session.Saved(), 0);
+  }
+  EXPECT_FALSE(session.connected());
+  EXPECT_EQ(server.sent().back(), "QUIT");
+  for (const auto& command : server.sent()) EXPECT_NE(command.substr(0, 4), "DELE");
+  EXPECT_TRUE(host.shown.empty());
+}
+
+TEST_F(Pop3SessionTest, DeleIsSentOnlyAfterTheSave) {
+  LoggedIn(server, "+OK 1 10\r\n").On("RETR 1", "+OK\r\nbody\r\n.\r\n").On("DELE 1", "+OK\r\n");
+  ASSERT_EQ(session.Open(Login(false), nullptr), 1);
+  EXPECT_FALSE(server.SentCommand("LAST"));
+  MessageFile file;
+  ASSERT_EQ(session.Retrieve(file.get(), notCancelled), 0);
+  EXPECT_FALSE(server.SentCommand("DELE 1"));
+  ASSERT_EQ(session.Saved(), 0);
+  EXPECT_TRUE(server.SentCommand("DELE 1"));
+  EXPECT_EQ(server.sent().back(), "QUIT");
+}
+
+TEST_F(Pop3SessionTest, EmptyMailboxQuitsAtOnce) {
+  LoggedIn(server, "+OK 0 0\r\n").On("LAST", "+OK 0\r\n");
+  EXPECT_EQ(session.Open(Login(), nullptr), 0);
+  EXPECT_FALSE(session.connected());
+  EXPECT_EQ(server.sent().back(), "QUIT");
+  EXPECT_EQ(server.closes(), 1);
+}
+
+TEST_F(Pop3SessionTest, ErrGreetingIsShownAndQuit) {
+  ScriptedNetwork refusing("-ERR go away\r\n");
+  Pop3Session refused(&refusing, &host);
+  EXPECT_EQ(refused.Open(Login(), nullptr), -1);
+  EXPECT_EQ(host.shown, std::vector<std::string>{"greeting: -ERR go away"});
+  EXPECT_EQ(refusing.sent(), std::vector<std::string>{"QUIT"});
+  EXPECT_EQ(refusing.closes(), 1);
+}
+
+TEST_F(Pop3SessionTest, RefusedCommandsAreShownWithTheServersText) {
+  const char* steps[] = {"USER anne", "PASS secret", "STAT", "LAST"};
+  for (const char* refusedStep : steps) {
+    ScriptedNetwork peer("+OK ready\r\n");
+    for (const char* step : steps) {
+      std::string good = std::string(step) == "STAT" ? "+OK 2 20\r\n" : std::string(step) == "LAST" ? "+OK 0\r\n" : "+OK\r\n";
+      peer.On(step, std::string(step) == refusedStep ? "-ERR no such thing\r\n" : good);
+    }
+    RecordingHost seen;
+    Pop3Session refused(&peer, &seen);
+    EXPECT_EQ(refused.Open(Login(), nullptr), -1) << refusedStep;
+    EXPECT_EQ(seen.shown, std::vector<std::string>{"refused: -ERR no such thing"}) << refusedStep;
+    EXPECT_EQ(peer.sent().back(), "QUIT") << refusedStep;
+  }
+}
+
+TEST_F(Pop3SessionTest, ALostConnectionFailsWithoutQuit) {
+  server.On("USER anne", "+OK\r\n");  // PASS gets no reply
+  EXPECT_EQ(session.Open(Login(), nullptr), -1);
+  EXPECT_NE(server.sent().back(), "QUIT");
+  EXPECT_TRUE(host.shown.empty());
+}
+
+TEST_F(Pop3SessionTest, RpopSendsTheLoginName) {
+  server.On("USER anne", "+OK\r\n").On("RPOP anne", "+OK\r\n").On("STAT", "+OK 0 0\r\n").On("LAST", "+OK 0\r\n");
+  EXPECT_EQ(session.Open({"anne", "", PassProtocol::kRpop, true}, nullptr), 0);
+  EXPECT_TRUE(server.SentCommand("RPOP anne"));
+  for (const auto& command : server.sent()) EXPECT_NE(command.substr(0, 4), "PASS");
+}
+
+TEST_F(Pop3SessionTest, RepliesLongerThanTheBufferAreReadToTheirEnd) {
+  for (size_t length : {1000u, 1021u, 1022u, 1023u, 1024u, 3000u}) {
+    ScriptedNetwork peer("+OK " + std::string(length, 'g') + "\r\n");
+    peer.On("USER anne", "+OK " + std::string(length, 'u') + "\r\n")
+        .On("PASS secret", "+OK\r\n")
+        .On("STAT", "+OK 1 " + std::string(length, '9') + "\r\n")
+        .On("LAST", "+OK 0\r\n");
+    RecordingHost seen;
+    Pop3Session longReplies(&peer, &seen);
+    EXPECT_EQ(longReplies.Open(Login(), nullptr), 1) << length;
+    EXPECT_TRUE(seen.shown.empty()) << length;
+  }
+}
+
+TEST_F(Pop3SessionTest, MessagesComeOutWholeWhateverTheChunking) {
+  const std::string wire = "..first\r\nline.\r\n...\r\n.\rx\r\nend\r\n.\r\n";
+  const std::string message = ".first\r\nline.\r\n..\r\n\rx\r\nend\r\n";
+  std::vector<std::vector<int>> chunkings = {{1}, {2}, {3}, {5}, {7}, {1024}, {0, 1, 0, 4}};
+  for (int first = 1; first < static_cast<int>(wire.size()); ++first) chunkings.push_back({first, 1024});
+  for (const auto& chunks : chunkings) {
+    ScriptedNetwork peer("+OK ready\r\n");
+    LoggedIn(peer, "+OK 1 40\r\n").On("LAST", "+OK 0\r\n").On("RETR 1", "+OK 40 octets\r\n" + wire);
+    peer.SetChunks(chunks);
+    Pop3Session chunked(&peer, &host);
+    ASSERT_EQ(chunked.Open(Login(), nullptr), 1);
+    MessageFile file;
+    ASSERT_EQ(chunked.Retrieve(file.get(), notCancelled), 0) << chunks[0];
+    EXPECT_EQ(file.Contents(), message) << chunks[0] << " " << chunks.size();
+  }
+}
+
+TEST_F(Pop3SessionTest, AnEmptyMessageEndsAtOnce) {
+  LoggedIn(server, "+OK 1 0\r\n").On("LAST", "+OK 0\r\n").On("RETR 1", "+OK 0 octets\r\n.\r\n");
+  ASSERT_EQ(session.Open(Login(), nullptr), 1);
+  MessageFile file;
+  EXPECT_EQ(session.Retrieve(file.get(), notCancelled), 0);
+  EXPECT_EQ(file.Contents(), "");
+}
+
+TEST_F(Pop3SessionTest, FailedRetrievalsAndTheirStatus) {
+  const struct {
+    const char* name;
+    std::string retrReply;
+    size_t failAfter;
+    SCODE yield;
+    bool cancel;
+    SCODE status;
+  } cases[] = {
+      {"refused", "-ERR no such message\r\n", std::string::npos, 0, false, kStatusCallFailed},
+      {"connection lost", "+OK\r\nhalf a mess", 6, 0, false, kStatusNetworkError},
+      {"cancelled", "+OK\r\nbody\r\n.\r\n", std::string::npos, 0, true, kStatusUserCancel},
+      {"spooler cancels", "+OK\r\nbody\r\n.\r\n", std::string::npos, kYieldCancel, false, kStatusUserCancel},
+      {"spooler stops", "+OK\r\nbody\r\n.\r\n", std::string::npos, 1, false, kStatusNothingReceived},
+  };
+  for (const auto& c : cases) {
+    ScriptedNetwork peer("+OK ready\r\n");
+    LoggedIn(peer, "+OK 1 40\r\n").On("RETR 1", c.retrReply);
+    RecordingHost seen;
+    seen.yieldStatus = c.yield;
+    Pop3Session failing(&peer, &seen);
+    ASSERT_EQ(failing.Open(Login(false), nullptr), 1) << c.name;
+    peer.FailAfter(c.failAfter);
+    MessageFile file;
+    const bool cancel = c.cancel;
+    EXPECT_EQ(failing.Retrieve(file.get(), cancel), c.status) << c.name;
+    failing.Disconnect(c.status);
+    EXPECT_FALSE(failing.connected()) << c.name;
+    for (const auto& command : peer.sent()) EXPECT_NE(command.substr(0, 4), "DELE") << c.name;
+    EXPECT_EQ(peer.SentCommand("QUIT"), c.status != kStatusNetworkError) << c.name;
+  }
+}
+
+class Pop3UidlTest : public Pop3SessionTest {
+ protected:
+  void SetUp() override { std::filesystem::remove(path); }
+  void TearDown() override { std::filesystem::remove(path); }
+
+  // Logs in to a server of `count` messages that refuses LAST, lists `listing` and sends message `retrieved`.
+  void OpenRefusingLast(int count, const std::string& listing, int retrieved) {
+    LoggedIn(server, "+OK " + std::to_string(count) + " 40\r\n")
+        .On("LAST", "-ERR Unknown command: LAST\r\n")
+        .On("UIDL", "+OK\r\n" + listing + ".\r\n")
+        .On("RETR " + std::to_string(retrieved), "+OK\r\nbody\r\n.\r\n");
+    ASSERT_EQ(session.Open(Login(), &received), 1);
+    MessageFile file;
+    ASSERT_EQ(session.Retrieve(file.get(), notCancelled), 0);
+    EXPECT_EQ(file.Contents(), "body\r\n");
+  }
+
+  bool Remembered(const std::string& uid) const {
+    ReceivedUids after(path, "mail.example", "anne");
+    return after.Load() && after.Contains(uid);
+  }
+
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("pop3_uids_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
+                         .string();
+  ReceivedUids received{path, "mail.example", "anne"};
+};
+
+TEST_F(Pop3UidlTest, RefusedLastFallsBackToTheIdsAlreadyReceived) {
+  ReceivedUids before(path, "mail.example", "anne");
+  before.Add("id-1");
+  before.Add("id-gone");
+  ASSERT_TRUE(before.Save());
+
+  OpenRefusingLast(2, "1 id-1\r\n2 id-2\r\n", 2);
+  ASSERT_EQ(session.Saved(), 0);
+  EXPECT_TRUE(host.shown.empty());
+  EXPECT_TRUE(Remembered("id-1"));
+  EXPECT_TRUE(Remembered("id-2"));
+  EXPECT_FALSE(Remembered("id-gone"));
+}
+
+TEST_F(Pop3UidlTest, AMessageNotSavedIsNotRemembered) {
+  OpenRefusingLast(1, "1 id-1\r\n", 1);
+  session.Disconnect(kStatusDiskError);
+  EXPECT_FALSE(Remembered("id-1"));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "received_uids.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class ReceivedUidsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    m_path = (std::filesystem::temp_directory_path() /
+              ("pop3_uids_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
+                 .string();
+    std::remove(m_path.c_str());
+  }
+  void TearDown() override { std::remove(m_path.c_str()); }
+  std::string m_path;
+};
+
+TEST_F(ReceivedUidsTest, KeptPerHostAndLogin) {
+  ReceivedUids first(m_path, "mail.example", "anne");
+  ASSERT_TRUE(first.Load());  // no file yet
+  first.Add("u1");
+  first.Add("u2");
+  ASSERT_TRUE(first.Save());
+
+  ReceivedUids other(m_path, "mail.example", "anne smith");  // a blank in the login cannot pose as a field
+  ASSERT_TRUE(other.Load());
+  EXPECT_FALSE(other.Contains("u1"));
+  other.Add("u9");
+  ASSERT_TRUE(other.Save());
+
+  ReceivedUids again(m_path, "mail.example", "anne");
+  ASSERT_TRUE(again.Load());
+  EXPECT_TRUE(again.Contains("u1"));
+  EXPECT_TRUE(again.Contains("u2"));
+  EXPECT_FALSE(again.Contains("u9"));
+}
+
+TEST_F(ReceivedUidsTest, IdsGoneFromTheServerAreDropped) {
+  ReceivedUids uids(m_path, "h", "l");
+  uids.Add("u1");
+  uids.Add("u2");
+  uids.KeepOnly({"u2", "u3"});
+  ASSERT_TRUE(uids.Save());
+  ReceivedUids again(m_path, "h", "l");
+  ASSERT_TRUE(again.Load());
+  EXPECT_FALSE(again.Contains("u1"));
+  EXPECT_TRUE(again.Contains("u2"));
+}
+
+}  // namespace

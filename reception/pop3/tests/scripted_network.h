@@ -1,0 +1,48 @@
+// A network object that plays a POP3 server from a script: each expected command gets its reply, and
+// multi-line data comes out of Recv in chunks of the sizes the test gives.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "xport_contract.h"
+
+class ScriptedNetwork final : public CNetworkBase {
+ public:
+  explicit ScriptedNetwork(std::string greeting) : m_greeting(std::move(greeting)) {}
+
+  // `command` (without CR LF) answered by `reply` (bytes as sent, CR LF included).
+  ScriptedNetwork& On(std::string command, std::string reply);
+  // Recv hands out at most these many bytes per call, cycling; 0 is an empty read.
+  void SetChunks(std::vector<int> sizes) { m_chunks = std::move(sizes); }
+  // After this many more bytes of Recv the connection fails.
+  void FailAfter(size_t bytes) { m_failAfter = bytes; }
+
+  const std::vector<std::string>& sent() const { return m_sent; }
+  int closes() const { return m_closes; }
+  bool SentCommand(const std::string& command) const;
+
+  void WINAPI Destroy() override {}
+  int WINAPI Initialise() override { return 1; }
+  int WINAPI Send(const char* buffer, int length) override;
+  int WINAPI Puts(const char* text) override;
+  int WINAPI Recv(char* buffer, int size) override;
+  int WINAPI Gets(char* buffer, int size) override;
+  int WINAPI Prepare(const char*, int, const char*) override { return 1; }
+  int WINAPI Connect() override;
+  void WINAPI Close() override { ++m_closes; }
+  void WINAPI HostName(char* buffer, int size) override;
+
+ private:
+  struct Exchange {
+    std::string command, reply;
+  };
+  std::string m_greeting;
+  std::deque<Exchange> m_exchanges;
+  std::string m_incoming;
+  std::vector<int> m_chunks{1024};
+  size_t m_nextChunk = 0;
+  size_t m_failAfter = std::string::npos;
+  std::vector<std::string> m_sent;
+  int m_closes = 0;
+};

@@ -1,0 +1,93 @@
+#include "login_dialog.h"
+
+#include "modal.h"
+#include "pop3_app.h"
+#include "pop3_module.h"
+#include "pop3_resource.h"
+
+namespace {
+
+constexpr int kTextEnterLoginName = 2001;
+constexpr int kTextLoginIncorrect = 2003;
+constexpr int kCodeNoName = 301;
+constexpr int kCodeLoginIncorrect = 303;
+constexpr DWORD kHelpContext = 963;
+
+struct LoginDialog {
+  CPOP3* pop3;
+  CXportSupport* support;
+  LoginDialogValues* values;
+};
+
+std::string ControlText(HWND dialog, int id) {
+  char text[256] = "";
+  GetDlgItemTextA(dialog, id, text, sizeof text);
+  return text;
+}
+
+void Warn(const LoginDialog& state, int textId, int code) {
+  char text[256] = "";
+  LoadStringA(state.support->m_pApp->m_hResInstance, textId, text, sizeof text);
+  state.support->m_pApp->ModuleWarning(state.support->m_hWnd, text, code);
+}
+
+void TryLogin(HWND dialog, const LoginDialog& state) {
+  if (GetFocus() == GetDlgItem(dialog, IDC_LOGIN_NAME)) {  // Enter after the name goes to the password
+    SetFocus(GetNextDlgTabItem(dialog, GetFocus(), FALSE));
+    return;
+  }
+  EnableWindow(dialog, FALSE);
+  std::string name = ControlText(dialog, IDC_LOGIN_NAME), password = ControlText(dialog, IDC_LOGIN_PASSWORD);
+  if (name.empty()) {
+    Warn(state, kTextEnterLoginName, kCodeNoName);
+    SetFocus(GetDlgItem(dialog, IDC_LOGIN_NAME));
+  } else if (state.pop3->Waiting(name.c_str(), password.c_str()) >= 0) {
+    *state.values = {name, password};
+    EndDialog(dialog, IDOK);
+  } else {
+    Warn(state, kTextLoginIncorrect, kCodeLoginIncorrect);
+    SetDlgItemTextA(dialog, IDC_LOGIN_PASSWORD, "");
+    SetFocus(GetDlgItem(dialog, IDC_LOGIN_PASSWORD));
+  }
+  EnableWindow(dialog, TRUE);
+}
+
+INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* state = reinterpret_cast<LoginDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG: {
+      SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+      state = reinterpret_cast<LoginDialog*>(lParam);
+      SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      SetDlgItemTextA(dialog, IDC_LOGIN_NAME, state->values->name.c_str());
+      SetDlgItemTextA(dialog, IDC_LOGIN_PASSWORD, state->values->password.c_str());
+      int focus = state->values->name.empty() ? IDC_LOGIN_NAME
+                  : state->values->password.empty() ? IDC_LOGIN_PASSWORD : 0;
+      if (!focus) return TRUE;
+      SetFocus(GetDlgItem(dialog, focus));
+      return FALSE;
+    }
+    case WM_COMMAND:
+      switch (LOWORD(wParam)) {
+        case IDOK:
+          TryLogin(dialog, *state);
+          return TRUE;
+        case IDCANCEL:
+          EndDialog(dialog, IDCANCEL);
+          return TRUE;
+        case IDC_LOGIN_HELP:
+          ShowModuleHelp(kHelpContext);
+          return TRUE;
+      }
+      break;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+INT_PTR RunLoginDialog(CPOP3* pop3, CXportSupport* support, LoginDialogValues* values) {
+  LoginDialog state{pop3, support, values};
+  return modal::RunDialog(ModuleInstance(), MAKEINTRESOURCEA(IDD_POP3_LOGIN), nullptr, LoginDialogProc,
+                          reinterpret_cast<LPARAM>(&state));
+}

@@ -1,0 +1,39 @@
+#include "pop3_app.h"
+
+#include <string>
+
+#include "help_path.h"
+#include "pop3_resource.h"
+#include "xport_contract.h"
+
+namespace {
+
+class CPOP3App : public CWinApp {
+ public:
+  BOOL InitInstance() override {
+    m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+    m_pszHelpFilePath = m_helpPath.c_str();
+    SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+    return TRUE;
+  }
+
+ private:
+  std::string m_helpPath;
+};
+
+CPOP3App theApp;
+
+}  // namespace
+
+const char* ModuleTitle() {
+  static const std::string title = [] {
+    char text[256] = "";
+    LoadStringA(theApp.m_hInstance, IDS_POP3_TITLE, text, sizeof text);
+    return std::string(text);
+  }();
+  return title.c_str();
+}
+
+HINSTANCE ModuleInstance() { return theApp.m_hInstance; }
+
+void ShowModuleHelp(DWORD context) { theApp.WinHelp(context); }

@@ -1,0 +1,201 @@
+#include "pop3_session.h"
+
+#include <set>
+#include <vector>
+
+#include "dot_unstuffer.h"
+#include "pop3_replies.h"
+
+namespace {
+
+// RFC 1939 allows 512 octets per reply line; the network object's Gets keeps one byte for the terminator.
+constexpr int kReplyBufferSize = 1024;
+constexpr int kRecvBufferSize = 1024;
+
+}  // namespace
+
+std::optional<std::string> Pop3Session::ReadReply() {
+  std::vector<char> buffer(kReplyBufferSize);
+  int length = m_network->Gets(buffer.data(), kReplyBufferSize);
+  if (length < 0) return std::nullopt;
+  std::string reply(buffer.data(), static_cast<size_t>(length));
+  // A full buffer means the line goes on: read it to its end so that the next reply starts on its own line.
+  while (length == kReplyBufferSize - 1) {
+    length = m_network->Gets(buffer.data(), kReplyBufferSize);
+    if (length < 0) return std::nullopt;
+  }
+  return reply;
+}
+
+Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::string* reply) {
+  if (!m_network->Puts((command + "\r\n").c_str())) return Outcome::kFailed;
+  std::optional<std::string> line = ReadReply();
+  if (!line || line->empty()) return Outcome::kFailed;
+  *reply = *line;
+  return IsPositive(*reply) ? Outcome::kPositive : Outcome::kRefused;
+}
+
+int Pop3Session::FailOpen(Outcome outcome, const std::string& reply) {
+  if (outcome == Outcome::kRefused) {
+    m_host->CommandRefused(reply);
+    m_network->Puts("QUIT\r\n");
+  }
+  m_network->Close();
+  m_pending.clear();
+  return -1;
+}
+
+int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
+  m_connected = false;
+  m_pending.clear();
+  m_current.reset();
+  m_leaveMail = login.leaveMail;
+  m_received = nullptr;
+  if (!m_network->Connect()) return -1;
+
+  std::optional<std::string> greeting = ReadReply();
+  if (!greeting || greeting->empty()) {
+    m_network->Close();
+    return -1;
+  }
+  if (!IsPositive(*greeting)) {
+    m_host->UnexpectedGreeting(*greeting);
+    if (greeting->compare(0, 4, "-ERR") == 0) m_network->Puts("QUIT\r\n");
+    m_network->Close();
+    return -1;
+  }
+
+  std::string reply;
+  Outcome outcome = Command("USER " + login.name, &reply);
+  if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
+  outcome = login.protocol == PassProtocol::kRpop ? Command("RPOP " + login.name, &reply)
+                                                  : Command("PASS " + login.password, &reply);
+  if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
+
+  outcome = Command("STAT", &reply);
+  std::optional<long> count = ReplyNumber(reply);
+  if (outcome == Outcome::kPositive && !count) outcome = Outcome::kRefused;
+  if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
+
+  long last = 0;
+  if (login.leaveMail) {
+    outcome = Command("LAST", &reply);
+    std::optional<long> answer = ReplyNumber(reply);
+    if (outcome == Outcome::kPositive && answer) {
+      last = *answer;
+    } else if (outcome == Outcome::kRefused && received) {
+      outcome = QueueByUidl(received, &reply);
+      if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
+      m_received = received;
+    } else {
+      return FailOpen(outcome == Outcome::kPositive ? Outcome::kRefused : outcome, reply);
+    }
+  }
+  if (!m_received) QueueByLast(*count, last);
+
+  if (m_pending.empty()) {
+    Quit();
+    return 0;
+  }
+  m_connected = true;
+  return left();
+}
+
+void Pop3Session::QueueByLast(long count, long last) {
+  for (long number = last + 1; number <= count; ++number) m_pending.push_back({number, {}});
+}
+
+Pop3Session::Outcome Pop3Session::QueueByUidl(ReceivedUids* received, std::string* reply) {
+  if (!received->Load()) {
+    *reply = "-ERR the list of received messages cannot be read";
+    return Outcome::kRefused;
+  }
+  Outcome outcome = Command("UIDL", reply);
+  if (outcome != Outcome::kPositive) return outcome;
+  std::set<std::string> onServer;
+  for (;;) {
+    std::optional<std::string> line = ReadReply();
+    if (!line) return Outcome::kFailed;
+    if (*line == ".") break;
+    std::optional<UidlEntry> entry = ParseUidlLine(*line);
+    if (!entry) continue;
+    onServer.insert(entry->uid);
+    if (!received->Contains(entry->uid)) m_pending.push_back({entry->number, entry->uid});
+  }
+  received->KeepOnly(onServer);
+  return Outcome::kPositive;
+}
+
+SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
+  if (!m_connected || m_pending.empty()) return kStatusNothingReceived;
+  m_current = m_pending.front();
+  m_pending.pop_front();
+
+  std::string reply;
+  switch (Command("RETR " + std::to_string(m_current->number), &reply)) {
+    case Outcome::kFailed:
+      return kStatusNetworkError;
+    case Outcome::kRefused:
+      return kStatusCallFailed;
+    case Outcome::kPositive:
+      break;
+  }
+
+  DotUnstuffer unstuffer;
+  std::vector<char> buffer(kRecvBufferSize);
+  std::string kept;
+  long emptyReads = 0;
+  while (!unstuffer.Ended()) {
+    if (cancel) return kStatusUserCancel;
+    int received = m_network->Recv(buffer.data(), kRecvBufferSize);
+    if (received < 0) return kStatusNetworkError;
+    if (received == 0) {
+      if (++emptyReads >= kEmptyReadLimit) {
+        if (!m_host->RetryAfterTimeout()) return kStatusNetworkError;
+        emptyReads = 0;
+      }
+    } else {
+      emptyReads = 0;
+      kept.clear();
+      unstuffer.Feed(buffer.data(), static_cast<size_t>(received), kept);
+      if (fwrite(kept.data(), 1, kept.size(), file) != kept.size()) return kStatusDiskError;
+    }
+    SCODE yield = m_host->YieldToSpooler();
+    if (yield == kYieldCancel) return kStatusUserCancel;
+    if (yield != 0) return kStatusNothingReceived;
+  }
+  return 0;
+}
+
+SCODE Pop3Session::Saved() {
+  if (!m_current) return kStatusNothingReceived;
+  Pending message = *m_current;
+  m_current.reset();
+  if (!m_leaveMail) {
+    if (!m_network->Puts(("DELE " + std::to_string(message.number) + "\r\n").c_str())) return kStatusNetworkError;
+    std::optional<std::string> reply = ReadReply();
+    if (!reply) return kStatusNetworkError;
+    if (!IsPositive(*reply)) return kStatusNothingReceived;
+  } else if (m_received) {
+    m_received->Add(message.uid);
+    m_received->Save();
+  }
+  if (m_pending.empty()) Quit();
+  return 0;
+}
+
+void Pop3Session::Quit() {
+  m_network->Puts("QUIT\r\n");
+  m_network->Close();
+  m_connected = false;
+}
+
+void Pop3Session::Disconnect(SCODE status) {
+  if (m_connected) {
+    if (status != kStatusNetworkError) m_network->Puts("QUIT\r\n");
+    m_network->Close();
+  }
+  m_connected = false;
+  m_pending.clear();
+  m_current.reset();
+}
