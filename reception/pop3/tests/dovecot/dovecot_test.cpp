@@ -120,7 +120,7 @@ class DovecotTest : public testing::Test {
   TestProfile profile;
   std::unique_ptr<FakeXPSupport> support;
   Transport transport;
-  LPXPSESSION session = nullptr;
+  LPXPLOGON session = nullptr;
   CXportSupport* xport = nullptr;
   CNetworkBase* network = nullptr;
   std::unique_ptr<YieldingHost> host;

@@ -64,7 +64,7 @@ class Pop3ModuleTest : public testing::Test {
 
   void Login(const char* name, const char* password, bool leaveMail) {
     StoreLogin(name, password, leaveMail);
-    ASSERT_EQ(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+    ASSERT_EQ(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
   }
 
   // Polls and receives every waiting message; the subjects of the messages saved.
@@ -98,7 +98,7 @@ class Pop3ModuleTest : public testing::Test {
   TestProfile profile;
   std::unique_ptr<FakeXPSupport> support;
   Transport transport;
-  LPXPSESSION session = nullptr;
+  LPXPLOGON session = nullptr;
   mapicom::MsgStoreObject* store = nullptr;
   IMAPIFolder* folder = nullptr;
 };
@@ -120,7 +120,7 @@ TEST_F(Pop3ModuleTest, AWrongPasswordFailsTheLogonWithTheServersReply) {
   StoreLogin("module", "wrong", false);
   modal::Script script;
   script.Box("Unexpected reply from Pop Server:\"-ERR [AUTH] Authentication failed.\".").Press(IDOK);
-  EXPECT_NE(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  EXPECT_NE(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
   EXPECT_EQ(script.Remaining(), "");
 }
 
@@ -129,7 +129,7 @@ TEST_F(Pop3ModuleTest, AStoredPasswordThatIsNotLettersAToPAsksAgain) {
   profile.Set(kSection, "Password", "zzzzzzzzzzzzzzzz");
   modal::Script script;
   script.Box("Unable to decrypt current password\nPlease re-enter password.").Press(IDOK);
-  EXPECT_NE(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  EXPECT_NE(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
   EXPECT_EQ(script.Remaining(), "");
 }
 
@@ -164,7 +164,7 @@ TEST_F(Pop3ModuleTest, SetDetailsStoresTheLoginTheLogonReads) {
   EXPECT_EQ(profile.Get(kSection, "LoginName"), "moduleleave");
   EXPECT_EQ(profile.Get(kSection, "HostName"), "127.0.0.1");
   EXPECT_EQ(profile.Get(kSection, "Password").size(), 16u);
-  ASSERT_EQ(transport.Logon(support.get(), kLogonNoDialog, &session), S_OK);
+  ASSERT_EQ(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
   EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
 }
 
