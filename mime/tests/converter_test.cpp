@@ -248,6 +248,25 @@ TEST_F(Converter, EmbeddedMessage) {
     attach->Release();
 }
 
+TEST_F(Converter, ConfigurationFileRows) {
+    std::string profile = directory_.Path() + "\\MAIL.PRF";
+    std::string configuration = directory_.Path() + "\\USER.CFG";
+    std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
+    std::ofstream(configuration, std::ios::binary) << "[INTERNAL CONV]\r\nMIME: application/x-thing\r\nMIMEtoMAPI: conversion: !text!\r\n";
+    support_.section.Set(0x3D04001E, profile);
+    support_.section.Set(0x3D03001E, "POP3");
+    ASSERT_NO_FATAL_FAILURE(Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
+                                    "text\r\n--b\r\nContent-Type: application/x-thing\r\n\r\nthing\r\n--b--\r\n"));
+    std::vector<Attachment> attachments = Attachments(message_);
+    ASSERT_EQ(attachments.size(), 1u);
+    EXPECT_EQ(attachments[0].extension, ".TXT");
+    EXPECT_EQ(attachments[0].data, "thing");
+    CMime::ForgetSettings();
+    support_.section.Set(0x3D04001E, "");
+    CMimeMsg withoutFile(&support_, true, nullptr);
+    EXPECT_EQ(CMimeMsg::Tables().LoadedConversions(), 0u);
+}
+
 TEST_F(Converter, PopulateBeforeOpenFails) {
     modal::Script script;
     script.Box("LOADING: Attempt to populate an unopen message. (PopulateMessageAttachments)").Press(IDOK);
