@@ -7,28 +7,16 @@
 #include "open_store.h"
 #include "store_objects.h"
 #include "test_directory.h"
+#include "test_files.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>
-#include <sstream>
 
 namespace {
 
-std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The test data folder as Wine's drive Z: shows it.
-std::string EmailData(const char* name) {
-    std::string path = std::string("Z:") + CORVAN_TEST_EMAIL_DATA + "/" + name;
-    for (char& c : path) c = c == '/' ? '\\' : c;
-    return path;
-}
+std::string EmailData(const char* name) { return WinePath(std::string(CORVAN_TEST_EMAIL_DATA) + "/" + name); }
 
 struct Attachment {
     LONG method = -1;
