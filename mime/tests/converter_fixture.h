@@ -41,6 +41,7 @@ protected:
         CreateDirectoryA(storeDirectory.c_str(), nullptr);
         std::shared_ptr<mapicom::OpenStore> open;
         ASSERT_EQ(mapicom::OpenStore::Get(storeDirectory, "Local Store", "store-id", true, open), S_OK);
+        openStore_ = open;
         store_ = new mapicom::MsgStoreObject(open);
         ULONG size = 0;
         LPENTRYID id = nullptr;
@@ -55,6 +56,7 @@ protected:
         if (message_ != nullptr) message_->Release();
         folder_->Release();
         store_->Release();
+        openStore_.reset();
         CMime::ForgetSettings();
     }
 
@@ -149,6 +151,7 @@ protected:
 
     TestDirectory directory_{"mimeconv"};
     FakeSupport support_;
+    std::shared_ptr<mapicom::OpenStore> openStore_;
     mapicom::MsgStoreObject* store_ = nullptr;
     IMAPIFolder* folder_ = nullptr;
     IMessage* message_ = nullptr;

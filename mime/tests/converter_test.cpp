@@ -2,6 +2,7 @@
 // its interfaces. Expected values are those of Python's email package.
 #include "converter_fixture.h"
 #include "modal.h"
+#include "store_dump.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ TEST_F(Converter, MultipartWithBase64Image) {
     EXPECT_EQ(attachments[0].type, "image/gif");
     EXPECT_EQ(attachments[0].data.size(), 3512u);
     EXPECT_EQ(attachments[0].data.substr(0, 6), "GIF87a");
+
+    // The store's dump (MAPIDUMP.EXE's text) shows the message with its attachment.
+    std::string dump = mapistore::DumpStore(openStore_->store(), "Local Store");
+    EXPECT_NE(dump.find("Here is your dingus fish"), std::string::npos);
+    EXPECT_NE(dump.find("dingusfish.gif"), std::string::npos);
 }
 
 TEST_F(Converter, PlainMessageHasOnlyText) {
