@@ -1,5 +1,6 @@
 #include "logon_dialog.h"
 
+#include "modal.h"
 #include "resource.h"
 
 namespace mapidll {
@@ -52,12 +53,11 @@ INT_PTR CALLBACK LogonProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
 
 }  // namespace
 
-// Every modal dialog of the stand-in goes through this one call.
 bool RunLogonDialog(HINSTANCE instance, HWND owner, const std::vector<std::string>& users, std::string& user,
                     std::string& password) {
   LogonState state{&users, {}, {}};
-  INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_LOGON), owner, LogonProc,
-                                   reinterpret_cast<LPARAM>(&state));
+  INT_PTR result = modal::RunDialog(instance, MAKEINTRESOURCEA(IDD_LOGON), owner, LogonProc,
+                                    reinterpret_cast<LPARAM>(&state));
   if (result != IDOK) return false;
   user = state.user;
   password = state.password;

@@ -1,5 +1,5 @@
 // A process killed at any moment while it writes leaves a store that opens cleanly and holds every message
-// whose save had returned.
+// whose save had returned; while it writes, another process cannot open the store for writing.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -23,8 +23,9 @@ int LastSave(std::string& out, int last) {
 }
 
 // Starts the writer, lets it report `saves` saves and a little more, kills it; gives the last reported save
-// (saves reported after the count was reached count too: their calls had returned).
-int RunAndKill(const std::string& dir, int saves, DWORD extra_ms) {
+// (saves reported after the count was reached count too: their calls had returned). While the writer runs,
+// a second writer of this process must be refused (`second_refused`).
+int RunAndKill(const std::string& dir, int saves, DWORD extra_ms, bool& second_refused) {
   ChildProcess writer;
   if (!writer.Start("\"" CORVAN_TEST_DIR "/mapi_store_writer.exe\" \"" + dir + "\"")) return -2;
   std::string out;
@@ -33,6 +34,8 @@ int RunAndKill(const std::string& dir, int saves, DWORD extra_ms) {
     seen += std::count(out.begin(), out.end(), '\n');
     last = LastSave(out, last);
   }
+  std::unique_ptr<Store> second;
+  second_refused = Store::Open(dir, true, second) == MAPI_E_BUSY;
   Sleep(extra_ms);
   writer.Kill();
   while (writer.Read(out)) {
@@ -45,8 +48,10 @@ TEST(KillTest, KilledWriterLeavesACleanStoreWithEveryReturnedSave) {
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   for (int round = 0; round < 12; ++round) {
-    int last = RunAndKill(dir, 1 + round * 3, static_cast<DWORD>(round % 4) * 3);
+    bool second_refused = false;
+    int last = RunAndKill(dir, 1 + round * 3, static_cast<DWORD>(round % 4) * 3, second_refused);
     ASSERT_GE(last, 0) << "round " << round;
+    EXPECT_TRUE(second_refused) << "round " << round;
     std::unique_ptr<Store> store;
     ASSERT_EQ(Store::Open(dir, true, store), S_OK) << "round " << round;
     std::set<int> subjects;

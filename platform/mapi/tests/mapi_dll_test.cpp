@@ -5,9 +5,12 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "mapi_early.h"
+#include "modal.h"
+#include "../mapidll/resource.h"
 #include "proc_address.h"
 
 namespace {
@@ -129,6 +132,16 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   free_(intray_id);
   EXPECT_EQ(type, static_cast<ULONG>(MAPI_FOLDER));
   auto* intray = reinterpret_cast<LPMAPIFOLDER>(unknown);
+  // The message list's way of following the folder: table records arrive inside the changing call.
+  LPMAPITABLE contents;
+  ASSERT_EQ(intray->GetContentsTable(0, &contents), S_OK);
+  std::vector<ULONG> events;
+  auto callback = [](LPVOID context, ULONG count, LPNOTIFICATION n) -> LONG {
+    for (ULONG i = 0; i < count; ++i) static_cast<std::vector<ULONG>*>(context)->push_back(n[i].info.tab.ulTableEvent);
+    return 0;
+  };
+  LPUNKNOWN connection;
+  ASSERT_EQ(contents->RegisterNotification(0, nullptr, fnevTableModified, callback, &events, &connection), S_OK);
   LPMESSAGE message;
   ASSERT_EQ(intray->CreateMessage(nullptr, 0, &message), S_OK);
   SPropValue subject = {};
@@ -136,6 +149,9 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   subject.Value.lpszA = const_cast<char*>("Dumped subject");
   ASSERT_EQ(message->SetProps(1, &subject, nullptr), S_OK);
   ASSERT_EQ(message->SaveChanges(0), S_OK);
+  EXPECT_EQ(events, std::vector<ULONG>{TABLE_ROW_ADDED});
+  connection->Release();
+  contents->Release();
   message->Release();
   intray->Release();
 
@@ -152,43 +168,21 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   EXPECT_EQ(code, 1u);
 }
 
-// Answers the logon dialog from another thread: picks the user at `index` and presses OK, or presses Cancel
-// when `index` is negative. Gives up (exit code 1) when no dialog shows within ten seconds.
-struct DialogAnswer {
-  int index;
-  static DWORD WINAPI Run(LPVOID self) {
-    int index = static_cast<DialogAnswer*>(self)->index;
-    for (int tries = 0; tries < 1000; ++tries) {
-      HWND dialog = FindWindowA(nullptr, "Mail Corvan Logon");
-      if (dialog) {
-        if (index >= 0) SendDlgItemMessageA(dialog, 101, LB_SETCURSEL, index, 0);
-        PostMessageA(dialog, WM_COMMAND, index >= 0 ? IDOK : IDCANCEL, 0);
-        return 0;
-      }
-      Sleep(10);
-    }
-    return 1;
-  }
-};
-
 TEST_F(MapiDllTest, WithoutAProfileNameTheLogonDialogChoosesTheUser) {
-  struct Case {
-    int index;
-    ULONG status;
-  } cases[] = {{-1, static_cast<ULONG>(MAPI_E_USER_CANCEL)}, {1, 0u}};   // the list is sorted: guarded, open
-  for (const Case& c : cases) {
-    DialogAnswer answer{c.index};
-    HANDLE helper = CreateThread(nullptr, 0, DialogAnswer::Run, &answer, 0, nullptr);
-    LPMAPISESSION session = nullptr;
-    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), c.status) << c.index;
-    WaitForSingleObject(helper, INFINITE);
-    DWORD found;
-    GetExitCodeThread(helper, &found);
-    CloseHandle(helper);
-    EXPECT_EQ(found, 0u) << "no logon dialog appeared";
-    EXPECT_EQ(session != nullptr, c.status == 0);
-    if (session) session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
+  LPMAPISESSION session = nullptr;
+  {
+    modal::Script script;
+    script.Dialog(IDD_LOGON).Press(IDCANCEL);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), static_cast<ULONG>(MAPI_E_USER_CANCEL));
+    EXPECT_EQ(session, nullptr);
+    script.Dialog(IDD_LOGON).Set(IDC_LOGON_USERS, "guarded").Set(IDC_LOGON_PASSWORD, "bad").Press(IDOK);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), static_cast<ULONG>(MAPI_E_LOGON_FAILED));
+    script.Dialog(IDD_LOGON).Set(IDC_LOGON_USERS, "guarded").Set(IDC_LOGON_PASSWORD, "pw12").Press(IDOK);
+    EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2B, 0, &session), 0u);
+    EXPECT_EQ(script.Remaining(), "");
   }
+  ASSERT_NE(session, nullptr);
+  session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
 }
 
 }  // namespace
