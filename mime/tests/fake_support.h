@@ -28,7 +28,7 @@ public:
     HRESULT STDMETHODCALLTYPE GetFinalRoutine(ULONG, LPFINALROUTINE*, ULONG*) override { return MAPI_E_NO_SUPPORT; }
     HRESULT STDMETHODCALLTYPE SpoolerYield(ULONG) override {
         ++yields;
-        return 0;
+        return yieldResult;
     }
     HRESULT STDMETHODCALLTYPE OpenAddressBook(LPCIID, ULONG, LPADRBOOK*) override { return MAPI_E_NOT_FOUND; }
     NOT_USED(Slot4) NOT_USED(Slot5) NOT_USED(Slot6) NOT_USED(Slot7) NOT_USED(Slot9) NOT_USED(Slot11)
@@ -42,4 +42,5 @@ public:
     fake::Prop section;
     bool profileOpens = true;
     int yields = 0;
+    HRESULT yieldResult = 0;
 };

@@ -12,6 +12,10 @@ public:
         GetTempPathA(sizeof base, base);
         path_ = std::string(base) + name + std::to_string(GetCurrentProcessId());
         CreateDirectoryA(path_.c_str(), nullptr);
+        char previous[MAX_PATH];
+        DWORD length = GetEnvironmentVariableA("TMP", previous, sizeof previous);
+        hadTmp_ = length > 0 && length < sizeof previous;
+        if (hadTmp_) previousTmp_ = previous;
         SetEnvironmentVariableA("TMP", path_.c_str());
     }
     ~TestDirectory() {
@@ -24,6 +28,8 @@ public:
             FindClose(search);
         }
         RemoveDirectoryA(path_.c_str());
+        // The next directory is made beside this one, not inside a removed one.
+        SetEnvironmentVariableA("TMP", hadTmp_ ? previousTmp_.c_str() : nullptr);
     }
     TestDirectory(const TestDirectory&) = delete;
     TestDirectory& operator=(const TestDirectory&) = delete;
@@ -32,4 +38,6 @@ public:
 
 private:
     std::string path_;
+    std::string previousTmp_;
+    bool hadTmp_ = false;
 };

@@ -1,6 +1,7 @@
 #include "cmime_msg.h"
 
 #include "body_structure.h"
+#include "configuration_file.h"
 #include "header_table.h"
 #include "header_walk.h"
 #include "loading_conversions.h"
@@ -35,6 +36,18 @@ constexpr uint32_t kLargestBody = 0x8000;
 CMimeMsg::CMimeMsg(IXPSupport* support, bool receiveMode, const char* section)
     : CMime(support, section), receiveMode_(receiveMode), context_(Context(receiveMode)) {
     ResetState();
+    LoadTablesWhenNamesChanged();
+}
+
+void CMimeMsg::LoadTablesWhenNamesChanged() {
+    static std::string userFile, systemFile;
+    static bool loaded = false;
+    const MimeSettings& settings = Settings();
+    if (loaded && settings.userDefaultsFile == userFile && settings.systemDefaultsFile == systemFile) return;
+    loaded = true;
+    userFile = settings.userDefaultsFile;
+    systemFile = settings.systemDefaultsFile;
+    LoadConfiguration(userFile, systemFile, Tables(), context_);
 }
 
 CMimeMsg::~CMimeMsg() {

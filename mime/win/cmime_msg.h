@@ -64,6 +64,8 @@ private:
     bool GetBodyPartContents(MimeBodyPart& part, std::string* text, bool* tooLarge);
     void SetDeliveryTime();
     void ResetState();
+    // The configuration files are read again when the settings name other files.
+    void LoadTablesWhenNamesChanged();
 };
 
 // A message carried inside a body part, made the embedded message of the current attachment.

@@ -32,7 +32,8 @@ bool DecodeIntoNewFile(CMimePartFile& window, const MimeBodyPart& part, const Mi
     std::string name;
     CFile output;
     if (!NewFile(&name, output, part.mapiType, context)) {
-        context.Error("LOADING: error creating decode file. (" + std::string(routine) + ")");
+        // Both decoders report this one text.
+        context.Error("LOADING: error creating decode file. (DecodeQuotedPrintableBodyPart)");
         return false;
     }
     if (!window.Open()) {

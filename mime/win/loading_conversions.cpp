@@ -4,6 +4,7 @@
 #include "conversion_choice.h"
 #include "external_body.h"
 #include "external_body_data.h"
+#include "external_program.h"
 #include "header_block.h"
 #include "internal_decoders.h"
 #include "mime_file.h"
@@ -72,16 +73,7 @@ bool LoadingConversions::DoMIMEConversion(MimeBodyPart& part, CMimePartFile& win
         context_.Error("LOADING: No Conversion Available (DoMIMEConversion)");
         return false;
     }
-    if (!IsInternalName(part.conversion)) {
-        // Conversion programs are not run by this engine: the data stays as it was decoded.
-        if (!DecodeMIMEBodyPart(part, window)) {
-            context_.Error("LOADING: Decode for external program Failed (DoMIMEConversion)");
-            return false;
-        }
-        context_.Error("Error executing external conversion program on a body part of '" + part.mapiType +
-                       "'\nData will not be converted, this may cause viewing problems.");
-        return true;
-    }
+    if (!IsInternalName(part.conversion)) return ConvertWithProgram(part, window);
     const char* name = part.conversion.c_str();
     if (FindInternalConversion(part.conversion) == nullptr) {
         context_.Error("LOADING: Cannot find internal conversion (DoMIMEConversion)");
@@ -129,7 +121,8 @@ bool LoadingConversions::DecodeMIMEBodyPart(const MimeBodyPart& part, CMimePartF
         if (SameTextNoCase(row.decoder.c_str(), "!base64!")) return DecodeBase64BodyPart(window, part, context_);
         if (SameTextNoCase(row.decoder.c_str(), "!quotedp!"))
             return DecodeQuotedPrintableBodyPart(window, part, context_);
-        // A decoding program is not run here: the next row of the same name may serve.
+        if (IsInternalName(row.decoder)) continue;  // an internal decoder the engine lacks
+        if (DecodeWithProgram(row.decoder, part, window)) return true;
         context_.Notice("Execution of external program to decode '" + encoding +
                         "' encoding failed.\nWill try to find an alternative.");
     }
@@ -138,6 +131,51 @@ bool LoadingConversions::DecodeMIMEBodyPart(const MimeBodyPart& part, CMimePartF
                         "' encoding.\nAssuming no encoding, this may cause conversion and/or viewing problems");
     }
     return true;
+}
+
+bool LoadingConversions::ConvertWithProgram(MimeBodyPart& part, CMimePartFile& window) {
+    if (!DecodeMIMEBodyPart(part, window)) {
+        context_.Error("LOADING: Decode for external program Failed (DoMIMEConversion)");
+        return false;
+    }
+    std::string input = WriteToTempFile(window, part.mapiType, true, context_);
+    if (input.empty()) {
+        context_.Error("LOADING: error saving part data to file. (DoMIMEConversion)");
+        return false;
+    }
+    std::string output = MakeTempFileName(part.mapiType);
+    if (output.empty()) {
+        context_.Error("LOADING: error getting destination temporary filename (DoMIMEConversion)");
+        return false;
+    }
+    if (RunMIMEExternalConversion(part.conversion, input, output, part, converter_.receiveMode_, converter_, context_) &&
+        window.SetOwnedFile(output, 0, CMimePartFile::kToEnd, false))
+        return true;
+    context_.Error("Error executing external conversion program on a body part of '" + part.mapiType +
+                   "'\nData will not be converted, this may cause viewing problems.");
+    DeleteFileA(output.c_str());
+    window.SetOwnedFile(input, 0, CMimePartFile::kToEnd, false);
+    return true;
+}
+
+bool LoadingConversions::DecodeWithProgram(const std::string& decoder, const MimeBodyPart& part, CMimePartFile& window) {
+    std::string output = MakeTempFileName(part.mapiType);
+    if (output.empty()) {
+        context_.Error("LOADING: Getting Memory (DecodeMIMEBodyPart)");
+        return false;
+    }
+    std::string input = WriteToTempFile(window, part.mapiType, true, context_);
+    if (input.empty()) {
+        context_.Error("LOADING: Cannot write Body Part. (DecodeMIMEBodyPart)");
+        DeleteFileA(output.c_str());
+        return false;
+    }
+    if (RunMIMEExternalConversion(decoder, input, output, part, converter_.receiveMode_, converter_, context_) &&
+        window.SetOwnedFile(output, 0, CMimePartFile::kToEnd, false))
+        return true;
+    DeleteFileA(output.c_str());
+    window.SetOwnedFile(input, 0, CMimePartFile::kToEnd, false);
+    return false;
 }
 
 bool LoadingConversions::MsgCheckTextPart(const MimeBodyPart& part) {

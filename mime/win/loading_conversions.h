@@ -26,6 +26,9 @@ public:
     static void RemoveOwnedFiles(MimeBodyPart& part);
 
 private:
+    // A conversion or a decoder that is a program: on success the window shows and owns its output.
+    bool ConvertWithProgram(MimeBodyPart& part, CMimePartFile& window);
+    bool DecodeWithProgram(const std::string& decoder, const MimeBodyPart& part, CMimePartFile& window);
     bool MsgCheckTextPart(const MimeBodyPart& part);
     bool MsgCheckOctetPart(const MimeBodyPart& part);
     bool MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile& window, bool mixed,

@@ -1,0 +1,12 @@
+// The MIME receive setup dialog's template and controls.
+#pragma once
+
+#define IDD_MIME_RECEIVE_SETUP 199
+#define IDC_MIME_SYSTEM_FILE 1014
+#define IDC_MIME_USER_FILE 1015
+#define IDC_MIME_NONCONFORMITY 1024
+#define IDC_MIME_TABLE_ORDER 1042
+#define IDC_MIME_MESSAGE_ORDER 1043
+#define IDC_MIME_HELP 1045
+#define IDC_MIME_SYSTEM_LABEL 1046
+#define IDC_MIME_USER_LABEL 1047
