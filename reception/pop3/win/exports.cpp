@@ -1,18 +1,33 @@
 // What the transport calls by name.
 #include <new>
 
-#include "password_store.h"
 #include "pop3_app.h"
 #include "pop3_module.h"
+#include "setup_dialog.h"
+
+namespace {
+
+const COLORREF kGrey = RGB(192, 192, 192);
+const COLORREF kWhite = RGB(255, 255, 255);
+
+}  // namespace
 
 extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) {
   return new (std::nothrow) CPOP3(support, section);
 }
 
+// The module's setup dialog, run from the transport's setup.
+extern "C" void WINAPI Setup(const char* userName, const char* section, const char* profileFile, CXportDLL*,
+                             CWnd* parent) {
+  SetModuleDialogColour(kWhite);
+  CPOP3SetupDlg dialog(userName, section, profileFile, parent);
+  dialog.DoModal();
+  SetModuleDialogColour(kGrey);
+}
+
 // The transport's setup hands on the login it was given.
-extern "C" void WINAPI SetDetails(const char*, const char* section, const char* profileFile, CXportDLL*, CWnd*,
-                                  const char* loginName, const char* password, const char* hostName) {
-  WritePrivateProfileStringA(section, "HostName", hostName, profileFile);
-  WritePrivateProfileStringA(section, "LoginName", loginName, profileFile);
-  WritePassword(section, "Password", password, profileFile, MakePasswordKey(ModuleTitle(), profileFile));
+extern "C" void WINAPI SetDetails(const char* userName, const char* section, const char* profileFile, CXportDLL*,
+                                  CWnd* parent, const char* loginName, const char* password, const char* hostName) {
+  CPOP3SetupDlg dialog(userName, section, profileFile, parent);
+  dialog.WriteLogin(hostName, loginName, password);
 }

@@ -34,6 +34,8 @@ const char* ModuleTitle() {
   return title.c_str();
 }
 
+void SetModuleDialogColour(COLORREF background) { theApp.SetDialogBkColor(background); }
+
 HINSTANCE ModuleInstance() { return theApp.m_hInstance; }
 
-void ShowModuleHelp(DWORD context) { theApp.WinHelp(context); }
+void ShowModuleHelp(DWORD_PTR context, UINT command) { theApp.WinHelp(context, command); }

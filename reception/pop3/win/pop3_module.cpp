@@ -18,9 +18,6 @@ constexpr int kCodeLoginDialogFailed = 206;
 constexpr int kCodeUnexpected = 1401;
 constexpr int kCodeAttachments = 1499;
 
-// The site's mail server, when the profile names none.
-constexpr const char* kDefaultHost = "mailhost";
-
 std::string ProfileString(const char* profile, const char* section, const char* key, const char* defaultValue) {
   char value[256] = "";
   GetPrivateProfileStringA(section, key, defaultValue, value, sizeof value, profile);
@@ -62,7 +59,7 @@ void CPOP3::ReadSettings() {
   const char* profile = m_pSupport->m_pszProfileFile;
   m_loginName = ProfileString(profile, m_section, "LoginName", "");
   m_password = ReadPassword(profile, m_section, "Password", "", MakePasswordKey(ModuleTitle(), profile));
-  m_hostName = ProfileString(profile, m_section, "HostName", kDefaultHost);
+  m_hostName = ProfileString(profile, m_section, "HostName", kDefaultHostName);
   m_leaveMail = GetPrivateProfileIntA(m_section, "LeaveMail", 1, profile) != 0;
   std::string protocol = ProfileString(profile, m_section, "PassProtocol", "Normal");
   if (protocol == "Normal") m_protocol = PassProtocol::kNormal;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "../../win/pop3_resource.h"
 #include "mapi_memory.h"
 #include "mapi_tags.h"
 #include "modal.h"
@@ -151,16 +152,110 @@ TEST_F(Pop3ModuleTest, CancellingTheLoginDialogFailsTheLogon) {
   EXPECT_EQ(script.Remaining(), "");
 }
 
-TEST_F(Pop3ModuleTest, SetDetailsStoresTheLoginTheLogonReads) {
-  using SetDetailsProc = void(WINAPI*)(const char*, const char*, const char*, CXportDLL*, CWnd*, const char*,
-                                       const char*, const char*);
-  HMODULE library = LoadLibraryA((BinDirectory() + "POP3.DLL").c_str());
-  ASSERT_NE(library, nullptr);
-  auto setDetails = ExportAs<SetDetailsProc>(GetProcAddress(library, "SetDetails"));
-  ASSERT_NE(setDetails, nullptr);
+// The library's exports as the transport's setup calls them.
+class Pop3ExportsTest : public Pop3ModuleTest {
+ protected:
+  void SetUp() override {
+    Pop3ModuleTest::SetUp();
+    library = LoadLibraryA((BinDirectory() + "POP3.DLL").c_str());
+    ASSERT_NE(library, nullptr);
+    setup = ExportAs<ModuleSetupProc>(GetProcAddress(library, "Setup"));
+    setDetails = ExportAs<ReceptionSetDetailsProc>(GetProcAddress(library, "SetDetails"));
+    ASSERT_NE(setup, nullptr);
+    ASSERT_NE(setDetails, nullptr);
+  }
+  void TearDown() override {
+    FreeLibrary(library);
+    Pop3ModuleTest::TearDown();
+  }
+  void RunSetup() { setup("user", kSection, profile.path().c_str(), nullptr, nullptr); }
+  std::string StoredPassword() const {
+    return DecipherPassword(profile.Get(kSection, "Password"), MakePasswordKey(kModuleTitle, profile.path()),
+                            kSection)
+        .value_or("(malformed)");
+  }
+
+  HMODULE library = nullptr;
+  ModuleSetupProc setup = nullptr;
+  ReceptionSetDetailsProc setDetails = nullptr;
+};
+
+TEST_F(Pop3ExportsTest, SetupOkOnAFreshSectionWritesTheDefaults) {
+  profile.Set(kSection, "HostName", nullptr);
+  profile.Set(kSection, "PassProtocol", "RPOP");
+  modal::Script script;
+  script.Dialog(IDD_POP3_SETUP).Press(IDOK);
+  RunSetup();
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_EQ(profile.Get(kSection, "HostName"), "mailhost");
+  EXPECT_EQ(profile.Get(kSection, "LoginName"), "user");
+  EXPECT_EQ(StoredPassword(), "");
+  EXPECT_EQ(profile.Get(kSection, "LeaveMail"), "0");  // the logon's default is 1, the dialog's 0
+  EXPECT_EQ(profile.Get(kSection, "PollTime"), "10");
+  EXPECT_EQ(profile.Get(kSection, "PassProtocol"), "Normal");
+}
+
+TEST_F(Pop3ExportsTest, SetupOkStoresWhatTheLogonReads) {
+  modal::Script script;
+  script.Dialog(IDD_POP3_SETUP)
+      .Set(IDC_SETUP_LOGIN, "moduleleave")
+      .Set(IDC_SETUP_PASSWORD, "secret")
+      .Set(IDC_SETUP_LEAVE_MAIL, "1")
+      .Set(IDC_SETUP_POLL_TIME, "1140")
+      .Press(IDOK);
+  RunSetup();
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_EQ(profile.Get(kSection, "HostName"), "127.0.0.1");
+  EXPECT_EQ(profile.Get(kSection, "LeaveMail"), "1");
+  EXPECT_EQ(profile.Get(kSection, "PollTime"), "1140");
+  EXPECT_EQ(StoredPassword(), "secret");
+  support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
+  ASSERT_EQ(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
+}
+
+TEST_F(Pop3ExportsTest, SetupShowsTheStoredValuesAndCancelWritesNothing) {
+  StoreLogin("module", "secret", true);
+  profile.Set(kSection, "PollTime", "25");
+  std::string stored = profile.Get(kSection, "Password");
+  modal::Script script;
+  script.Dialog(IDD_POP3_SETUP).Set(IDC_SETUP_HOST, "elsewhere").Press(IDCANCEL);
+  script.Dialog(IDD_POP3_SETUP).Press(IDOK);  // unchanged values come back as they were read
+  RunSetup();
+  EXPECT_EQ(profile.Get(kSection, "HostName"), "127.0.0.1");
+  RunSetup();
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_EQ(profile.Get(kSection, "HostName"), "127.0.0.1");
+  EXPECT_EQ(profile.Get(kSection, "LoginName"), "module");
+  EXPECT_EQ(profile.Get(kSection, "Password"), stored);
+  EXPECT_EQ(profile.Get(kSection, "LeaveMail"), "1");
+  EXPECT_EQ(profile.Get(kSection, "PollTime"), "25");
+}
+
+TEST_F(Pop3ExportsTest, APollTimeOutOfRangeKeepsTheDialogOpenAndWritesNothing) {
+  modal::Script script;
+  script.Dialog(IDD_POP3_SETUP).Set(IDC_SETUP_POLL_TIME, "1141").Press(IDOK);
+  script.Box("Please type a number from 0 to 1140.").Press(IDOK);
+  script.Dialog(IDD_POP3_SETUP).Press(IDCANCEL);
+  RunSetup();
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_EQ(profile.Get(kSection, "PollTime"), "(none)");
+  EXPECT_EQ(profile.Get(kSection, "LoginName"), "(none)");
+}
+
+TEST_F(Pop3ExportsTest, SetupMimeRunsTheEnginesDialogForTheSection) {
+  modal::Script script;
+  script.Dialog(IDD_POP3_SETUP).Press(IDC_SETUP_MIME);
+  script.Dialog(199).Press(IDCANCEL);
+  script.Dialog(IDD_POP3_SETUP).Press(IDCANCEL);
+  RunSetup();
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_EQ(profile.Get(kSection, "MIME_NewSetup"), "0");
+}
+
+TEST_F(Pop3ExportsTest, SetDetailsStoresTheLoginTheLogonReads) {
   StoreLogin("nobody", "nothing", true);
   setDetails("user", kSection, profile.path().c_str(), nullptr, nullptr, "moduleleave", "secret", "127.0.0.1");
-  FreeLibrary(library);
   EXPECT_EQ(profile.Get(kSection, "LoginName"), "moduleleave");
   EXPECT_EQ(profile.Get(kSection, "HostName"), "127.0.0.1");
   EXPECT_EQ(profile.Get(kSection, "Password").size(), 16u);
