@@ -5,6 +5,7 @@
 #include "header_properties.h"
 #include "header_walk.h"
 #include "mapi_memory.h"
+#include "recipients.h"
 #include "recording_host.h"
 
 #include <gtest/gtest.h>
@@ -142,4 +143,30 @@ TEST_F(AddressSearch, TheHeaderWalkGivesKnownRecipientsTheirEntries) {
     EXPECT_STREQ(props.Values()[26].Value.lpszA, "Bob Brown; Ann Smith; zed@nowhere.example");
 }
 
+// Outside receive mode an address may carry its entry identifier; it is kept only while the entry still
+// has the address's name and address.
+TEST_F(AddressSearch, AGivenIdentifierIsCheckedAgainstItsEntry) {
+    std::string name = "Bob Brown";
+    std::optional<FoundEntry> bob = Find(name, "bob@one.example");
+    name = "Bobby Brown";
+    std::optional<FoundEntry> bobby = Find(name, "bobby@one.example");
+    ASSERT_TRUE(bob && bobby);
+    auto withId = [](const char* address, const std::vector<uint8_t>& id) {
+        std::string text = std::string(address) + "[" + std::to_string(id.size()) + ":";
+        for (uint8_t byte : id) text += "0123456789ABCDEF"[byte >> 4], text += "0123456789ABCDEF"[byte & 15];
+        return text + "]";
+    };
+    std::string field = withId("Bob Brown <bob@one.example>", bobby->entryId) + ", " +
+                        withId("Bobby Brown <bobby@one.example>", bobby->entryId) + ", Zed <zed@x.example>[]";
+    MimeContext sending(&host_, 0, false);
+    std::vector<ParsedAddress> addresses = ParseAddressList(field.c_str(), sending);
+    ASSERT_EQ(addresses.size(), 3u);
+    ResolveEntryIds(addresses, {book_, nullptr}, allocators_, sending);
+    EXPECT_EQ(addresses[0].entryId, bob->entryId);
+    EXPECT_EQ(addresses[1].entryId, bobby->entryId);
+    EXPECT_FALSE(addresses[2].entryId);
+    EXPECT_TRUE(host_.boxes.empty());
+}
+
 }  // namespace
+
