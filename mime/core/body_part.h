@@ -28,4 +28,12 @@ struct MimeBodyPart {
     bool ownsDataFile = false;
     int depth = 0;  // how many multiparts enclose the part
     std::vector<std::unique_ptr<MimeBodyPart>> children;
+
+    // The part's data becomes the whole of a file that the part deletes with itself.
+    void TakeOwnedFile(const std::string& name) {
+        dataFileName = name;
+        ownsDataFile = true;
+        bodyStart = 0;
+        bodyEnd = kToEndOfFile;
+    }
 };

@@ -42,7 +42,7 @@ void HeaderProperties::SetHeaderProp(int row, const char* text, bool onlyIfUnset
     HeaderValueToProp(row, HeaderTable[row].tag, text, true, 0);
 }
 
-void HeaderProperties::AppendMultiValue(int slot, ULONG tag, const std::string& text) {
+void HeaderProperties::AppendMultiValue(int slot, ULONG tag, const void* data, size_t size) {
     SPropValue& value = values_[slot];
     if (value.ulPropTag != tag) {
         value.Value.MVbin.cValues = 0;
@@ -59,10 +59,10 @@ void HeaderProperties::AppendMultiValue(int slot, ULONG tag, const std::string& 
         value.Value.MVbin.lpbin = grown;
         capacity_[slot] = room;
     }
-    auto* bytes = static_cast<LPBYTE>(More(text.size() + 1));
+    auto* bytes = static_cast<LPBYTE>(More(size));
     if (bytes == nullptr) return;
-    std::memcpy(bytes, text.c_str(), text.size() + 1);
-    value.Value.MVbin.lpbin[count] = {ULONG(text.size() + 1), bytes};
+    std::memcpy(bytes, data, size);
+    value.Value.MVbin.lpbin[count] = {ULONG(size), bytes};
     value.Value.MVbin.cValues = count + 1;
     value.ulPropTag = tag;
 }
@@ -99,17 +99,14 @@ void HeaderProperties::HeaderValueToProp(int slot, ULONG tag, const char* text, 
     }
     case PT_BINARY: {
         std::vector<uint8_t> bytes;
-        if (!HeaderBinaryValue(text, &bytes, context_)) return;
-        LPVOID copy = nullptr;
-        if (!bytes.empty() && (copy = More(bytes.size())) == nullptr) return;
-        if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
-        value.ulPropTag = tag;
-        value.Value.bin = {ULONG(bytes.size()), static_cast<LPBYTE>(copy)};
+        if (HeaderBinaryValue(text, &bytes, context_)) SetBinary(value, tag, bytes);
         break;
     }
-    case PT_MV_BINARY:
-        AppendMultiValue(slot, tag, unfold ? UnfoldCopy(text, std::strlen(text)) : std::string(text));
+    case PT_MV_BINARY: {
+        std::string line = unfold ? UnfoldCopy(text, std::strlen(text)) : std::string(text);
+        AppendMultiValue(slot, tag, line.c_str(), line.size() + 1);
         break;
+    }
     default:
         break;
     }
@@ -130,4 +127,25 @@ void HeaderProperties::ConvertMessageID(int row, const char* text) {
     }
     std::memcpy(copy, bytes->data(), bytes->size());
     value.Value.bin = {ULONG(bytes->size()), static_cast<LPBYTE>(copy)};
+}
+
+bool HeaderProperties::SetBinary(SPropValue& value, ULONG tag, const std::vector<uint8_t>& bytes) {
+    LPVOID copy = nullptr;
+    if (!bytes.empty() && (copy = More(bytes.size())) == nullptr) return false;
+    if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
+    value.ulPropTag = tag;
+    value.Value.bin = {ULONG(bytes.size()), static_cast<LPBYTE>(copy)};
+    return true;
+}
+
+void HeaderProperties::SetEntryIds(int row, const std::vector<std::vector<uint8_t>>& entryIds) {
+    if (IsSet(row) || entryIds.empty()) return;
+    ULONG tag = HeaderTable[row].tag;
+    if (PROP_TYPE(tag) != PT_MV_BINARY) {
+        SetBinary(values_[row], tag, entryIds.front());
+        return;
+    }
+    for (const std::vector<uint8_t>& id : entryIds) {
+        if (!id.empty()) AppendMultiValue(row, tag, id.data(), id.size());
+    }
 }

@@ -6,6 +6,7 @@
 #include "mapi_props.h"
 #include "mime_context.h"
 
+#include <cstdint>
 #include <vector>
 
 class HeaderProperties {
@@ -30,10 +31,13 @@ public:
     void HeaderValueToProp(int slot, ULONG tag, const char* text, bool unfold, ULONG defaultNumber);
     // The message identifier of the field as the row's binary value (first occurrence wins).
     void ConvertMessageID(int row, const char* text);
+    // The entry identifiers as the row's value: all of them for a multi-valued row, else the first.
+    void SetEntryIds(int row, const std::vector<std::vector<uint8_t>>& entryIds);
 
 private:
     LPVOID More(size_t size);
-    void AppendMultiValue(int slot, ULONG tag, const std::string& text);
+    void AppendMultiValue(int slot, ULONG tag, const void* bytes, size_t size);
+    bool SetBinary(SPropValue& value, ULONG tag, const std::vector<uint8_t>& bytes);
 
     MapiAllocators allocators_;
     const MimeContext& context_;

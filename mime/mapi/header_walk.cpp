@@ -8,6 +8,7 @@
 #include "rfc822_scanner.h"
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -18,6 +19,16 @@ enum Slot {
     kSlotDisplayTo = 38,
     kSlotDisplayCc = 39,
     kSlotDisplayBcc = 40,
+    kSlotSender = 14,
+    kSlotReplyRecipients = 15,
+    kSlotOriginalAuthor = 16,
+    kSlotSentRepresenting = 17,
+    kSlotReportEntry = 19,
+    kSlotReadReceiptEntry = 20,
+    kSlotToEntries = 22,
+    kSlotCcEntries = 23,
+    kSlotBccEntries = 24,
+    kSlotReplyToEntries = 25,
     kSlotSenderName = 50,
     kSlotOriginalAuthorName = 51,
     kSlotReplyRecipientNames = 52,
@@ -58,9 +69,9 @@ long WordValue(const std::string& text, const Word* words, size_t count, long fa
 
 class Walk {
 public:
-    Walk(HeaderProperties& properties, RecipientList& recipients, MimeBodyPart& top, const MapiAllocators& allocators,
-         const MimeContext& context)
-        : properties_(properties), recipients_(recipients), top_(top), allocators_(allocators), context_(context) {}
+    Walk(HeaderProperties& properties, const AddressBookAccess& access, RecipientList& recipients, MimeBodyPart& top,
+         const MapiAllocators& allocators, const MimeContext& context)
+        : properties_(properties), access_(access), recipients_(recipients), top_(top), allocators_(allocators), context_(context) {}
 
     HeaderWalkResult Run(std::string& block, bool mime);
 
@@ -71,30 +82,53 @@ private:
         properties_.Values()[slot].ulPropTag = tag;
         properties_.Values()[slot].Value.l = value;
     }
-    void Names(int slot, const std::string& body) {
-        if (properties_.IsSet(slot)) return;
+    // The field's addresses with their entry identifiers; each field body is resolved once.
+    std::vector<ParsedAddress>& Resolved(const std::string& body) {
+        auto known = resolved_.find(body);
+        if (known != resolved_.end()) return known->second;
         std::vector<ParsedAddress> addresses = ParseAddressList(body.c_str(), context_);
-        properties_.HeaderValueToProp(slot, HeaderTable[slot].tag, JoinDisplayNames(addresses, false).c_str(), false,
-                                      0);
+        ResolveEntryIds(addresses, access_, allocators_, context_);
+        return resolved_.emplace(body, std::move(addresses)).first->second;
+    }
+    // The entry identifiers into the entry slot and the joined names into the name slot (none for -1); each
+    // slot keeps its first value.
+    void SetDisplayNames(int entrySlot, int nameSlot, const std::string& body) {
+        if (properties_.IsSet(entrySlot) && (nameSlot < 0 || properties_.IsSet(nameSlot))) return;
+        const std::vector<ParsedAddress>& addresses = Resolved(body);
+        if (!properties_.IsSet(entrySlot)) {
+            std::vector<std::vector<uint8_t>> entryIds;
+            for (const ParsedAddress& address : addresses) {
+                if (address.parsed && address.entryId) entryIds.push_back(*address.entryId);
+            }
+            properties_.SetEntryIds(entrySlot, entryIds);
+        }
+        if (nameSlot >= 0 && !properties_.IsSet(nameSlot))
+            properties_.HeaderValueToProp(nameSlot, HeaderTable[nameSlot].tag,
+                                          JoinDisplayNames(addresses, false).c_str(), false, 0);
     }
     void Group(int displaySlot, ULONG recipientType, const std::string& body) {
         if (properties_.IsSet(displaySlot) || recipients_.Has(recipientType)) return;
-        std::vector<ParsedAddress> addresses = ParseAddressList(body.c_str(), context_);
+        const std::vector<ParsedAddress>& addresses = Resolved(body);
         LPADRLISTCOMP group = BuildRecipientGroup(addresses, recipientType, allocators_, context_);
         if (group == nullptr) return;
         recipients_.Add(group);
         properties_.HeaderValueToProp(displaySlot, HeaderTable[displaySlot].tag,
                                       JoinDisplayNames(addresses, false).c_str(), false, 0);
     }
-    void Originator(int nameSlot, int otherNameSlot, const std::string& body) {
-        Names(nameSlot, body);
-        if (otherNameSlot >= 0) Names(otherNameSlot, body);
+    // From and the like: the sent-representing and sender slots, in the order given.
+    void Originator(bool senderFirst, const std::string& body) {
+        SetDisplayNames(senderFirst ? kSlotSender : kSlotSentRepresenting,
+                        senderFirst ? kSlotSenderName : kSlotSentRepresentingName, body);
+        SetDisplayNames(senderFirst ? kSlotSentRepresenting : kSlotSender,
+                        senderFirst ? kSlotSentRepresentingName : kSlotSenderName, body);
     }
     void SetTime(int slot, const std::string& body, bool firstWins) {
         properties_.SetHeaderProp(slot, body.c_str(), firstWins);
     }
 
     HeaderProperties& properties_;
+    AddressBookAccess access_;
+    std::map<std::string, std::vector<ParsedAddress>> resolved_;
     RecipientList& recipients_;
     MimeBodyPart& top_;
     const MapiAllocators& allocators_;
@@ -110,8 +144,14 @@ bool Walk::Handle(int row, const std::string& body) {
     case 36: priorityFromField_ = false; break;
     case 37: sensitivityFromField_ = false; break;
     case 38: case 39: case 40: case 50: return false;
-    case 60: properties_.SetHeaderProp(kSlotReadReceipt, "Yes", false); break;
-    case 61: properties_.SetHeaderProp(kSlotDeliveryReport, "Yes", false); break;
+    case 60:
+        SetDisplayNames(kSlotReadReceiptEntry, -1, body);
+        properties_.SetHeaderProp(kSlotReadReceipt, "Yes", false);
+        break;
+    case 61:
+        SetDisplayNames(kSlotReportEntry, -1, body);
+        properties_.SetHeaderProp(kSlotDeliveryReport, "Yes", false);
+        break;
     case 62:
         if (priorityFromField_) SetLong(kSlotPriority, kPriorityTag, PriorityFromText(body, context_));
         break;
@@ -124,33 +164,26 @@ bool Walk::Handle(int row, const std::string& body) {
         break;
     case 65: case 66:
         Group(kSlotDisplayTo, MAPI_TO, body);
-        Names(kSlotToNames, body);
+        SetDisplayNames(kSlotToEntries, kSlotToNames, body);
         break;
     case 67: case 68:
         if (resent_ == (row == 67)) Group(kSlotDisplayCc, MAPI_CC, body);
-        Names(kSlotCcNames, body);
+        SetDisplayNames(kSlotCcEntries, kSlotCcNames, body);
         break;
     case 69: case 70:
         if (resent_ == (row == 69)) Group(kSlotDisplayBcc, MAPI_BCC, body);
-        Names(kSlotBccNames, body);
+        SetDisplayNames(kSlotBccEntries, kSlotBccNames, body);
         break;
     case 71: case 72:
-        if (resent_ == (row == 71)) Names(kSlotReplyRecipientNames, body);
-        Names(kSlotReplyToNames, body);
+        if (resent_ == (row == 71)) SetDisplayNames(kSlotReplyRecipients, kSlotReplyRecipientNames, body);
+        SetDisplayNames(kSlotReplyToEntries, kSlotReplyToNames, body);
         break;
-    case 73:
-        if (resent_) Names(kSlotOriginalAuthorName, body);
-        else Originator(kSlotSentRepresentingName, kSlotSenderName, body);
+    case 73: case 75:
+        if (resent_) SetDisplayNames(kSlotOriginalAuthor, kSlotOriginalAuthorName, body);
+        else Originator(row == 75, body);
         break;
-    case 74:
-        if (resent_) Originator(kSlotSentRepresentingName, kSlotSenderName, body);
-        break;
-    case 75:
-        if (resent_) Names(kSlotOriginalAuthorName, body);
-        else Originator(kSlotSenderName, kSlotSentRepresentingName, body);
-        break;
-    case 76:
-        if (resent_) Originator(kSlotSenderName, kSlotSentRepresentingName, body);
+    case 74: case 76:
+        if (resent_) Originator(row == 76, body);
         break;
     case 77:
         SetTime(kSlotOriginalSubmitTime, body, true);
@@ -276,7 +309,7 @@ long SensitivityFromText(const std::string& text, const MimeContext& context) {
 }
 
 HeaderWalkResult MapHeadersToProperties(std::string& block, bool mime, HeaderProperties& properties,
-                                        RecipientList& recipients, MimeBodyPart& top,
+                                        const AddressBookAccess& access, RecipientList& recipients, MimeBodyPart& top,
                                         const MapiAllocators& allocators, const MimeContext& context) {
-    return Walk(properties, recipients, top, allocators, context).Run(block, mime);
+    return Walk(properties, access, recipients, top, allocators, context).Run(block, mime);
 }

@@ -8,6 +8,7 @@
 #include "mapi_early.h"
 #include "mapi_props.h"
 #include "mime_context.h"
+#include "recipients.h"
 
 #include <string>
 
@@ -44,7 +45,8 @@ long PriorityFromText(const std::string& text, const MimeContext& context);
 long SensitivityFromText(const std::string& text, const MimeContext& context);
 
 // Walks the header block (marking the lines it used with "*"). The top-level part receives the Content-
-// fields of a MIME message; mime: the message counts as MIME before any MIME-Version: field.
+// fields of a MIME message; mime: the message counts as MIME before any MIME-Version: field. The addresses
+// get the entry identifiers of the address book, new entries going into its container.
 HeaderWalkResult MapHeadersToProperties(std::string& block, bool mime, HeaderProperties& properties,
-                                        RecipientList& recipients, MimeBodyPart& top,
+                                        const AddressBookAccess& access, RecipientList& recipients, MimeBodyPart& top,
                                         const MapiAllocators& allocators, const MimeContext& context);

@@ -1,5 +1,7 @@
 #include "recipients.h"
 
+#include "rfc822_scanner.h"
+
 #include <cstring>
 
 namespace {
@@ -82,8 +84,12 @@ LPADRLISTCOMP BuildRecipientGroup(const std::vector<ParsedAddress>& addresses, U
 }
 
 std::optional<std::vector<uint8_t>> MakeAddresseesDetails(const std::string& displayName, const std::string& address,
-                                                          IABContainer* container, const MapiAllocators& allocators,
-                                                          const MimeContext& context) {
+                                                          const AddressBookAccess& access,
+                                                          const MapiAllocators& allocators, const MimeContext& context) {
+    std::string searchName = displayName;
+    std::optional<FoundEntry> found = FindAddressBookEntry(access.book, searchName, address, true, allocators, context);
+    if (found && !found->entryId.empty()) return found->entryId;
+    IABContainer* container = access.container;
     if (container == nullptr) return std::nullopt;
     SizedSPropTagArray<1> templateTag = {1, {kNewUserTemplateTag}};
     ULONG count = 0;
@@ -128,4 +134,19 @@ std::optional<std::vector<uint8_t>> MakeAddresseesDetails(const std::string& dis
     if (entryIdValue != nullptr) allocators.freeBuffer(entryIdValue);
     entry->Release();
     return entryId;
+}
+
+void ResolveEntryIds(std::vector<ParsedAddress>& addresses, const AddressBookAccess& access,
+                     const MapiAllocators& allocators, const MimeContext& context) {
+    for (ParsedAddress& address : addresses) {
+        if (!address.parsed || !address.resolvable) continue;
+        if (address.entryId) {
+            std::optional<BookEntryDetails> entry = GetAddressBookEntry(access.book, *address.entryId, allocators, context);
+            bool same = entry && SameTextNoCase(entry->address.c_str(), address.address.value_or("").c_str()) &&
+                        SameTextNoCase(entry->displayName.value_or("").c_str(), address.displayName.c_str());
+            if (!same) address.entryId.reset();
+        }
+        if (!address.entryId && address.address && !address.address->empty())
+            address.entryId = MakeAddresseesDetails(address.displayName, *address.address, access, allocators, context);
+    }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "address_list.h"
+#include "address_search.h"
 #include "mapi_early.h"
 #include "mapi_props.h"
 #include "mime_context.h"
@@ -16,8 +17,19 @@
 LPADRLISTCOMP BuildRecipientGroup(const std::vector<ParsedAddress>& addresses, ULONG recipientType,
                                   const MapiAllocators& allocators, const MimeContext& context);
 
-// Creates an entry for the address in the container (from its new-user template) and gives its entry
-// identifier; none, with a message, when the container refuses.
+// The address book and its container that takes new entries; either may be missing.
+struct AddressBookAccess {
+    IAddrBook* book = nullptr;
+    IABContainer* container = nullptr;
+};
+
+// The entry identifier of the address: the entry found in the book, else a new entry in the container (from
+// its new-user template); none, with a message, when the container refuses.
 std::optional<std::vector<uint8_t>> MakeAddresseesDetails(const std::string& displayName, const std::string& address,
-                                                          IABContainer* container, const MapiAllocators& allocators,
-                                                          const MimeContext& context);
+                                                          const AddressBookAccess& access,
+                                                          const MapiAllocators& allocators, const MimeContext& context);
+
+// Gives every parsed address its entry identifier: a given one only while its entry still has the address's
+// name and address, else the one of MakeAddresseesDetails.
+void ResolveEntryIds(std::vector<ParsedAddress>& addresses, const AddressBookAccess& access,
+                     const MapiAllocators& allocators, const MimeContext& context);

@@ -120,6 +120,22 @@ protected:
         return recipients;
     }
 
+    // Texts of the message embedded in the first attachment.
+    std::map<ULONG, std::string> EmbeddedTexts(std::initializer_list<ULONG> tags) {
+        std::map<ULONG, std::string> texts;
+        LPATTACH attach = nullptr;
+        EXPECT_EQ(message_->OpenAttach(AttachmentNumbers(message_).at(0), nullptr, 0, &attach), S_OK);
+        if (attach == nullptr) return texts;
+        LPUNKNOWN inner = nullptr;
+        EXPECT_EQ(attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, 0, &inner), S_OK);
+        if (inner != nullptr) {
+            texts = Texts(reinterpret_cast<IMAPIProp*>(inner), tags);
+            inner->Release();
+        }
+        attach->Release();
+        return texts;
+    }
+
     std::vector<ULONG> AttachmentNumbers(IMessage* message) {
         std::vector<ULONG> numbers;
         LPMAPITABLE table = nullptr;

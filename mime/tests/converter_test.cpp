@@ -83,15 +83,9 @@ TEST_F(Converter, EmbeddedMessage) {
     std::vector<Attachment> attachments = Attachments(message_);
     ASSERT_EQ(attachments.size(), 1u);
     EXPECT_EQ(attachments[0].method, ATTACH_EMBEDDED_MSG);
-    LPATTACH attach = nullptr;
-    ASSERT_EQ(message_->OpenAttach(AttachmentNumbers(message_).at(0), nullptr, 0, &attach), S_OK);
-    LPUNKNOWN inner = nullptr;
-    ASSERT_EQ(attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, 0, &inner), S_OK);
-    auto texts = Texts(reinterpret_cast<IMAPIProp*>(inner), {PR_SUBJECT, PR_BODY});
+    auto texts = EmbeddedTexts({PR_SUBJECT, PR_BODY});
     EXPECT_EQ(texts[PR_SUBJECT], "testing");
     EXPECT_EQ(texts[PR_BODY], "\n");
-    inner->Release();
-    attach->Release();
 }
 
 TEST_F(Converter, ConfigurationFileRows) {
@@ -119,6 +113,31 @@ TEST_F(Converter, PopulateBeforeOpenFails) {
     CMimeMsg converter(&support_, true, nullptr);
     EXPECT_FALSE(converter.PopulateMessageAttachments());
     EXPECT_EQ(script.Remaining(), "");
+}
+
+// A message referenced as a local file becomes one embedded message with the header that describes it.
+TEST_F(Converter, ExternalBodyReferencingAMessage) {
+    std::string referenced = directory_.Path() + "\\REF.MSG";
+    std::ofstream(referenced, std::ios::binary)
+        << "Subject: inner subject\r\nMessage-ID: <1@x.example>\r\nFrom: own@x.example\r\n\r\ninner body\r\n";
+    std::string quoted;
+    for (char c : referenced) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    modal::Script script;
+    ASSERT_NO_FATAL_FAILURE(Convert("MIME-Version: 1.0\r\nSubject: outer\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+                                    "--b\r\nContent-Type: text/plain\r\n\r\nsee the message\r\n"
+                                    "--b\r\nContent-Type: message/external-body; access-type=local-file; name=\"" + quoted +
+                                    "\"\r\n\r\nContent-Type: message/rfc822\r\nFrom: Phantom <phantom@x.example>\r\n"
+                                    "Subject: phantom subject\r\n\r\n--b--\r\n",
+                                    false));
+    EXPECT_EQ(script.Remaining(), "");
+    std::vector<Attachment> attachments = Attachments(message_);
+    ASSERT_EQ(attachments.size(), 1u);
+    EXPECT_EQ(attachments[0].method, ATTACH_EMBEDDED_MSG);
+    auto texts = EmbeddedTexts({PR_SUBJECT, PR_BODY, PR_SENDER_NAME});
+    EXPECT_EQ(texts[PR_SUBJECT], "inner subject");
+    EXPECT_EQ(texts[PR_SENDER_NAME], "Phantom");
+    EXPECT_EQ(texts[PR_BODY], "inner body\r\n");
+    EXPECT_EQ(ReadFile(referenced).substr(0, 22), "Subject: inner subject");
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
         RecipientList recipients(fake::kAllocators);
         MimeBodyPart top;
         std::string block = text;
-        MapHeadersToProperties(block, false, props, recipients, top, fake::kAllocators, context_);
+        MapHeadersToProperties(block, false, props, {}, recipients, top, fake::kAllocators, context_);
         Walked walked;
         const SPropValue& lines = props.Values()[9];
         for (ULONG i = 0; props.IsSet(9) && i < lines.Value.MVbin.cValues; ++i)

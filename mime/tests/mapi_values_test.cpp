@@ -1,4 +1,5 @@
 #include "address_list.h"
+#include "address_search.h"
 #include "fake_mapi.h"
 #include "header_properties.h"
 #include "header_table.h"
@@ -95,7 +96,7 @@ TEST_F(MapiValues, NewAddressBookEntries) {
     fake::Container container;
     container.Set(0xB6000102, "template");
     container.entry.Set(PR_ENTRYID, "new-entry");
-    auto id = MakeAddresseesDetails("Ann", "ann@x", &container, fake::kAllocators, context_);
+    auto id = MakeAddresseesDetails("Ann", "ann@x", {nullptr, &container}, fake::kAllocators, context_);
     ASSERT_TRUE(id);
     EXPECT_EQ(std::string(id->begin(), id->end()), "new-entry");
     EXPECT_EQ(container.templateUsed, "template");
@@ -110,20 +111,36 @@ TEST_F(MapiValues, NewAddressBookEntries) {
 
 TEST_F(MapiValues, ContainersThatRefuse) {
     fake::Container noTemplate;
-    EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", &noTemplate, fake::kAllocators, context_));
+    EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &noTemplate}, fake::kAllocators, context_));
     fake::Container readOnly;
     readOnly.Set(0xB6000102, "template");
     readOnly.readOnly = true;
-    EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", &readOnly, fake::kAllocators, context_));
+    EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &readOnly}, fake::kAllocators, context_));
     fake::Container noId;
     noId.Set(0xB6000102, "template");
-    EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", &noId, fake::kAllocators, context_));
+    EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &noId}, fake::kAllocators, context_));
     EXPECT_EQ(host_.Texts(MimeBoxKind::Error),
               (std::vector<std::string>{
                   "LOADING: Could not get sample user entryid from address book container. (MakeAddresseesDetails)",
                   "LOADING: Could not create a new address book entry (Read Only Container?) (MakeAddresseesDetails)",
                   "LOADING: Error reading entry ID from new address book entry. (MakeAddresseesDetails)"}));
     EXPECT_EQ(noId.entry.references, 1u);
+}
+
+TEST(SameAddress, IgnoresCaseAndASourceRoute) {
+    struct Case {
+        const char* first;
+        const char* second;
+        bool same;
+    } cases[] = {
+        {"ann@x.example", "ANN@X.EXAMPLE", true},
+        {"@relay.example:ann@x.example", "ANN@X.EXAMPLE", true},
+        {"@relay.example,@other:ann@x.example", "@third:ann@x.example", true},
+        {"@relay.example", "relay.example", false},
+        {"ann@x.example", "ann@y.example", false},
+        {"ann@x.example:b", "b", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SameAddress(c.first, c.second), c.same) << c.first << " / " << c.second;
 }
 
 }  // namespace

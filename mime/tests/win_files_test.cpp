@@ -1,4 +1,5 @@
 #include "internal_decoders.h"
+#include "merge_message.h"
 #include "dos_path.h"
 #include "modal.h"
 #include "part_file.h"
@@ -181,4 +182,26 @@ TEST_F(WinFiles, Base64PartBecomesAnOwnedFile) {
     EXPECT_TRUE(Exists(path));
 }
 
+// The describing header gives everything but the content lines, which come from the referenced message.
+TEST_F(WinFiles, MergedMessageTakesTheContentLinesFromTheReferencedOne) {
+    std::string referenced = Write("REF.MSG", "Subject: inner\r\nX-Own: dropped\r\nContent-Type: text/plain;\r\n"
+                                              " charset=us-ascii\r\n\r\nbody line\r\n");
+    std::string merged = MergeToOneMessage(referenced, 0xFFFFFFFF,
+                                           "Content-Type: message/rfc822\r\nFrom: a@x.example\r\n"
+                                           "subject: outer\r\nTo: b@x.example,\r\n c@x.example\r\n",
+                                           context_);
+    ASSERT_FALSE(merged.empty());
+    std::ifstream in(merged, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    EXPECT_EQ(text, "From: a@x.example\r\nTo: b@x.example,\r\n c@x.example\r\nSubject: inner\r\n"
+                    "Content-Type: text/plain;\r\n charset=us-ascii\r\n\r\nbody line\r\n");
+    DeleteFileA(merged.c_str());
+
+    EXPECT_EQ(MergeToOneMessage(directory_ + "\\NONE.MSG", 0xFFFFFFFF, "From: a@x.example\r\n", context_), "");
+    EXPECT_EQ(host_.Texts(MimeBoxKind::Error),
+              std::vector<std::string>{"LOADING: Writing external message data to temporary file. (MergeToOneMessage)"});
+}
+
 }  // namespace
+

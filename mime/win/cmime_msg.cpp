@@ -1,6 +1,7 @@
 #include "cmime_msg.h"
 
 #include "body_structure.h"
+#include "book_container.h"
 #include "configuration_file.h"
 #include "header_table.h"
 #include "header_walk.h"
@@ -155,7 +156,10 @@ bool CMimeMsg::InitialMessageConversion(uint32_t start, uint32_t end) {
         messageFlags_ = flags[0].Value.ul;
     if (flags != nullptr) Allocators().freeBuffer(flags);
 
-    HeaderWalkResult walk = MapHeadersToProperties(block, mime_, *properties_, recipients, top_, Allocators(), context_);
+    AddressBookAccess access{AddressBook(), OpenModifiableContainer(AddressBook(), Allocators(), context_)};
+    HeaderWalkResult walk =
+        MapHeadersToProperties(block, mime_, *properties_, access, recipients, top_, Allocators(), context_);
+    if (access.container != nullptr) access.container->Release();
     mime_ = walk.mime;
     contentTypeInvalid_ = walk.contentTypeInvalid;
     SetDeliveryTime();

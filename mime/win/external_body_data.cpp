@@ -49,10 +49,7 @@ bool WriteDescription(const std::string& description, MimeBodyPart& child, const
         context.Error("LOADING: Cannot create details file. (FindExternalMIMEMappingType)");
         return false;
     }
-    child.dataFileName = name;
-    child.ownsDataFile = true;
-    child.bodyStart = 0;
-    child.bodyEnd = MimeBodyPart::kToEndOfFile;
+    child.TakeOwnedFile(name);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "external_program.h"
 #include "header_block.h"
 #include "internal_decoders.h"
+#include "merge_message.h"
 #include "mime_file.h"
 #include "part_header.h"
 #include "rfc822_scanner.h"
@@ -300,15 +301,38 @@ bool LoadingConversions::FindExternalMIMEMappingType(MimeBodyPart& externalBody)
     return true;
 }
 
+bool LoadingConversions::MergeReferencedMessage(const MimeBodyPart& externalBody, MimeBodyPart& child) {
+    StdioMimeFile referenced;
+    int error = 0;
+    if (!referenced.Open(child.dataFileName, &error)) {
+        context_.Error("Cannot open externally referenced message data file '" + child.dataFileName +
+                       "'. It cannot be converted and will cause viewing problems.");
+        return false;
+    }
+    referenced.Close();
+    StdioMimeFile message;
+    std::string phantomHeader;
+    uint32_t afterHeader = 0;
+    if (!message.Open(converter_.fileName_, &error) ||
+        !GetPartHeader(message, externalBody.bodyStart, externalBody.bodyEnd, &phantomHeader, &afterHeader, context_)) {
+        context_.Error("LOADING: Unable to obtain external part detail headers (MsgConvertExternalPart)");
+        return false;
+    }
+    std::string merged = MergeToOneMessage(child.dataFileName, child.bodyEnd, phantomHeader, context_);
+    if (merged.empty()) {
+        context_.Error("LOADING: Unable to create temporary message file. (MsgConvertExternalPart)");
+        return false;
+    }
+    child.TakeOwnedFile(merged);
+    return true;
+}
+
 bool LoadingConversions::MsgConvertExternalPart(MimeBodyPart& part, CMimePartFile& window,
                                                 std::unique_ptr<CMimeEmbeddedMsg>* embedded) {
     if (part.children.empty()) return true;
     MimeBodyPart& child = *part.children.front();
-    if (SameTextNoCase(child.conversion.c_str(), "!message!")) {
-        // Merging a referenced message with its phantom header is not done: the part fails.
-        context_.Error("Conversion of an external body part failed.");
+    if (SameTextNoCase(child.conversion.c_str(), "!message!") && !child.ownsDataFile && !MergeReferencedMessage(part, child))
         return false;
-    }
     if (!window.SetFile(child.dataFileName, child.bodyStart, child.bodyEnd, false)) {
         context_.Error("Cannot read externally referenced message part data file '" + child.dataFileName +
                        "'. It cannot be converted and will cause viewing difficulties.");

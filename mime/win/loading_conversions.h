@@ -35,6 +35,8 @@ private:
                                std::unique_ptr<CMimeEmbeddedMsg>* embedded);
     bool MsgConvertExternalPart(MimeBodyPart& part, CMimePartFile& window,
                                 std::unique_ptr<CMimeEmbeddedMsg>* embedded);
+    // Replaces a referenced message file by one temporary message that carries the describing header too.
+    bool MergeReferencedMessage(const MimeBodyPart& externalBody, MimeBodyPart& child);
     std::string EnclosingSubject();
 
     CMimeMsg& converter_;
