@@ -59,6 +59,11 @@ bool NewFile(std::string* name, CFile& file, const std::string& extension, const
 }
 
 bool FindMessageFile(std::string& name) {
+    // The name as given is one of the files looked for; a search would read the whole folder.
+    DWORD attributes = GetFileAttributesA(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)))
+        return true;
     size_t dot = name.rfind('.');
     size_t slash = name.find_last_of("\\/:");
     std::string base = name;
