@@ -15,25 +15,11 @@ namespace {
 using SetEmptyPollLimitProc = void(WINAPI*)(long);
 constexpr long kNormalEmptyPollLimit = 100000;
 
-class NetworkTest : public ::testing::Test {
+class NetworkTest : public TestModuleSessionTest {
  protected:
-  void SetUp() override {
-    ResetTestModule();
-    profile.UseTestModules();
-  }
-
-  // Logs a transport session on and makes the module's network object, as a reception module does.
-  void MakeNetwork() {
-    support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
-    ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
-    xport = ReceptionControl()->support;
-    ASSERT_NE(xport, nullptr);
-    network = xport->m_pfnConstructNetwork(1, xport);
-    ASSERT_NE(network, nullptr);
-  }
-
   void Start() {
     MakeNetwork();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(network->Initialise(), 1);
   }
 
@@ -50,11 +36,8 @@ class NetworkTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (network) {
-      SetEmptyPollLimit(kNormalEmptyPollLimit);
-      network->Destroy();
-    }
-    if (session) transport.spi->TransportLogoff(session, 0);
+    if (network) SetEmptyPollLimit(kNormalEmptyPollLimit);
+    TestModuleSessionTest::TearDown();
   }
 
   std::string Line(int size = 256) {
@@ -64,13 +47,6 @@ class NetworkTest : public ::testing::Test {
     EXPECT_EQ(buffer[static_cast<size_t>(length)], '\0');
     return buffer.substr(0, static_cast<size_t>(length));
   }
-
-  TestProfile profile;
-  std::unique_ptr<FakeXPSupport> support;
-  Transport transport;
-  LPXPLOGON session = nullptr;
-  CXportSupport* xport = nullptr;
-  CNetworkBase* network = nullptr;
 };
 
 // The stack's services file, where getservbyname looks a service up.

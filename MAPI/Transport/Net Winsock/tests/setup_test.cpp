@@ -8,18 +8,14 @@
 
 namespace {
 
-class NetworkSetupTest : public ::testing::Test {
+class NetworkSetupTest : public TestModuleSessionTest {
  protected:
   void SetUp() override {
-    ResetTestModule();
-    profile.UseTestModules();
-    support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
-    ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
+    TestModuleSessionTest::SetUp();
+    LogOn();
+    if (HasFatalFailure()) return;
     setup = ExportAs<ModuleSetupProc>(GetProcAddress(GetModuleHandleA("TCPLINK.DLL"), "Setup"));
     ASSERT_NE(setup, nullptr);
-  }
-  void TearDown() override {
-    if (session) transport.spi->TransportLogoff(session, 0);
   }
 
   void RunSetup(int answer) {
@@ -29,10 +25,6 @@ class NetworkSetupTest : public ::testing::Test {
     EXPECT_EQ(script.Remaining(), "");
   }
 
-  TestProfile profile;
-  std::unique_ptr<FakeXPSupport> support;
-  Transport transport;
-  LPXPLOGON session = nullptr;
   ModuleSetupProc setup = nullptr;
 };
 

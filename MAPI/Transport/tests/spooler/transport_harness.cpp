@@ -122,3 +122,27 @@ void ResetTestModule() {
   *ReceptionControl() = TestModuleControl();
   *DeliveryControl() = TestModuleControl();
 }
+
+void TestModuleSessionTest::SetUp() {
+  ResetTestModule();
+  profile.UseTestModules();
+}
+
+void TestModuleSessionTest::TearDown() {
+  if (network) network->Destroy();
+  if (session) transport.spi->TransportLogoff(session, 0);
+}
+
+void TestModuleSessionTest::LogOn() {
+  support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
+  ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
+}
+
+void TestModuleSessionTest::MakeNetwork() {
+  LogOn();
+  if (HasFatalFailure()) return;
+  xport = ReceptionControl()->support;
+  ASSERT_NE(xport, nullptr);
+  network = xport->m_pfnConstructNetwork(1, xport);
+  ASSERT_NE(network, nullptr);
+}

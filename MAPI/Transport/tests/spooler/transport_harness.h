@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "../module/test_module.h"
 #include "fake_xp_support.h"
 #include "mapi_spi.h"
@@ -67,3 +69,21 @@ class Transport {
 TestModuleControl* ReceptionControl();
 TestModuleControl* DeliveryControl();
 void ResetTestModule();
+
+// A transport session logged on with the test modules and the network library, as the spooler logs one on.
+// TearDown destroys the network object, if one was made, and then logs the session off.
+class TestModuleSessionTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  void LogOn();
+  // Logs on and makes the network object through the reception's support object, as a reception module does.
+  void MakeNetwork();
+
+  TestProfile profile;
+  std::unique_ptr<FakeXPSupport> support;
+  Transport transport;
+  LPXPLOGON session = nullptr;
+  CXportSupport* xport = nullptr;
+  CNetworkBase* network = nullptr;
+};

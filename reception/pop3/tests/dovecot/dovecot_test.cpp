@@ -58,17 +58,12 @@ class YieldingHost final : public Pop3Host {
   CXportSupport* m_support;
 };
 
-class DovecotTest : public testing::Test {
+class DovecotTest : public TestModuleSessionTest {
  protected:
   void SetUp() override {
-    ResetTestModule();
-    profile.UseTestModules();
-    support = std::make_unique<FakeXPSupport>(profile.path(), TestProfile::kTransportSection);
-    ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
-    xport = ReceptionControl()->support;
-    ASSERT_NE(xport, nullptr);
-    network = xport->m_pfnConstructNetwork(1, xport);
-    ASSERT_NE(network, nullptr);
+    TestModuleSessionTest::SetUp();
+    MakeNetwork();
+    if (HasFatalFailure()) return;
     ASSERT_EQ(network->Initialise(), 1);
     ASSERT_EQ(network->Prepare("pop-3", 110, "127.0.0.1"), 1);
     host = std::make_unique<YieldingHost>(xport);
@@ -77,8 +72,7 @@ class DovecotTest : public testing::Test {
 
   void TearDown() override {
     pop3.reset();
-    if (network) network->Destroy();
-    if (session) transport.spi->TransportLogoff(session, 0);
+    TestModuleSessionTest::TearDown();
   }
 
   // Every waiting message, each saved as it comes.
@@ -117,12 +111,6 @@ class DovecotTest : public testing::Test {
 
   std::string ReceivedPath() const { return profile.path() + ".uid"; }
 
-  TestProfile profile;
-  std::unique_ptr<FakeXPSupport> support;
-  Transport transport;
-  LPXPLOGON session = nullptr;
-  CXportSupport* xport = nullptr;
-  CNetworkBase* network = nullptr;
   std::unique_ptr<YieldingHost> host;
   std::unique_ptr<Pop3Session> pop3;
 };
