@@ -115,7 +115,7 @@ TEST_F(LogonSpoolerTest, ATransportThatCannotBeLoadedFailsTheLogonNamingItAndLea
     EXPECT_EQ(Logon(flags, status), nullptr);
     EXPECT_EQ(status, static_cast<ULONG>(MAPI_E_NOT_FOUND));
     EXPECT_EQ(script.Remaining(), "");
-    EXPECT_EQ(GetModuleHandleA((program_ + "TESTXP.dll").c_str()), nullptr);
+    EXPECT_EQ(GetModuleHandleA((program_ + "TESTXP.DLL").c_str()), nullptr);
   }
   std::string log = ReadLog();
   EXPECT_EQ(Count(log, "logon anne"), 2u) << log;

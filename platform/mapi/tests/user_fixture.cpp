@@ -13,7 +13,7 @@ void UserFixture::SetUp() {
   CreateDirectoryA(program_.c_str(), nullptr);
   for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE", "MAPISP.EXE"})
     ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (program_ + file).c_str(), FALSE)) << file;
-  for (const char* file : {"TESTXP.dll", "TESTBOOK.dll"})
+  for (const char* file : {"TESTXP.DLL", "TESTBOOK.DLL"})
     ASSERT_TRUE(CopyFileA(file, (program_ + file).c_str(), FALSE)) << file;
   DWORD code;
   RunProgram("\"" + program_ + "MAKEUSER.EXE\" anne \"" + program_ + "anne\"", code);

@@ -74,6 +74,7 @@ bool ReceivedUids::Save() const {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (!(file << text.str()) || !file.flush()) return false;
   }
-  std::remove(m_path.c_str());
-  return std::rename(temporary.c_str(), m_path.c_str()) == 0;
+  std::error_code error;
+  std::filesystem::rename(temporary, m_path, error);  // replaces the old list in one step
+  return !error;
 }

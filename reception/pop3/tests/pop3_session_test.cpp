@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "message_file.h"
 #include "scripted_network.h"
 
 namespace {
@@ -19,23 +20,6 @@ class RecordingHost final : public Pop3Host {
 
   SCODE yieldStatus = 0;
   std::vector<std::string> shown;
-};
-
-// The bytes a retrieved message left in its file.
-class MessageFile {
- public:
-  MessageFile() : m_file(tmpfile()) {}
-  ~MessageFile() { fclose(m_file); }
-  FILE* get() const { return m_file; }
-  std::string Contents() const {
-    std::string text;
-    rewind(m_file);
-    for (int c; (c = fgetc(m_file)) != EOF;) text += static_cast<char>(c);
-    return text;
-  }
-
- private:
-  FILE* m_file;
 };
 
 Pop3Login Login(bool leaveMail = true) { return {"anne", "secret", PassProtocol::kNormal, leaveMail}; }

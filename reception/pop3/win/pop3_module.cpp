@@ -31,6 +31,18 @@ std::string Format(const std::string& format, Args... args) {
   return text;
 }
 
+// A new file in the directory that TMP names (when set), else C:\, made by GetTempFileName, which creates
+// it: the run time's temporary-name routine removes the file it made, so two spoolers could be handed one
+// name and write into one file. Empty when no file could be made.
+std::string NewTemporaryFile(const char* prefix) {
+  char directory[MAX_PATH] = "C:\\";
+  DWORD length = GetEnvironmentVariableA("TMP", directory, sizeof directory);
+  if (length == 0 || length >= sizeof directory) lstrcpyA(directory, "C:\\");
+  char name[MAX_PATH];
+  if (!GetTempFileNameA(directory, prefix, 0, name)) return {};
+  return name;
+}
+
 }  // namespace
 
 CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), m_section(section) {}
@@ -108,12 +120,8 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
   m_cancel = false;
   if (!m_session || !m_session->connected() || m_session->left() == 0) return kStatusNothingReceived;
 
-  char* name = _tempnam("C:\\", "POP3");
-  if (name) {
-    m_tempName = name;
-    free(name);
-    m_tempFile = fopen(m_tempName.c_str(), "w+b");
-  }
+  m_tempName = NewTemporaryFile("POP3");
+  if (!m_tempName.empty()) m_tempFile = fopen(m_tempName.c_str(), "w+b");
   if (!m_tempFile) {
     ModuleError(Format(CatalogueText(kTextNoTemporaryFile), m_tempName.c_str()), kCodeUnexpected);
     return Disconnect(kStatusDiskError);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cutting_proxy.h"
+#include "message_file.h"
 #include "modal.h"
 #include "pop3_session.h"
 #include "transport_harness.h"
@@ -82,14 +83,10 @@ class DovecotTest : public TestModuleSessionTest {
     EXPECT_GE(waiting, 0);
     const bool notCancelled = false;
     for (int i = 0; i < waiting; ++i) {
-      FILE* file = tmpfile();
-      EXPECT_EQ(pop3->Retrieve(file, notCancelled), 0);
+      MessageFile file;
+      EXPECT_EQ(pop3->Retrieve(file.get(), notCancelled), 0);
       EXPECT_EQ(pop3->Saved(), 0);
-      std::string text;
-      rewind(file);
-      for (int c; (c = fgetc(file)) != EOF;) text += static_cast<char>(c);
-      fclose(file);
-      messages.push_back(text);
+      messages.push_back(file.Contents());
     }
     EXPECT_FALSE(pop3->connected());
     return messages;
@@ -164,10 +161,9 @@ TEST_F(DovecotTest, AConnectionLostInRetrDeletesNothingAndTheNextPollGetsTheMess
     ASSERT_EQ(pop3->Open(login, nullptr), 1);
     modal::Script script;
     script.Box("").Press(IDOK);  // the network library tells of the lost connection
-    FILE* file = tmpfile();
+    MessageFile file;
     const bool notCancelled = false;
-    EXPECT_EQ(pop3->Retrieve(file, notCancelled), kStatusNetworkError);
-    fclose(file);
+    EXPECT_EQ(pop3->Retrieve(file.get(), notCancelled), kStatusNetworkError);
     EXPECT_EQ(script.Remaining(), "");
     pop3->Disconnect(kStatusNetworkError);
   }
