@@ -27,6 +27,10 @@ public:
     // How the parsers of one conversion report.
     MimeContext Context(bool receiveMode);
 
+    // The task-exit callback that external conversion programs are waited on with; exported by the
+    // library the engine is linked into.
+    __declspec(dllexport) static BOOL CALLBACK Notify(WORD id, DWORD data);
+
     static const MimeSettings& Settings() { return settings_; }
     // Forgets the settings, so that the next construction reads them again (a module unloaded and loaded).
     static void ForgetSettings();

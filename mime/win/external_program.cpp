@@ -1,5 +1,6 @@
 #include "external_program.h"
 
+#include "cmime.h"
 #include "content_type.h"
 #include "rfc822_scanner.h"
 #include "toolhelp.h"
@@ -16,18 +17,6 @@ struct TaskSlot {
 };
 
 TaskSlot slots[kTaskSlots];
-
-BOOL CALLBACK NotifyTaskEnd(WORD id, DWORD data) {
-    if (id != toolhelp::NFY_EXITTASK) return FALSE;
-    DWORD task = toolhelp::TaskFindHandle();
-    for (TaskSlot& slot : slots) {
-        if (slot.running && slot.task == task) {
-            slot.running = false;
-            slot.exitCode = data;
-        }
-    }
-    return FALSE;
-}
 
 bool Insertable(const std::string& value) {
     for (unsigned char c : value) {
@@ -58,6 +47,18 @@ bool ReadDelimitedName(const char*& p, char closer, std::string* name) {
 }
 
 }  // namespace
+
+BOOL CALLBACK CMime::Notify(WORD id, DWORD data) {
+    if (id != toolhelp::NFY_EXITTASK) return FALSE;
+    DWORD task = toolhelp::TaskFindHandle();
+    for (TaskSlot& slot : slots) {
+        if (slot.running && slot.task == task) {
+            slot.running = false;
+            slot.exitCode = data;
+        }
+    }
+    return FALSE;
+}
 
 bool ReserveTaskSlot(int* slot, const MimeContext& context) {
     for (int i = 0; i < kTaskSlots; ++i) {
@@ -142,7 +143,7 @@ ProgramResult RunAndWait(int slot, const std::string& commandLine, bool receiveM
         FreeTaskSlot(slot);
         return result;
     }
-    bool registered = toolhelp::NotifyRegister(0, NotifyTaskEnd, toolhelp::NF_NORMAL) != FALSE;
+    bool registered = toolhelp::NotifyRegister(0, CMime::Notify, toolhelp::NF_NORMAL) != FALSE;
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESHOWWINDOW;

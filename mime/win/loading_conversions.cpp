@@ -103,8 +103,7 @@ bool LoadingConversions::DoMIMEConversion(MimeBodyPart& part, CMimePartFile& win
     } else if (SameTextNoCase(name, "!external!")) {
         done = MsgConvertExternalPart(part, window, embedded);
     } else if (SameTextNoCase(name, "!altern!")) {
-        // The conversion choice has already put the chosen alternative in the group's place.
-        done = false;
+        done = MsgConvertAlternativePart(part, window, embedded);
     } else {
         done = MsgConvertMessagePart(part, window, true, embedded);
     }
@@ -255,6 +254,26 @@ bool LoadingConversions::MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile
         properties.SetHeaderProp(kSlotSenderName, ("within Message: \"" + EnclosingSubject() + "\"").c_str(), true);
     }
     inner.CommitMessageProperties();
+    return true;
+}
+
+// Reached when the conversion choice left the group in place (its alternatives could not be chosen then).
+bool LoadingConversions::MsgConvertAlternativePart(MimeBodyPart& part, CMimePartFile& window,
+                                                   std::unique_ptr<CMimeEmbeddedMsg>* embedded) {
+    ConversionChooser chooser = converter_.Chooser();
+    MimeBodyPart* alternative = &part;
+    if (!chooser.FindBestAlternMIMEMappingType(alternative)) return true;  // nothing to convert
+    int32_t row = -1;
+    if (!chooser.FindMIMEConversion(*alternative, 0, false, alternative, &row)) {
+        context_.Error("LOADING: Internal Body Part inconsistancy (MsgConvertAlternativePart)");
+        return false;
+    }
+    bool converted = false;
+    if (!window.SetFile(window.GetFileName(), alternative->bodyStart, alternative->bodyEnd, false) ||
+        !DoMIMEConversion(*alternative, window, &converted, true, embedded)) {
+        context_.Error("LOADING: Conversion failed. (MsgConvertAlternativePart)");
+        return false;
+    }
     return true;
 }
 

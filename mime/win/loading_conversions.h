@@ -33,6 +33,8 @@ private:
     bool MsgCheckOctetPart(const MimeBodyPart& part);
     bool MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile& window, bool mixed,
                                std::unique_ptr<CMimeEmbeddedMsg>* embedded);
+    bool MsgConvertAlternativePart(MimeBodyPart& part, CMimePartFile& window,
+                                   std::unique_ptr<CMimeEmbeddedMsg>* embedded);
     bool MsgConvertExternalPart(MimeBodyPart& part, CMimePartFile& window,
                                 std::unique_ptr<CMimeEmbeddedMsg>* embedded);
     // Replaces a referenced message file by one temporary message that carries the describing header too.

@@ -8,7 +8,8 @@
 #include "received_uids.h"
 #include "xport_contract.h"
 
-class CPOP3 final : public CReception, public Pop3Host {
+// Exported whole, with the this-adjusting entry points of its second base.
+class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host {
  public:
   CPOP3(CXportSupport* support, const char* section);
 

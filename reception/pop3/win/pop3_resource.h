@@ -1,6 +1,7 @@
 #pragma once
 #define IDS_POP3_TITLE 57344
 #define IDD_POP3_LOGIN 101
+#define IDI_POP3 104
 #define IDC_LOGIN_NAME 1002
 #define IDC_LOGIN_PASSWORD 1005
 #define IDC_LOGIN_HELP 1000
