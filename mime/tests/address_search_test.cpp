@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         char temp[MAX_PATH];
         GetTempPathA(sizeof temp, temp);
-        profile_ = std::string(temp) + "search" + std::to_string(GetCurrentProcessId()) + ".prf";
+        profile_ = std::string(temp) + "search" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + ".prf";
         DeleteFileA(profile_.c_str());
         Key("AddressBooks", "NumberOfAddressBooks", "1");
         Key("AddressBooks", "AddressBook1", "TestBook");

@@ -19,7 +19,7 @@ protected:
     void SetUp() override {
         char base[MAX_PATH];
         GetTempPathA(sizeof base, base);
-        profile_ = std::string(base) + "mimeset" + std::to_string(GetCurrentProcessId()) + ".prf";
+        profile_ = std::string(base) + "mimeset" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + ".prf";
         std::ofstream(profile_) << "[POP3]\r\nMIME_WarningFlags=0x1\r\nMIME_DefaultCharacterSet=ISO-8859-2\r\n"
                                    "MIME_ChooseAlternsUsingTableOrder=Yes\r\n[Other]\r\nMIME_LongLineLength=72\r\n";
         support_.section.Set(0x3D04001E, profile_);

@@ -17,7 +17,7 @@ class SpoolerRunTest : public ::testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
-    program_ = std::string(temp) + "xportrun" + std::to_string(GetCurrentProcessId()) + "\\";
+    program_ = std::string(temp) + "xportrun" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "\\";
     CreateDirectoryA(program_.c_str(), nullptr);
     for (const char* file :
          {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE", "MAPISP.EXE", "XPORT.DLL",

@@ -8,7 +8,7 @@
 void UserFixture::SetUp() {
   char temp[MAX_PATH];
   GetTempPathA(sizeof(temp), temp);
-  program_ = std::string(temp) + "mapiuser_" + std::to_string(GetCurrentProcessId()) + "_" +
+  program_ = std::string(temp) + "mapiuser_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "_" +
              testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
   CreateDirectoryA(program_.c_str(), nullptr);
   for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE", "MAPISP.EXE"})

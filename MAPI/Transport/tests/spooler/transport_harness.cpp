@@ -34,7 +34,7 @@ TempFolder::TempFolder() {
   static int count = 0;
   char base[MAX_PATH];
   GetTempPathA(sizeof base, base);
-  path_ = std::string(base) + "xport" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(++count);
+  path_ = std::string(base) + "xport" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "_" + std::to_string(++count);
   CreateDirectoryA(path_.c_str(), nullptr);
   path_ += '\\';
 }

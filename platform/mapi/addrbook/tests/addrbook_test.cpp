@@ -21,7 +21,7 @@ class AddressBookTest : public testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
-    profile = std::string(temp) + "abhost" + std::to_string(GetCurrentProcessId()) + "_" +
+    profile = std::string(temp) + "abhost" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "_" +
               testing::UnitTest::GetInstance()->current_test_info()->name() + ".prf";
     DeleteFileA(profile.c_str());
   }

@@ -37,7 +37,7 @@ class TransportHostTest : public testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
-    dir = std::string(temp) + "xphost" + std::to_string(GetCurrentProcessId()) + "_" +
+    dir = std::string(temp) + "xphost" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "_" +
           testing::UnitTest::GetInstance()->current_test_info()->name();
     CreateDirectoryA(dir.c_str(), nullptr);
     mailbox = dir + "\\mailbox";
