@@ -1,6 +1,8 @@
 // Messages of Python's test_email data converted into a store of the MAPI stand-in and read back through
 // its interfaces. Expected values are those of Python's email package.
+#include "body_structure.h"
 #include "converter_fixture.h"
+#include "loading_conversions.h"
 #include "modal.h"
 #include "store_dump.h"
 
@@ -138,6 +140,60 @@ TEST_F(Converter, ExternalBodyReferencingAMessage) {
     EXPECT_EQ(texts[PR_SENDER_NAME], "Phantom");
     EXPECT_EQ(texts[PR_BODY], "inner body\r\n");
     EXPECT_EQ(ReadFile(referenced).substr(0, 22), "Subject: inner subject");
+}
+
+// A group whose conversion is still the alternative rule when it is converted: the chosen alternative is
+// converted in its place, and a group without alternatives converts nothing.
+class AlternativeGroup : public Converter {
+protected:
+    // Runs the group's conversion over the body; gives what the window shows afterwards.
+    std::string ConvertGroup(const std::string& body, bool* done) {
+        const std::string header = "MIME-Version: 1.0\r\nContent-Type: multipart/alternative; boundary=b\r\n\r\n";
+        std::string file = directory_.Path() + "\\ALTERN.TXT";
+        std::ofstream(file, std::ios::binary) << header << body;
+        EXPECT_EQ(folder_->CreateMessage(nullptr, 0, &message_), S_OK);
+        CMimeMsg converter(&support_, true, nullptr);
+        uint32_t parts = 0;
+        EXPECT_EQ(converter.OpenMessage(message_, file, &parts), message_);
+        MimeContext context = converter.Context(true);
+        MimeBodyPart group;
+        group.type = "multipart/alternative";
+        group.parameters = "boundary=b;";
+        group.bodyStart = static_cast<uint32_t>(header.size());
+        group.bodyEnd = static_cast<uint32_t>(header.size() + body.size());
+        group.conversion = "!altern!";
+        CMimePartFile window(context);
+        EXPECT_TRUE(window.SetFile(file, group.bodyStart, group.bodyEnd, false));
+        bool converted = false;
+        std::unique_ptr<CMimeEmbeddedMsg> embedded;
+        *done = LoadingConversions(converter).DoMIMEConversion(group, window, &converted, true, &embedded);
+        std::string shown;
+        char block[64];
+        for (window.Open(); !window.AtEnd();) {
+            UINT got = window.Read(block, sizeof block);
+            if (got == 0) break;
+            shown.append(block, got);
+        }
+        return shown;
+    }
+};
+
+TEST_F(AlternativeGroup, TheChosenAlternativeIsConverted) {
+    bool done = false;
+    EXPECT_EQ(ConvertGroup("--b\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
+                           "--b\r\nContent-Type: text/html\r\n\r\n<p>html\r\n--b--\r\n",
+                           &done),
+              "<p>html");
+    EXPECT_TRUE(done);
+}
+
+TEST_F(AlternativeGroup, AGroupWithoutAlternativesConvertsNothing) {
+    modal::Script script;
+    script.Box("Error parsing alternative body part (FindBestAlternMIMEMappingType)").Press(IDOK);
+    bool done = false;
+    EXPECT_EQ(ConvertGroup("no delimiter at all\r\n", &done), "no delimiter at all\r\n");
+    EXPECT_TRUE(done);
+    EXPECT_EQ(script.Remaining(), "");
 }
 
 }  // namespace
