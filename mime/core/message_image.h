@@ -1,13 +1,15 @@
 // The bytes of one message file, read once so that the steps of one conversion need not open it again.
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <utility>
 
 class MessageImage {
 public:
-    // False with the errno of the failure; the image is then empty.
-    bool Load(const std::string& name, int* error);
+    MessageImage() = default;
+    MessageImage(std::string name, std::string bytes)
+        : name_(std::move(name)), bytes_(std::move(bytes)), loaded_(true) {}
+
     bool Loaded() const { return loaded_; }
     bool Holds(const std::string& name) const { return loaded_ && name == name_; }
     const std::string& Name() const { return name_; }

@@ -1,6 +1,6 @@
 #include "internal_decoders.h"
 #include "loading_conversions.h"
-#include "message_image.h"
+#include "message_file.h"
 #include "merge_message.h"
 #include "dos_path.h"
 #include "modal.h"
@@ -154,9 +154,9 @@ TEST_F(WinFiles, OpenFailureIsReported) {
 // A window over a message image reads the range as the file would, and keeps the file's name.
 TEST_F(WinFiles, ImageWindowReadsLikeTheFile) {
     std::string path = Write("IMAGE.TXT", "0123456789");
-    MessageImage image;
-    int error = 0;
-    ASSERT_TRUE(image.Load(path, &error));
+    std::shared_ptr<const MessageImage> read = ReadMessageImage(path);
+    ASSERT_NE(read, nullptr);
+    const MessageImage& image = *read;
     CMimePartFile window(context_);
     ASSERT_TRUE(window.SetImage(image, 2, 6));
     EXPECT_EQ(window.GetFileName(), path);
@@ -174,9 +174,8 @@ TEST_F(WinFiles, ImageWindowReadsLikeTheFile) {
     EXPECT_TRUE(window.IsWholeFile());
     EXPECT_EQ(window.GetLength(), 10u);
 
-    MessageImage missing;
-    EXPECT_FALSE(missing.Load(directory_ + "\\ABSENT.TXT", &error));
-    EXPECT_FALSE(window.SetImage(missing, 0, CMimePartFile::kToEnd));
+    EXPECT_EQ(ReadMessageImage(directory_ + "\\ABSENT.TXT"), nullptr);
+    EXPECT_FALSE(window.SetImage(MessageImage(), 0, CMimePartFile::kToEnd));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "header_table.h"
 #include "header_walk.h"
 #include "loading_conversions.h"
+#include "message_file.h"
 #include "mime_file.h"
 #include "part_file.h"
 #include "part_header.h"
@@ -113,11 +114,8 @@ IMessage* CMimeMsg::OpenMessage(IMessage* message, const std::string& fileName, 
 
 bool CMimeMsg::LoadMessageImage() {
     if (image_ && image_->Holds(fileName_)) return true;
-    auto image = std::make_shared<MessageImage>();
-    int error = 0;
-    if (!image->Load(fileName_, &error)) return false;
-    image_ = std::move(image);
-    return true;
+    image_ = ReadMessageImage(fileName_);
+    return image_ != nullptr;
 }
 
 bool CMimeMsg::ShowPart(CMimePartFile& window, const MimeBodyPart& part) {

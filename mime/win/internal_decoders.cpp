@@ -20,14 +20,21 @@ private:
 };
 
 using StreamDecoder = bool (*)(MimeFile&, uint32_t, ByteSink&, const MimeContext&);
+using BytesDecoder = void (*)(const char*, size_t, std::string&, const MimeContext&);
 
-bool DecodeIntoWindow(CMimePartFile& window, const MimeContext& context, StreamDecoder decode, const char* routine) {
+bool DecodeIntoWindow(CMimePartFile& window, const MimeContext& context, StreamDecoder decodeStream,
+                      BytesDecoder decodeBytes, const char* routine) {
     if (!window.Open()) return false;
     std::string decoded;
     decoded.reserve(window.GetLength());
-    PartFileReader reader(window);
-    StringSink sink(decoded);
-    bool written = decode(reader, window.GetLength(), sink, context);
+    bool written = true;
+    if (window.BytesInMemory() != nullptr) {
+        decodeBytes(window.BytesInMemory(), window.GetLength(), decoded, context);
+    } else {
+        PartFileReader reader(window);
+        StringSink sink(decoded);
+        written = decodeStream(reader, window.GetLength(), sink, context);
+    }
     window.Close();
     if (!written) {
         context.Error("LOADING: Error writing decoded data. (" + std::string(routine) + ")");
@@ -40,9 +47,10 @@ bool DecodeIntoWindow(CMimePartFile& window, const MimeContext& context, StreamD
 }  // namespace
 
 bool DecodeBase64BodyPart(CMimePartFile& window, const MimeContext& context) {
-    return DecodeIntoWindow(window, context, DecodeBase64Stream, "DecodeBase64BodyPart");
+    return DecodeIntoWindow(window, context, DecodeBase64Stream, DecodeBase64Bytes, "DecodeBase64BodyPart");
 }
 
 bool DecodeQuotedPrintableBodyPart(CMimePartFile& window, const MimeContext& context) {
-    return DecodeIntoWindow(window, context, DecodeQuotedPrintableStream, "DecodeQuotedPrintableBodyPart");
+    return DecodeIntoWindow(window, context, DecodeQuotedPrintableStream, DecodeQuotedPrintableBytes,
+                            "DecodeQuotedPrintableBodyPart");
 }

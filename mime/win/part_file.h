@@ -33,6 +33,8 @@ public:
     bool IsWholeFile() const { return whole_; }
     bool IsKept() const { return !owned_; }
     bool HoldsOwnedFile() const { return owned_ && memory_ == nullptr; }
+    // The window's bytes when they are in memory (an image or owned bytes), else null.
+    const char* BytesInMemory() const { return memory_ != nullptr ? memory_ + start_ : nullptr; }
     const std::string& GetFileName() const { return name_; }
     // The name, only when the file is owned; its ownership passes to the caller.
     std::string DupFileName();
