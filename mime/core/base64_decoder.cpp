@@ -90,7 +90,18 @@ void Base64Decoder::Finish() {
     filled_ = 0;
 }
 
+namespace {
+
+constexpr size_t kBlock = 1 << 16;
+
+}  // namespace
+
 bool DecodeBase64Stream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context) {
     Base64Decoder decoder(context);
-    return DecodeStream(decoder, in, length, out, context, 1 << 16);
+    return DecodeStream(decoder, in, length, out, context, kBlock);
+}
+
+void DecodeBase64Bytes(const char* data, size_t size, std::string& out, const MimeContext& context) {
+    Base64Decoder decoder(context);
+    DecodeBytes(decoder, data, size, out, context, kBlock);
 }

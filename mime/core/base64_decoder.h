@@ -33,3 +33,5 @@ private:
 
 // Decodes length bytes of in, from its current position, into out. False on a read or write failure.
 bool DecodeBase64Stream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context);
+// The same for bytes in memory, decoded onto out.
+void DecodeBase64Bytes(const char* data, size_t size, std::string& out, const MimeContext& context);

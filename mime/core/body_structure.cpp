@@ -5,6 +5,7 @@
 #include "content_type.h"
 #include "header_block.h"
 #include "line_reader.h"
+#include "message_image.h"
 #include "mime_context.h"
 #include "mime_file.h"
 
@@ -140,12 +141,11 @@ bool SplitMultipartBody(MimeFile& file, MimeBodyPart& node, const MimeContext& c
     return false;
 }
 
-bool ParseMIMEMessageBody(const std::string& fileName, MimeBodyPart& node, const MimeContext& context) {
-    StdioMimeFile file;
-    int error;
-    if (!file.Open(fileName, &error)) {
+bool ParseMIMEMessageBody(const MessageImage& message, MimeBodyPart& node, const MimeContext& context) {
+    if (!message.Loaded()) {
         context.Error("LOADING: Could not open Message file (ParseMIMEMessageBody)");
         return false;
     }
+    MemoryMimeFile file(message.Bytes().data(), static_cast<uint32_t>(message.Bytes().size()));
     return SplitMultipartBody(file, node, context);
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+class MessageImage;
 class MimeContext;
 class MimeFile;
 struct MimeBodyPart;
@@ -20,5 +21,6 @@ std::optional<std::string> BoundaryValue(const std::string& parameters, std::str
 // becomes application/octet-stream).
 bool SplitMultipartBody(MimeFile& file, MimeBodyPart& node, const MimeContext& context);
 
-// SplitMultipartBody on the named message file.
-bool ParseMIMEMessageBody(const std::string& fileName, MimeBodyPart& node, const MimeContext& context);
+// SplitMultipartBody on the message file's bytes (an image that is not loaded fails as a file that cannot be
+// opened).
+bool ParseMIMEMessageBody(const MessageImage& message, MimeBodyPart& node, const MimeContext& context);

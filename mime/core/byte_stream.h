@@ -38,3 +38,17 @@ bool DecodeStream(Decoder& decoder, MimeFile& in, uint32_t length, ByteSink& out
     decoder.Finish();
     return true;
 }
+
+// DecodeStream over bytes already in memory: the blocks go to the decoder where they lie, onto out.
+template <class Decoder>
+void DecodeBytes(Decoder& decoder, const char* data, size_t size, std::string& out, const MimeContext& context,
+                 size_t blockSize) {
+    while (size > 0 && !decoder.Ended()) {
+        size_t block = size < blockSize ? size : blockSize;
+        decoder.Decode(data, block, out);
+        data += block;
+        size -= block;
+        context.YieldToSpooler();
+    }
+    decoder.Finish();
+}

@@ -182,7 +182,8 @@ bool ConversionChooser::FindInternMIMEMappingType(MimeBodyPart*& node, const std
 }
 
 bool ConversionChooser::FindBestAlternMIMEMappingType(MimeBodyPart*& node) {
-    if (node->children.empty() && !ParseMIMEMessageBody(messageFile_, *node, context_)) {
+    static const MessageImage unreadable;
+    if (node->children.empty() && !ParseMIMEMessageBody(message_ ? *message_ : unreadable, *node, context_)) {
         context_.Error("Error parsing alternative body part (FindBestAlternMIMEMappingType)");
         return false;
     }

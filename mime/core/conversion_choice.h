@@ -5,10 +5,12 @@
 
 #include "body_part.h"
 #include "conversion_table.h"
+#include "message_image.h"
 #include "mime_context.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,10 +26,11 @@ public:
     // Prepares a message/external-body part: gives it a child with its data; false with a message.
     using ExternalBodyPreparer = std::function<bool(MimeBodyPart& externalBody)>;
 
+    // message: the bytes of the message file that alternative groups are split from (none: not readable).
     ConversionChooser(const ConversionTables& tables, const MimeContext& context, bool alternativesByTableOrder,
-                      std::string messageFile, ExternalBodyPreparer prepareExternal)
+                      std::shared_ptr<const MessageImage> message, ExternalBodyPreparer prepareExternal)
         : tables_(tables), context_(context), alternativesByTableOrder_(alternativesByTableOrder),
-          messageFile_(std::move(messageFile)), prepareExternal_(std::move(prepareExternal)) {}
+          message_(std::move(message)), prepareExternal_(std::move(prepareExternal)) {}
 
     // The row the part's type and parameters pick, or -1; also stores the rendering position and the
     // derived extension (as the part's MAPI type).
@@ -53,6 +56,6 @@ private:
     const ConversionTables& tables_;
     const MimeContext& context_;
     bool alternativesByTableOrder_;
-    std::string messageFile_;
+    std::shared_ptr<const MessageImage> message_;
     ExternalBodyPreparer prepareExternal_;
 };

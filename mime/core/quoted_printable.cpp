@@ -69,7 +69,18 @@ void QuotedPrintableDecoder::Decode(const char* data, size_t size, std::string& 
     }
 }
 
+namespace {
+
+constexpr size_t kBlock = 512;
+
+}  // namespace
+
 bool DecodeQuotedPrintableStream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context) {
     QuotedPrintableDecoder decoder;
-    return DecodeStream(decoder, in, length, out, context, 512);
+    return DecodeStream(decoder, in, length, out, context, kBlock);
+}
+
+void DecodeQuotedPrintableBytes(const char* data, size_t size, std::string& out, const MimeContext& context) {
+    QuotedPrintableDecoder decoder;
+    DecodeBytes(decoder, data, size, out, context, kBlock);
 }

@@ -32,3 +32,5 @@ private:
 // Decodes length bytes of in, from its current position, into out, yielding to the spooler after each
 // block. False on a read or write failure.
 bool DecodeQuotedPrintableStream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context);
+// The same for bytes in memory, decoded onto out.
+void DecodeQuotedPrintableBytes(const char* data, size_t size, std::string& out, const MimeContext& context);

@@ -35,7 +35,7 @@ protected:
     Chosen ChooseFor(MimeBodyPart& part, bool receiveMode = false, bool tableOrder = false) {
         RecordingHost host;
         MimeContext context = ShowAll(host, receiveMode);
-        ConversionChooser chooser(tables, context, tableOrder, "", nullptr);
+        ConversionChooser chooser(tables, context, tableOrder, nullptr, nullptr);
         MimeBodyPart* node = &part;
         Chosen chosen;
         EXPECT_TRUE(chooser.FindMIMEConversion(part, 1, false, node, &chosen.row));
@@ -139,7 +139,7 @@ TEST_F(ConversionChoiceTest, Alternatives) {
         MimeBodyPart part = SplitPart("multipart/alternative", body, host);
         MimeBodyPart* node = &part;
         MimeContext context = ShowAll(host);
-        ConversionChooser chooser(tables, context, tableOrder, "", nullptr);
+        ConversionChooser chooser(tables, context, tableOrder, nullptr, nullptr);
         int32_t row = -3;
         ASSERT_TRUE(chooser.FindMIMEConversion(part, 1, false, node, &row));
         EXPECT_EQ(*node->type, tableOrder ? "text/plain" : "text/html");
@@ -156,7 +156,7 @@ TEST_F(ConversionChoiceTest, PartNumbers) {
     RecordingHost host;
     MimeBodyPart part = SplitPart("multipart/digest", body, host);
     MimeContext context = ShowAll(host);
-    ConversionChooser chooser(tables, context, false, "", nullptr);
+    ConversionChooser chooser(tables, context, false, nullptr, nullptr);
     const char* defaultType = nullptr;
     EXPECT_EQ(chooser.GetNthMIMEBodyPartDetails(part, 2, false, nullptr, &defaultType), part.children[1].get());
     EXPECT_STREQ(defaultType, "message/rfc822");

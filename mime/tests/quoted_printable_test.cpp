@@ -1,5 +1,8 @@
 #include "quoted_printable.h"
 
+#include "mime_file.h"
+#include "recording_host.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,6 +54,31 @@ TEST(QuotedPrintable, Cases) {
 TEST(QuotedPrintable, SameResultInAnyChunks) {
     for (const Case& c : kCases) {
         for (size_t chunk = 1; chunk <= 4; ++chunk) EXPECT_EQ(Decode(c.encoded, chunk), c.decoded) << c.encoded << chunk;
+    }
+}
+
+class StringSink : public ByteSink {
+public:
+    bool Write(const char* data, size_t size) override {
+        bytes.append(data, size);
+        return true;
+    }
+    std::string bytes;
+};
+
+// Bytes in memory and a file give the same result, with escapes and soft breaks across the decoders' blocks.
+TEST(QuotedPrintable, MemoryAndStreamAgreeAcrossBlocks) {
+    RecordingHost host;
+    MimeContext context = ShowAll(host);
+    for (size_t at : {509, 510, 511, 512, 1023}) {
+        std::string text = std::string(at, 'a') + "=E9=\r\nb  \r\n" + std::string(600, 'c');
+        std::string fromMemory;
+        DecodeQuotedPrintableBytes(text.data(), text.size(), fromMemory, context);
+        MemoryMimeFile file(text.data(), uint32_t(text.size()));
+        StringSink fromStream;
+        ASSERT_TRUE(DecodeQuotedPrintableStream(file, uint32_t(text.size()), fromStream, context));
+        EXPECT_EQ(fromMemory, std::string(at, 'a') + "\xE9" + "b\r\n" + std::string(600, 'c')) << at;
+        EXPECT_EQ(fromStream.bytes, fromMemory) << at;
     }
 }
 

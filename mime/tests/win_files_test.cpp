@@ -1,4 +1,6 @@
 #include "internal_decoders.h"
+#include "loading_conversions.h"
+#include "message_file.h"
 #include "merge_message.h"
 #include "dos_path.h"
 #include "modal.h"
@@ -149,34 +151,60 @@ TEST_F(WinFiles, OpenFailureIsReported) {
               "Cannot open file '" + directory_ + "\\ABSENT.TXT' for the following reason: File not found");
 }
 
-TEST_F(WinFiles, MemoryWindow) {
+// A window over a message image reads the range as the file would, and keeps the file's name.
+TEST_F(WinFiles, ImageWindowReadsLikeTheFile) {
+    std::string path = Write("IMAGE.TXT", "0123456789");
+    std::shared_ptr<const MessageImage> read = ReadMessageImage(path);
+    ASSERT_NE(read, nullptr);
+    const MessageImage& image = *read;
     CMimePartFile window(context_);
-    window.SetMemory("abcdef", 6);
+    ASSERT_TRUE(window.SetImage(image, 2, 6));
+    EXPECT_EQ(window.GetFileName(), path);
+    EXPECT_TRUE(window.IsKept());
+    EXPECT_FALSE(window.IsWholeFile());
+    ASSERT_TRUE(window.Open());
     char buffer[8];
-    EXPECT_EQ(window.Read(buffer, 4), 4u);
-    EXPECT_EQ(window.Read(buffer, 4), 2u);
+    EXPECT_EQ(window.Read(buffer, 8), 4u);
+    EXPECT_EQ(std::string(buffer, 4), "2345");
     EXPECT_TRUE(window.AtEnd());
+    EXPECT_TRUE(window.SeekAbsolute(5));
+    EXPECT_EQ(window.Read(buffer, 8), 1u);
+    EXPECT_FALSE(window.SetImage(image, 4, 11));
+    ASSERT_TRUE(window.SetImage(image, 0, CMimePartFile::kToEnd));
+    EXPECT_TRUE(window.IsWholeFile());
+    EXPECT_EQ(window.GetLength(), 10u);
+
+    EXPECT_EQ(ReadMessageImage(directory_ + "\\ABSENT.TXT"), nullptr);
+    EXPECT_FALSE(window.SetImage(MessageImage(), 0, CMimePartFile::kToEnd));
 }
 
 }  // namespace
 
 namespace {
 
-TEST_F(WinFiles, Base64PartBecomesAnOwnedFile) {
+// Decoded data is the window's own; written out, it becomes a file of the extension that goes with the window.
+TEST_F(WinFiles, Base64PartBecomesOwnedDataAndThenAnOwnedFile) {
     std::string path = Write("MESSAGE.TXT", "Header: x\r\n\r\nQUJD\r\nREVG\r\nR0g=\r\nignored");
     CMimePartFile window(context_);
     ASSERT_TRUE(window.SetFile(path, 13, CMimePartFile::kToEnd, false));
-    MimeBodyPart part;
-    part.mapiType = ".BIN";
-    ASSERT_TRUE(DecodeBase64BodyPart(window, part, context_));
+    ASSERT_TRUE(DecodeBase64BodyPart(window, context_));
     EXPECT_TRUE(window.IsWholeFile());
     EXPECT_FALSE(window.IsKept());
-    std::string decodedName = window.GetFileName();
-    EXPECT_EQ(decodedName.substr(decodedName.size() - 4), ".BIN");
+    EXPECT_FALSE(window.HoldsOwnedFile());
     ASSERT_TRUE(window.Open());
     char buffer[16];
     UINT got = window.Read(buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer, got), "ABCDEFGH");
+
+    std::string decodedName = WriteToTempFile(window, ".BIN", true, context_);
+    ASSERT_FALSE(decodedName.empty());
+    EXPECT_EQ(decodedName.substr(decodedName.size() - 4), ".BIN");
+    EXPECT_TRUE(window.HoldsOwnedFile());
+    EXPECT_EQ(window.GetFileName(), decodedName);
+    std::ifstream in(decodedName, std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "ABCDEFGH");
+    in.close();
+    EXPECT_EQ(WriteToTempFile(window, ".BIN", true, context_), decodedName);
     window.Release(true);
     EXPECT_FALSE(Exists(decodedName));
     EXPECT_TRUE(Exists(path));

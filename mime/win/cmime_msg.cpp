@@ -6,6 +6,7 @@
 #include "header_table.h"
 #include "header_walk.h"
 #include "loading_conversions.h"
+#include "message_file.h"
 #include "mime_file.h"
 #include "part_file.h"
 #include "part_header.h"
@@ -61,7 +62,7 @@ ConversionTables& CMimeMsg::Tables() {
 }
 
 ConversionChooser CMimeMsg::Chooser() {
-    return ConversionChooser(Tables(), context_, Settings().chooseAlternativesByTableOrder, fileName_,
+    return ConversionChooser(Tables(), context_, Settings().chooseAlternativesByTableOrder, image_,
                              [this](MimeBodyPart& externalBody) {
                                  return LoadingConversions(*this).FindExternalMIMEMappingType(externalBody);
                              });
@@ -69,6 +70,7 @@ ConversionChooser CMimeMsg::Chooser() {
 
 void CMimeMsg::ResetState() {
     fileName_.clear();
+    image_.reset();
     if (ownsMessage_ && message_ != nullptr) message_->Release();
     message_ = nullptr;
     ownsMessage_ = false;
@@ -110,13 +112,26 @@ IMessage* CMimeMsg::OpenMessage(IMessage* message, const std::string& fileName, 
     return message_;
 }
 
+bool CMimeMsg::LoadMessageImage() {
+    if (image_ && image_->Holds(fileName_)) return true;
+    image_ = ReadMessageImage(fileName_);
+    return image_ != nullptr;
+}
+
+bool CMimeMsg::ShowPart(CMimePartFile& window, const MimeBodyPart& part) {
+    if (part.dataFileName.empty() && image_ && image_->Holds(fileName_))
+        return window.SetImage(*image_, part.bodyStart, part.bodyEnd);
+    const std::string& source = part.dataFileName.empty() ? fileName_ : part.dataFileName;
+    return window.SetFile(source, part.bodyStart, part.bodyEnd, false);
+}
+
 bool CMimeMsg::InitialMessageConversion(uint32_t start, uint32_t end) {
-    StdioMimeFile file;
-    int error = 0;
-    if (!file.Open(fileName_, &error)) {
+    if (!LoadMessageImage()) {
         context_.Error("LOADING: error opening message file. (InitialMessageConversion)");
         return false;
     }
+    const std::string& bytes = image_->Bytes();
+    MemoryMimeFile file(bytes.data(), uint32_t(bytes.size()));
     if (message_ == nullptr) {
         if (currentAttachment_ == nullptr) {
             context_.Error("LOADING: No Message object and Null attachment (InitialMessageConversion)");
@@ -167,7 +182,6 @@ bool CMimeMsg::InitialMessageConversion(uint32_t start, uint32_t end) {
         context_.Error("LOADING: Modifying recipients failed. (InitialMessageConversion)");
 
     uint32_t fileLength = file.Length();
-    file.Close();
     if (!ReadBodyStructure(bodyStart, end, fileLength)) return false;
     bool converted = MessageBodyConversion();
     if (bodyTaken_ && partCount_ > 0) --partCount_;
@@ -181,15 +195,13 @@ bool CMimeMsg::ReadBodyStructure(uint32_t bodyStart, uint32_t end, uint32_t file
     bool multipart = mime_ && top_.type && StartsWithNoCase(top_.type->c_str(), "multipart/");
     bool oneTextPart = false;
     if (multipart) {
-        if (!ParseMIMEMessageBody(fileName_, top_, context_)) {
+        if (!ParseMIMEMessageBody(*image_, top_, context_)) {
             context_.Warning(kWarnNonConformity, "Parsing of Multipart message failed - assuming it is one textual part.");
             oneTextPart = true;
         }
     } else if (!mime_) {
-        StdioMimeFile file;
-        int error = 0;
-        std::vector<std::unique_ptr<MimeBodyPart>> blocks;
-        if (file.Open(fileName_, &error)) blocks = FindEmbeddedUUEncode(file, top_, context_);
+        MemoryMimeFile file(image_->Bytes().data(), uint32_t(image_->Bytes().size()));
+        std::vector<std::unique_ptr<MimeBodyPart>> blocks = FindEmbeddedUUEncode(file, top_, context_);
         if (blocks.empty()) {
             oneTextPart = true;
         } else {
@@ -269,8 +281,7 @@ bool CMimeMsg::MessageBodyConversion() {
 bool CMimeMsg::GetBodyPartContents(MimeBodyPart& part, std::string* text, bool* tooLarge) {
     *tooLarge = false;
     CMimePartFile window(context_);
-    const std::string& source = part.dataFileName.empty() ? fileName_ : part.dataFileName;
-    if (!window.SetFile(source, part.bodyStart, part.bodyEnd, false)) {
+    if (!ShowPart(window, part)) {
         context_.Error("LOADING: Finding the Message file. (GetBodyPartContents)");
         return false;
     }

@@ -8,6 +8,7 @@
 #include "conversion_choice.h"
 #include "conversion_table.h"
 #include "header_properties.h"
+#include "message_image.h"
 
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,8 @@ protected:
     ConversionChooser Chooser();
 
     std::string fileName_;
+    // The message file's bytes, read once for the whole conversion.
+    std::shared_ptr<const MessageImage> image_;
     IMessage* message_ = nullptr;
     bool ownsMessage_ = false;  // an embedded message that the converter created
     State state_ = kClosed;
@@ -60,6 +63,9 @@ protected:
     MimeContext context_;
 
 private:
+    bool LoadMessageImage();
+    // The window shows the part's data: its own data file, or its range of the message file.
+    bool ShowPart(CMimePartFile& window, const MimeBodyPart& part);
     bool ReadBodyStructure(uint32_t bodyStart, uint32_t end, uint32_t fileLength);
     bool GetBodyPartContents(MimeBodyPart& part, std::string* text, bool* tooLarge);
     void SetDeliveryTime();
@@ -81,9 +87,11 @@ public:
     void SetAttachment(IAttach* attachment) { currentAttachment_ = attachment; }
     using CMimeMsg::CommitMessageProperties;
     using CMimeMsg::InitialMessageConversion;
-    void SetMessageFile(const std::string& name, bool mime) {
+    // image: the enclosing message's bytes, used when they are the named file's.
+    void SetMessageFile(const std::string& name, bool mime, std::shared_ptr<const MessageImage> image) {
         fileName_ = name;
         mime_ = mime;
+        image_ = std::move(image);
     }
     IMessage* Message() const { return message_; }
     // The embedded message is saved into its attachment before the attachment itself is saved.

@@ -2,64 +2,55 @@
 
 #include "base64_decoder.h"
 #include "quoted_printable.h"
-#include "temp_files.h"
 
 #include <string>
 
 namespace {
 
-class CFileSink : public ByteSink {
+class StringSink : public ByteSink {
 public:
-    explicit CFileSink(CFile& file) : file_(file) {}
+    explicit StringSink(std::string& bytes) : bytes_(bytes) {}
     bool Write(const char* data, size_t size) override {
-        try {
-            file_.Write(data, static_cast<UINT>(size));
-            return true;
-        } catch (CFileException* error) {
-            error->Delete();
-            return false;
-        }
+        bytes_.append(data, size);
+        return true;
     }
 
 private:
-    CFile& file_;
+    std::string& bytes_;
 };
 
 using StreamDecoder = bool (*)(MimeFile&, uint32_t, ByteSink&, const MimeContext&);
+using BytesDecoder = void (*)(const char*, size_t, std::string&, const MimeContext&);
 
-bool DecodeIntoNewFile(CMimePartFile& window, const MimeBodyPart& part, const MimeContext& context,
-                       StreamDecoder decode, const char* routine) {
-    std::string name;
-    CFile output;
-    if (!NewFile(&name, output, part.mapiType, context)) {
-        // Both decoders report this one text.
-        context.Error("LOADING: error creating decode file. (DecodeQuotedPrintableBodyPart)");
-        return false;
+bool DecodeIntoWindow(CMimePartFile& window, const MimeContext& context, StreamDecoder decodeStream,
+                      BytesDecoder decodeBytes, const char* routine) {
+    if (!window.Open()) return false;
+    std::string decoded;
+    decoded.reserve(window.GetLength());
+    bool written = true;
+    if (window.BytesInMemory() != nullptr) {
+        decodeBytes(window.BytesInMemory(), window.GetLength(), decoded, context);
+    } else {
+        PartFileReader reader(window);
+        StringSink sink(decoded);
+        written = decodeStream(reader, window.GetLength(), sink, context);
     }
-    if (!window.Open()) {
-        output.Close();
-        DeleteFileA(name.c_str());
-        return false;
-    }
-    PartFileReader reader(window);
-    CFileSink sink(output);
-    bool written = decode(reader, window.GetLength(), sink, context);
-    output.Close();
     window.Close();
     if (!written) {
-        DeleteFileA(name.c_str());
         context.Error("LOADING: Error writing decoded data. (" + std::string(routine) + ")");
         return false;
     }
-    return window.SetOwnedFile(name, 0, CMimePartFile::kToEnd, false);
+    window.TakeBytes(std::move(decoded));
+    return true;
 }
 
 }  // namespace
 
-bool DecodeBase64BodyPart(CMimePartFile& window, const MimeBodyPart& part, const MimeContext& context) {
-    return DecodeIntoNewFile(window, part, context, DecodeBase64Stream, "DecodeBase64BodyPart");
+bool DecodeBase64BodyPart(CMimePartFile& window, const MimeContext& context) {
+    return DecodeIntoWindow(window, context, DecodeBase64Stream, DecodeBase64Bytes, "DecodeBase64BodyPart");
 }
 
-bool DecodeQuotedPrintableBodyPart(CMimePartFile& window, const MimeBodyPart& part, const MimeContext& context) {
-    return DecodeIntoNewFile(window, part, context, DecodeQuotedPrintableStream, "DecodeQuotedPrintableBodyPart");
+bool DecodeQuotedPrintableBodyPart(CMimePartFile& window, const MimeContext& context) {
+    return DecodeIntoWindow(window, context, DecodeQuotedPrintableStream, DecodeQuotedPrintableBytes,
+                            "DecodeQuotedPrintableBodyPart");
 }

@@ -26,7 +26,7 @@ bool IsInternalName(const std::string& conversion) { return !conversion.empty() 
 
 std::string WriteToTempFile(CMimePartFile& window, const std::string& extension, bool wholeFile,
                             const MimeContext& context) {
-    if (!window.IsKept() && (!wholeFile || window.IsWholeFile())) return window.GetFileName();
+    if (window.HoldsOwnedFile() && (!wholeFile || window.IsWholeFile())) return window.GetFileName();
     std::string name;
     CFile output;
     if (!NewFile(&name, output, extension, context)) {
@@ -34,7 +34,7 @@ std::string WriteToTempFile(CMimePartFile& window, const std::string& extension,
         return std::string();
     }
     bool complete = window.Open();
-    std::vector<char> block(1024);
+    std::vector<char> block(1 << 16);
     try {
         while (complete && !window.AtEnd()) {
             UINT got = window.Read(block.data(), UINT(block.size()));
@@ -118,9 +118,9 @@ bool LoadingConversions::DecodeMIMEBodyPart(const MimeBodyPart& part, CMimePartF
     for (const MimeEncoding& row : CMimeMsg::Tables().Encodings()) {
         if (!SameTextNoCase(row.name.c_str(), encoding.c_str()) || row.decoder.empty()) continue;
         if (SameTextNoCase(row.decoder.c_str(), "<none>")) return true;
-        if (SameTextNoCase(row.decoder.c_str(), "!base64!")) return DecodeBase64BodyPart(window, part, context_);
+        if (SameTextNoCase(row.decoder.c_str(), "!base64!")) return DecodeBase64BodyPart(window, context_);
         if (SameTextNoCase(row.decoder.c_str(), "!quotedp!"))
-            return DecodeQuotedPrintableBodyPart(window, part, context_);
+            return DecodeQuotedPrintableBodyPart(window, context_);
         if (IsInternalName(row.decoder)) continue;  // an internal decoder the engine lacks
         if (DecodeWithProgram(row.decoder, part, window)) return true;
         context_.Notice("Execution of external program to decode '" + encoding +
@@ -219,7 +219,7 @@ bool LoadingConversions::MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile
     uint32_t end = part.bodyEnd;
     bool ready = true;
     if (converter_.receiveMode_) {
-        inner.SetMessageFile(window.GetFileName(), mixed);
+        inner.SetMessageFile(window.GetFileName(), mixed, converter_.image_);
     } else {
         // The part's data becomes a message file of its own.
         CMimePartFile whole(context_);
@@ -230,7 +230,7 @@ bool LoadingConversions::MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile
             ready = false;
         } else {
             whole.DupFileName();  // the embedded converter deletes it
-            inner.SetMessageFile(name, mixed);
+            inner.SetMessageFile(name, mixed, nullptr);
             inner.deleteFile = true;
             start = 0;
             end = CMimeMsg::kToEnd;

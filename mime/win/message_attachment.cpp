@@ -102,10 +102,9 @@ bool CMimeMsg::OpenAttachment(uint32_t partNumber, IAttach* attachment) {
     if (!chooser.FindMIMEConversion(top_, partNumber, bodyTaken_, part, &row)) return true;
 
     CMimePartFile window(context_);
-    const std::string& source = part->dataFileName.empty() ? fileName_ : part->dataFileName;
     bool converted = false;
     std::unique_ptr<CMimeEmbeddedMsg> embedded;
-    if (!window.SetFile(source, part->bodyStart, part->bodyEnd, false) ||
+    if (!ShowPart(window, *part) ||
         !LoadingConversions(*this).DoMIMEConversion(*part, window, &converted, true, &embedded)) {
         context_.Error("LOADING: Converting Attachment (OpenAttachment)");
         window.Release(true);

@@ -7,6 +7,7 @@
 
 void CMimePartFile::Reset() {
     memory_ = nullptr;
+    ownedBytes_.clear();
     name_.clear();
     start_ = 0;
     end_ = kToEnd;
@@ -23,6 +24,7 @@ bool CMimePartFile::SetFile(const std::string& name, DWORD start, DWORD end, boo
         Close();
     }
     memory_ = nullptr;
+    ownedBytes_.clear();
     owned_ = false;
     start_ = start;
     end_ = end;
@@ -40,14 +42,33 @@ bool CMimePartFile::SetOwnedFile(const std::string& name, DWORD start, DWORD end
     return true;
 }
 
-void CMimePartFile::SetMemory(const void* block, DWORD length) {
+bool CMimePartFile::SetImage(const MessageImage& image, DWORD start, DWORD end) {
+    if (!image.Loaded()) return false;
     Release(true);
-    memory_ = static_cast<const char*>(block);
-    start_ = position_ = 0;
-    end_ = length_ = length;
+    name_ = image.Name();
+    memory_ = image.Bytes().data();
+    start_ = start;
+    end_ = end;
+    if (!PlaceWindow(DWORD(image.Bytes().size()))) {
+        Reset();
+        return false;
+    }
+    return true;
+}
+
+void CMimePartFile::TakeBytes(std::string bytes) {
+    Release(true);
+    ownedBytes_ = std::move(bytes);
+    memory_ = ownedBytes_.data();
+    owned_ = true;
+    PlaceWindow(DWORD(ownedBytes_.size()));
 }
 
 bool CMimePartFile::Open() {
+    if (memory_ != nullptr) {
+        Rewind();
+        return true;
+    }
     if (name_.empty()) return true;
     if (!IsOpen()) {
         CFileException error;
@@ -58,16 +79,19 @@ bool CMimePartFile::Open() {
             return false;
         }
     }
-    DWORD fileLength = CFile::GetLength();
+    if (!PlaceWindow(CFile::GetLength())) {
+        CFile::Close();
+        return false;
+    }
+    return true;
+}
+
+bool CMimePartFile::PlaceWindow(DWORD fileLength) {
     if (end_ == kToEnd) {
         end_ = fileLength;
         whole_ = start_ == 0;
     }
-    // The window must lie inside the file.
-    if (end_ < start_ || end_ > fileLength) {
-        CFile::Close();
-        return false;
-    }
+    if (end_ < start_ || end_ > fileLength) return false;
     length_ = end_ - start_;
     Rewind();
     return true;

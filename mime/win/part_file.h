@@ -1,8 +1,9 @@
-// A window [start, end) over a file, or a block of memory, read as if it were a whole file; it can own its
-// file and delete it when released.
+// A window [start, end) over a file, or over bytes in memory, read as if it were a whole file; it can own its
+// file (and delete it when released) or its bytes.
 #pragma once
 
 #include "framework.h"
+#include "message_image.h"
 #include "mime_context.h"
 #include "mime_file.h"
 
@@ -17,7 +18,10 @@ public:
 
     bool SetFile(const std::string& name, DWORD start, DWORD end, bool keepOpen);
     bool SetOwnedFile(const std::string& name, DWORD start, DWORD end, bool keepOpen);
-    void SetMemory(const void* block, DWORD length);
+    // The window reads the image's bytes as it would read the image's file; the image must outlive it.
+    bool SetImage(const MessageImage& image, DWORD start, DWORD end);
+    // The window shows the bytes as a whole file of its own, with no name.
+    void TakeBytes(std::string bytes);
 
     using CFile::Open;
     bool Open();
@@ -28,6 +32,9 @@ public:
     DWORD GetLength() const override { return length_; }
     bool IsWholeFile() const { return whole_; }
     bool IsKept() const { return !owned_; }
+    bool HoldsOwnedFile() const { return owned_ && memory_ == nullptr; }
+    // The window's bytes when they are in memory (an image or owned bytes), else null.
+    const char* BytesInMemory() const { return memory_ != nullptr ? memory_ + start_ : nullptr; }
     const std::string& GetFileName() const { return name_; }
     // The name, only when the file is owned; its ownership passes to the caller.
     std::string DupFileName();
@@ -40,9 +47,12 @@ public:
 
 private:
     void Reset();
+    // Fits the window into a file (or image) of the length; false when it does not lie inside it.
+    bool PlaceWindow(DWORD fileLength);
 
     const MimeContext& context_;
-    const char* memory_ = nullptr;
+    const char* memory_ = nullptr;  // the bytes read instead of a file
+    std::string ownedBytes_;
     std::string name_;
     DWORD start_ = 0;
     DWORD end_ = kToEnd;

@@ -14,6 +14,7 @@ class ByteWriter {
   void U64(uint64_t v);
   void Bytes(const std::string& b);   // a 32-bit length, then the bytes
   void Raw(const std::string& b) { out_ += b; }
+  void Reserve(size_t n) { out_.reserve(n); }
   const std::string& data() const { return out_; }
   std::string take() { return std::move(out_); }
 

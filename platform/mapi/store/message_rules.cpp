@@ -1,7 +1,6 @@
 #include "message_rules.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace mapistore {
 namespace {
@@ -40,7 +39,9 @@ SCODE ResolveReferences(MessageContent& m) {
     if (a.props.Number(PR_ATTACH_METHOD) != ATTACH_BY_REF_RESOLVE || a.props.FindTag(PR_ATTACH_DATA_BIN)) continue;
     std::ifstream in(a.props.Text(PR_ATTACH_PATHNAME), std::ios::binary);
     if (!in) return MAPI_E_NOT_FOUND;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string data;
+    char block[1 << 16];
+    while (in.read(block, sizeof block) || in.gcount() > 0) data.append(block, static_cast<size_t>(in.gcount()));
     if (in.bad()) return MAPI_E_DISK_ERROR;
     a.props.Set(Prop::Binary(PR_ATTACH_DATA_BIN, std::move(data)));
   }

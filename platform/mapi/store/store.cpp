@@ -68,6 +68,7 @@ StoreUid NewUid() {
 
 std::string Record(const std::string& payload) {
   ByteWriter w;
+  w.Reserve(kRecordHeader + payload.size());
   w.U32(kRecordMagic);
   w.U32(static_cast<uint32_t>(payload.size()));
   w.U32(Crc32(payload.data(), payload.size()));
@@ -288,6 +289,9 @@ SCODE Store::Replay(const Source& source, bool repair) {
 
 std::string Store::EncodeRecord(std::vector<Op>& ops, std::vector<size_t>& content_offsets) {
   ByteWriter w;
+  size_t contents = 0;
+  for (const Op& op : ops) contents += op.content.size();
+  w.Reserve(contents + 4096);   // the contents and, mostly, the rest
   w.U32(static_cast<uint32_t>(ops.size()));
   content_offsets.assign(ops.size(), 0);
   for (size_t i = 0; i < ops.size(); ++i) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "crc32.h"
 #include "store_fixture.h"
 
 using namespace mapistore;
@@ -29,6 +30,17 @@ std::string Subject(const Store& s, uint64_t id) {
 }
 
 using StoreTest = StoreDirTest;
+
+// The record checksum folds eight bytes per step; short inputs, tails and long runs must all agree with the
+// standard CRC-32 (the values are zlib's).
+TEST(RecordChecksum, MatchesTheStandardCrc32) {
+  std::string pattern(1000, '\0');
+  for (size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<char>(i * 7 + 3);
+  struct Case { std::string data; uint32_t crc; };
+  for (const Case& c : {Case{"", 0}, Case{"a", 0xE8B7BE43u}, Case{"123456789", 0xCBF43926u},
+                        Case{pattern, 0x17BC2A46u}, Case{pattern.substr(3, 992), 0x90E5A44Au}})
+    EXPECT_EQ(Crc32(c.data.data(), c.data.size()), c.crc) << c.data.size() << " bytes";
+}
 
 TEST_F(StoreTest, NewStoreHasRootAndTheThreeTraysAndKeepsItsIdentity) {
   StoreUid uid;
