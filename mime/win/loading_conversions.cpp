@@ -269,7 +269,7 @@ bool LoadingConversions::MsgConvertAlternativePart(MimeBodyPart& part, CMimePart
         return false;
     }
     bool converted = false;
-    if (!window.SetFile(window.GetFileName(), alternative->bodyStart, alternative->bodyEnd, false) ||
+    if (!converter_.ShowPart(window, *alternative) ||
         !DoMIMEConversion(*alternative, window, &converted, true, embedded)) {
         context_.Error("LOADING: Conversion failed. (MsgConvertAlternativePart)");
         return false;
