@@ -328,13 +328,22 @@ int WINAPI CNetwork::Recv(char* buffer, int size) {
   return received;
 }
 
+int CNetwork::TakeLineBytes(char* at, int room) const {
+  int peeked = Api().recv(m_socket, at, room, MSG_PEEK);
+  if (peeked <= 0) return peeked;
+  const char* lineEnd = static_cast<const char*>(memchr(at, '\n', static_cast<size_t>(peeked)));
+  int wanted = lineEnd ? static_cast<int>(lineEnd - at) + 1 : peeked;
+  return Api().recv(m_socket, at, wanted, 0);
+}
+
 int WINAPI CNetwork::Gets(char* buffer, int size) {
   Trace("Getting String");
   if (RefuseUninitialised() || size < 1) return -1;
   long emptyPolls = 0;
   int i = 0;
   while (i < size) {
-    Result result = Outcome(Api().recv(m_socket, buffer + i, 1, 0), kTextReadError, kBoxLineReadError);
+    int taken = TakeLineBytes(buffer + i, size - i);
+    Result result = Outcome(taken, kTextReadError, kBoxLineReadError);
     if (result == Result::kFailed) return -1;
     if (result == Result::kWouldBlock) {
       Trace("Waiting for characters");
@@ -343,17 +352,17 @@ int WINAPI CNetwork::Gets(char* buffer, int size) {
       if (YieldSaysStop()) return -1;
       continue;
     }
-    if (buffer[i] == '\n') {
-      if (i > 0 && buffer[i - 1] == '\r') {
-        buffer[i - 1] = '\0';
+    i += taken;
+    if (buffer[i - 1] == '\n') {
+      if (i > 1 && buffer[i - 2] == '\r') {
+        buffer[i - 2] = '\0';
         Trace(std::string("Got String(A)...") + buffer);
-        return i - 1;
+        return i - 2;
       }
-      buffer[i] = '\0';
+      buffer[i - 1] = '\0';
       Trace(std::string("Got String(B)...") + buffer);
-      return i;
+      return i - 1;
     }
-    ++i;
   }
   buffer[size - 1] = '\0';
   Trace(std::string("Got String(C)...") + buffer);

@@ -42,6 +42,9 @@ class CNetwork final : public CNetworkBase {
   // Counts one empty poll; at the limit asks Retry or Cancel. False means the user cancelled.
   bool CountEmptyPoll(long* count, const char* timeoutText) const;
   bool YieldSaysStop() const;
+  // Receives what has arrived, at most `room` bytes and no further than the first LF, so that what follows
+  // the line stays in the socket for the next read. The byte count, or the receive call's own result.
+  int TakeLineBytes(char* at, int room) const;
 
   sockaddr_in m_address;
   bool m_initialised = false;

@@ -120,7 +120,8 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
   m_cancel = false;
   if (!m_session || !m_session->connected() || m_session->left() == 0) return kStatusNothingReceived;
 
-  m_tempName = NewTemporaryFile("POP3");
+  // One temporary file serves every message of a session: each message rewrites it.
+  if (m_tempName.empty()) m_tempName = NewTemporaryFile("POP3");
   if (!m_tempName.empty()) m_tempFile = fopen(m_tempName.c_str(), "w+b");
   if (!m_tempFile) {
     ModuleError(Format(CatalogueText(kTextNoTemporaryFile), m_tempName.c_str()), kCodeUnexpected);
@@ -152,8 +153,7 @@ SCODE CPOP3::ConvertAndSave(IMessage* message) {
   } else if (m_session->left() == 0) {
     m_session->Disconnect(0);  // not saved: kept on the server, and the session ends
   }
-  DeleteFileA(m_tempName.c_str());
-  m_tempName.clear();
+  if (!m_session->connected()) RemoveTemporaryFile();
   return saved;
 }
 
@@ -165,11 +165,15 @@ void WINAPI CPOP3::Cancel(int now) {
 SCODE CPOP3::Disconnect(SCODE status) {
   if (!m_initialised) return status;
   m_session->Disconnect(status);
+  RemoveTemporaryFile();
+  return status;
+}
+
+void CPOP3::RemoveTemporaryFile() {
   if (m_tempFile) fclose(m_tempFile);
   m_tempFile = nullptr;
   if (!m_tempName.empty()) DeleteFileA(m_tempName.c_str());
   m_tempName.clear();
-  return status;
 }
 
 std::string CPOP3::ReceivedUidsPath() const {

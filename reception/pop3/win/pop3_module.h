@@ -28,6 +28,8 @@ class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host {
 
   // Ends whatever is open and hands the status back.
   SCODE Disconnect(SCODE status);
+  // Closes and removes the session's temporary file, when there is one.
+  void RemoveTemporaryFile();
   SCODE ConvertAndSave(IMessage* message);
   void ReadSettings();
   void ModuleError(const std::string& text, int code) const;

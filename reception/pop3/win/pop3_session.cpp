@@ -10,7 +10,9 @@ namespace {
 
 // RFC 1939 allows 512 octets per reply line; the network object's Gets keeps one byte for the terminator.
 constexpr int kReplyBufferSize = 1024;
-constexpr int kRecvBufferSize = 1024;
+// One read of a message takes whatever has arrived up to this size, so that a message that is already
+// there costs one read and one yield rather than one per kilobyte.
+constexpr int kRecvBufferSize = 64 * 1024;
 
 }  // namespace
 

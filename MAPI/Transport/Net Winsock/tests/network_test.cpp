@@ -120,6 +120,23 @@ TEST_F(NetworkTest, ALineLongerThanTheBufferFillsItAndLeavesTheRest) {
   EXPECT_EQ(Line(), "fghij");
 }
 
+TEST_F(NetworkTest, ALineReadLeavesWhatFollowsItForTheNextRead) {
+  Start();
+  LoopbackServer server;
+  server.Send("+OK 9 octets\r\nbody\r\n.\r\n+OK bye\r\n");
+  ConnectTo(server);
+  ASSERT_EQ(Line(), "+OK 9 octets");
+  char buffer[9];
+  std::string data;
+  while (data.size() < sizeof buffer) {
+    int n = network->Recv(buffer, static_cast<int>(sizeof buffer - data.size()));
+    ASSERT_GE(n, 0);
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  EXPECT_EQ(data, "body\r\n.\r\n");
+  EXPECT_EQ(Line(), "+OK bye");
+}
+
 TEST_F(NetworkTest, BlocksArriveWholeAndAnEmptyPollReadsNothing) {
   Start();
   LoopbackServer server;

@@ -68,6 +68,18 @@ class Pop3ModuleTest : public testing::Test {
     ASSERT_EQ(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
   }
 
+  // The module's temporary files left in its directory.
+  int TemporaryFiles() const {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((directory.Path() + "\\POP*.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    int count = 0;
+    do ++count;
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+    return count;
+  }
+
   // Polls and receives every waiting message; the subjects of the messages saved.
   std::vector<std::string> FetchSubjects() {
     std::vector<std::string> subjects;
@@ -107,6 +119,7 @@ class Pop3ModuleTest : public testing::Test {
 TEST_F(Pop3ModuleTest, FetchesIntoTheStoreAndDeletesOnTheServer) {
   Login("module", "secret", false);
   EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"dots", "Second through the module"}));
+  EXPECT_EQ(TemporaryFiles(), 0);
   EXPECT_TRUE(FetchSubjects().empty());
 }
 
