@@ -48,6 +48,10 @@ MessageObject* MessageObject::Embedded(AttachObject* parent, mapistore::MessageC
 
 MessageObject::~MessageObject() {
   if (parent_) parent_->Release();
+  if (held_ && stored_) {   // saved by a transport and never delivered: discarded
+    uint32_t done = 0;
+    open_->store().DeleteMessages(mapistore::kHeldMessages, {number_}, done);
+  }
 }
 
 SCODE MessageObject::Current(PropBag& out) {
@@ -101,15 +105,17 @@ SCODE MessageObject::Save(ULONG flags) {
     parent_->PutEmbedded(content_);
     return S_OK;
   }
-  if (held_ && !(flags & MAPI_SPOOLER_DELIVER)) return S_OK;   // referenced files are in; the rest waits
-  held_ = false;
+  // Inbound mail is saved held, out of every folder, until the spooler delivers it.
+  bool stays_held = held_ && !(flags & MAPI_SPOOLER_DELIVER);
   mapistore::Store& s = open_->store();
   const mapistore::MessageState* state = s.message(number_);
   if (stored_ && !state) return MAPI_E_OBJECT_DELETED;   // deleted since it was opened
-  if (state) folder_ = state->folder;                    // it may have been moved since
-  sc = s.SaveMessage(number_, folder_, content_, delivery_ && !stored_);
-  if (sc == S_OK) stored_ = true;
-  return sc;
+  if (state && state->folder != mapistore::kHeldMessages) folder_ = state->folder;   // it may have been moved since
+  sc = s.SaveMessage(number_, stays_held ? mapistore::kHeldMessages : folder_, content_, delivery_ && !stays_held);
+  if (sc != S_OK) return sc;
+  stored_ = true;
+  held_ = stays_held;
+  return S_OK;
 }
 
 void MessageObject::PutAttachment(const mapistore::Attachment& a) {

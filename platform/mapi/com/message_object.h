@@ -16,7 +16,7 @@ class AttachObject;
 class MessageObject : public PropObject<IMessage> {
  public:
   static SCODE OpenSaved(std::shared_ptr<OpenStore> open, uint64_t number, MessageObject*& out);
-  // `held`: saves stay in memory until one with MAPI_SPOOLER_DELIVER.
+  // `held`: saves keep it in the store but in no folder until one with MAPI_SPOOLER_DELIVER.
   static MessageObject* CreateIn(std::shared_ptr<OpenStore> open, uint64_t folder, bool held = false);
   static MessageObject* Embedded(AttachObject* parent, mapistore::MessageContent content);
 
@@ -49,7 +49,7 @@ class MessageObject : public PropObject<IMessage> {
   uint64_t number_ = 0;
   uint64_t folder_ = 0;
   bool delivery_ = false;   // created in the receive folder: its first save is new mail
-  bool held_ = false;       // not in the store until the spooler delivers it
+  bool held_ = false;       // saved out of every folder until the spooler delivers it
   bool stored_ = false;     // the store holds it (opened from the store, or saved once)
   AttachObject* parent_ = nullptr;   // an embedded message's attachment (one reference held)
   mapistore::MessageContent content_;

@@ -154,7 +154,7 @@
 #define KEEP_OPEN_READONLY 0x00000001  // SaveChanges
 #define KEEP_OPEN_READWRITE 0x00000002 // SaveChanges
 // The stand-in's own, for the spooler: a message created with MAPI_SPOOLER_INBOUND stays out of its folder
-// (saves keep it in memory) until a SaveChanges with MAPI_SPOOLER_DELIVER.
+// (its saves are kept in the store, listed by no folder) until a SaveChanges with MAPI_SPOOLER_DELIVER.
 #define MAPI_SPOOLER_INBOUND 0x00010000 // CreateMessage
 #define MAPI_SPOOLER_DELIVER 0x00010000 // SaveChanges
 #define MODRECIP_ADD 0x00000001        // ModifyRecipients

@@ -232,7 +232,21 @@ SCODE Store::Load() {
     }
     return Commit(ops);
   }
-  return Replay(FileSource(*file_), writable());
+  SCODE sc = Replay(FileSource(*file_), writable());
+  if (sc == S_OK && writable()) sc = DeliverHeldMessages();
+  return sc;
+}
+
+SCODE Store::DeliverHeldMessages() {
+  std::vector<Op> ops;
+  for (uint64_t id : MessagesIn(kHeldMessages)) {
+    Op op;
+    op.code = kMoveMessage;
+    op.id = id;
+    op.folder = receive_folder();
+    ops.push_back(op);
+  }
+  return ops.empty() ? S_OK : Commit(ops);
 }
 
 SCODE Store::Verify(const std::string& image) {
@@ -358,13 +372,15 @@ bool Store::Apply(const Op& op, uint64_t content_at, std::vector<Event>* events)
       return true;
     }
     case kPutMessage: {
-      if (!folder(op.folder) || op.id == 0) return false;
+      if ((op.folder != kHeldMessages && !folder(op.folder)) || op.id == 0) return false;
       auto it = messages_.find(op.id);
       bool is_new = it == messages_.end();
-      if (!is_new && it->second.folder != op.folder) return false;
+      uint64_t was = is_new ? op.folder : it->second.folder;
+      if (was != op.folder && was != kHeldMessages) return false;   // only held mail enters a folder here
+      if (was != op.folder) by_folder_[was].erase(op.id);
       messages_[op.id] = MessageState{op.id, op.folder, op.props, content_at, op.content_size};
       by_folder_[op.folder].insert(op.id);
-      emit(Event::MessageEvent, is_new ? Change::Added : Change::Modified, op.id, op.folder);
+      emit(Event::MessageEvent, is_new || was != op.folder ? Change::Added : Change::Modified, op.id, op.folder);
       return true;
     }
     case kMoveMessage: {
@@ -682,16 +698,17 @@ SCODE Store::LoadContent(uint64_t id, MessageContent& out) const {
 }
 
 SCODE Store::SaveMessage(uint64_t id, uint64_t folder_id, const MessageContent& content, bool delivered) {
-  if (!folder(folder_id)) return MAPI_E_NOT_FOUND;
+  if (folder_id != kHeldMessages && !folder(folder_id)) return MAPI_E_NOT_FOUND;
   const MessageState* old = message(id);
-  if (old && old->folder != folder_id) return MAPI_E_OBJECT_DELETED;
+  bool was_held = old && old->folder == kHeldMessages;
+  if (old && old->folder != folder_id && !was_held) return MAPI_E_OBJECT_DELETED;
   std::vector<Op> ops(1);
   ops[0].code = kPutMessage;
   ops[0].id = id;
   ops[0].folder = folder_id;
   ops[0].props = Summarize(content.props);
   ops[0].content = SerializeContent(content);
-  bool fresh = !old;
+  bool fresh = !old || (was_held && folder_id != kHeldMessages);
   SCODE sc = Commit(ops);
   if (sc == S_OK && fresh && delivered && folder_id == receive_folder())
     Fire({Event{Event::NewMailEvent, Change::Added, id, folder_id}});
@@ -741,7 +758,7 @@ SCODE Store::CopyMessages(uint64_t from, const std::vector<uint64_t>& ids, uint6
 
 SCODE Store::DeleteMessages(uint64_t from, const std::vector<uint64_t>& ids, uint32_t& done) {
   done = 0;
-  if (!folder(from)) return MAPI_E_NOT_FOUND;
+  if (from != kHeldMessages && !folder(from)) return MAPI_E_NOT_FOUND;
   bool skipped;
   std::vector<Op> ops;
   for (uint64_t id : PresentIn(from, ids, skipped)) {

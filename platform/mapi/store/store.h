@@ -52,6 +52,9 @@ class StoreListener {
 
 constexpr uint64_t kRootFolder = 1;
 constexpr uint64_t kInTray = 2;
+// Inbound mail that a transport has saved and the spooler has not yet delivered: kept in the file, listed by
+// no folder. What a crash leaves here goes into the receive folder when the store next opens for writing.
+constexpr uint64_t kHeldMessages = 0;
 
 class Store {
  public:
@@ -84,7 +87,8 @@ class Store {
   const MessageState* message(uint64_t id) const;
   uint64_t NewMessageNumber() { return next_number_++; }
   SCODE LoadContent(uint64_t id, MessageContent& out) const;
-  // Creates or replaces the message. New mail fires when `delivered` and it lands in the receive folder.
+  // Creates or replaces the message; a held message may go into its folder this way. New mail fires when
+  // `delivered` and it lands in the receive folder.
   SCODE SaveMessage(uint64_t id, uint64_t folder, const MessageContent& content, bool delivered);
   // Messages not in `from` are skipped (MAPI_W_ERRORS_RETURNED); the rest move or copy in one record.
   SCODE CopyMessages(uint64_t from, const std::vector<uint64_t>& ids, uint64_t to, bool move, uint32_t& done);
@@ -122,6 +126,7 @@ class Store {
   SCODE Replay(const Source& source, bool repair);
   Store() = default;
   SCODE Load();
+  SCODE DeliverHeldMessages();
   SCODE Commit(std::vector<Op>& ops);
   static Op PutFolderOp(const FolderState& f);   // writes the folder as it is
   static std::string EncodeRecord(std::vector<Op>& ops, std::vector<size_t>& content_offsets);

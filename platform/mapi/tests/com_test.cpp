@@ -276,6 +276,9 @@ TEST_F(ComTest, AnInboundMessageAppearsAndIsNewMailOnlyWhenDelivered) {
   m->Release();   // a reception that failed: never delivered, nothing left
   ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
   EXPECT_EQ(rows, 1u);
+  std::shared_ptr<mapicom::OpenStore> open;
+  ASSERT_EQ(mapicom::OpenStore::Get(dir_, "Local Store", "store-id", true, open), S_OK);
+  EXPECT_TRUE(open->store().MessagesIn(mapistore::kHeldMessages).empty());
   table->Release();
   connection->Release();
 }

@@ -117,6 +117,39 @@ TEST_F(StoreTest, DeleteMessagesRemovesThemForGood) {
   EXPECT_EQ(s->MessagesIn(kInTray).size(), 1u);
 }
 
+// Inbound mail a transport has saved is in the file but in no folder; delivery puts it in the receive folder
+// as new mail, a discard removes it, and what a crash leaves held is delivered at the next open.
+TEST_F(StoreTest, HeldMailIsKeptOutOfTheFoldersUntilDeliveredAndACrashDeliversIt) {
+  struct NewMail : StoreListener {
+    void OnFolderChange(Change, uint64_t, uint64_t) override {}
+    void OnMessageChange(Change, uint64_t, uint64_t) override {}
+    void OnNewMail(uint64_t, uint64_t) override { ++count; }
+    int count = 0;
+  } newMail;
+  uint64_t delivered, discarded, leftByACrash;
+  {
+    auto s = OpenStore();
+    s->AddListener(&newMail);
+    delivered = AddMessage(*s, kHeldMessages, "delivered");
+    discarded = AddMessage(*s, kHeldMessages, "discarded");
+    leftByACrash = AddMessage(*s, kHeldMessages, "left by a crash");
+    EXPECT_TRUE(s->MessagesIn(kInTray).empty());
+    EXPECT_EQ(s->SaveMessage(delivered, kInTray, SimpleMessage("delivered"), true), S_OK);
+    EXPECT_EQ(s->SaveMessage(delivered, kInTray, SimpleMessage("delivered"), true), S_OK);
+    EXPECT_EQ(newMail.count, 1);
+    uint32_t done = 0;
+    EXPECT_EQ(s->DeleteMessages(kHeldMessages, {discarded}, done), S_OK);
+    EXPECT_EQ(s->MessagesIn(kInTray), std::set<uint64_t>{delivered});
+    EXPECT_EQ(s->SaveMessage(delivered, kHeldMessages, SimpleMessage("delivered"), false), MAPI_E_OBJECT_DELETED);
+    s->RemoveListener(&newMail);
+  }
+  auto s = OpenStore();
+  EXPECT_EQ(s->MessagesIn(kInTray), (std::set<uint64_t>{delivered, leftByACrash}));
+  EXPECT_TRUE(s->MessagesIn(kHeldMessages).empty());
+  EXPECT_EQ(s->message(discarded), nullptr);
+  EXPECT_EQ(Subject(*s, leftByACrash), "left by a crash");
+}
+
 TEST_F(StoreTest, FolderCreateCopyMoveRenameAndDelete) {
   auto s = OpenStore();
   uint64_t work, sub;

@@ -73,7 +73,8 @@ SCODE StoreSpool::DeliverInbound(LPMESSAGE message) {
   return message->SaveChanges(KEEP_OPEN_READWRITE | MAPI_SPOOLER_DELIVER);
 }
 
-// An inbound message is held out of the store until DeliverInbound: a failed one leaves nothing to remove.
+// An inbound message stays out of every folder until DeliverInbound; one that is not delivered is removed
+// when it is released.
 void StoreSpool::DiscardInbound(LPMESSAGE) {}
 
 void StoreSpool::CollectSubmitted(const std::string& folderId, std::vector<std::string>& out) {
