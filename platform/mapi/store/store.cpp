@@ -238,15 +238,10 @@ SCODE Store::Load() {
 }
 
 SCODE Store::DeliverHeldMessages() {
-  std::vector<Op> ops;
-  for (uint64_t id : MessagesIn(kHeldMessages)) {
-    Op op;
-    op.code = kMoveMessage;
-    op.id = id;
-    op.folder = receive_folder();
-    ops.push_back(op);
-  }
-  return ops.empty() ? S_OK : Commit(ops);
+  const std::set<uint64_t>& held = MessagesIn(kHeldMessages);
+  if (held.empty()) return S_OK;
+  uint32_t done = 0;
+  return CopyMessages(kHeldMessages, {held.begin(), held.end()}, receive_folder(), true, done);
 }
 
 SCODE Store::Verify(const std::string& image) {
@@ -372,7 +367,7 @@ bool Store::Apply(const Op& op, uint64_t content_at, std::vector<Event>* events)
       return true;
     }
     case kPutMessage: {
-      if ((op.folder != kHeldMessages && !folder(op.folder)) || op.id == 0) return false;
+      if (!HoldsMessages(op.folder) || op.id == 0) return false;
       auto it = messages_.find(op.id);
       bool is_new = it == messages_.end();
       uint64_t was = is_new ? op.folder : it->second.folder;
@@ -698,7 +693,7 @@ SCODE Store::LoadContent(uint64_t id, MessageContent& out) const {
 }
 
 SCODE Store::SaveMessage(uint64_t id, uint64_t folder_id, const MessageContent& content, bool delivered) {
-  if (folder_id != kHeldMessages && !folder(folder_id)) return MAPI_E_NOT_FOUND;
+  if (!HoldsMessages(folder_id)) return MAPI_E_NOT_FOUND;
   const MessageState* old = message(id);
   bool was_held = old && old->folder == kHeldMessages;
   if (old && old->folder != folder_id && !was_held) return MAPI_E_OBJECT_DELETED;
@@ -738,7 +733,7 @@ SCODE Store::CommitMessageOps(std::vector<Op>& ops, bool skipped, uint32_t& done
 
 SCODE Store::CopyMessages(uint64_t from, const std::vector<uint64_t>& ids, uint64_t to, bool move, uint32_t& done) {
   done = 0;
-  if (!folder(from) || !folder(to)) return MAPI_E_NOT_FOUND;
+  if (!HoldsMessages(from) || !folder(to)) return MAPI_E_NOT_FOUND;
   if (from == to) return MAPI_E_COLLISION;
   bool skipped;
   std::vector<Op> ops;
@@ -758,7 +753,7 @@ SCODE Store::CopyMessages(uint64_t from, const std::vector<uint64_t>& ids, uint6
 
 SCODE Store::DeleteMessages(uint64_t from, const std::vector<uint64_t>& ids, uint32_t& done) {
   done = 0;
-  if (from != kHeldMessages && !folder(from)) return MAPI_E_NOT_FOUND;
+  if (!HoldsMessages(from)) return MAPI_E_NOT_FOUND;
   bool skipped;
   std::vector<Op> ops;
   for (uint64_t id : PresentIn(from, ids, skipped)) {

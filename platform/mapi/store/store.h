@@ -127,6 +127,8 @@ class Store {
   Store() = default;
   SCODE Load();
   SCODE DeliverHeldMessages();
+  // A folder, or the place of held inbound mail.
+  bool HoldsMessages(uint64_t id) const { return id == kHeldMessages || folder(id); }
   SCODE Commit(std::vector<Op>& ops);
   static Op PutFolderOp(const FolderState& f);   // writes the folder as it is
   static std::string EncodeRecord(std::vector<Op>& ops, std::vector<size_t>& content_offsets);
