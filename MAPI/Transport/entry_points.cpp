@@ -70,8 +70,7 @@ HRESULT DeinitTransport(ULONG flags) {
   return S_OK;
 }
 
-HRESULT TransportLogon(IXPSupport* support, ULONG_PTR uiParam, LPSTR profileName, ULONG* flags,
-                       LPXPLOGON* sessionOut) {
+HRESULT TransportLogon(IXPSupport* support, ULONG_PTR uiParam, LPSTR profileName, ULONG* flags, LPXPLOGON* sessionOut) {
   Put<LPXPLOGON>(sessionOut, nullptr);
   if (!App().m_initialised) return MAPI_E_CALL_FAILED;
   if (!support) return MAPI_E_LOGON_FAILED;
@@ -92,8 +91,7 @@ HRESULT TransportLogon(IXPSupport* support, ULONG_PTR uiParam, LPSTR profileName
   return S_OK;
 }
 
-HRESULT AddressTypes(LPXPLOGON, ULONG* flags, ULONG* count, LPSTR** addressTypes, ULONG* uidCount,
-                     LPMAPIUID** uids) {
+HRESULT AddressTypes(LPXPLOGON, ULONG* flags, ULONG* count, LPSTR** addressTypes, ULONG* uidCount, LPMAPIUID** uids) {
   Put<ULONG>(flags, 0);
   Put<ULONG>(count, 1);
   Put<LPSTR*>(addressTypes, const_cast<LPSTR*>(kAddressTypes));

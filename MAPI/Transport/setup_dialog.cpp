@@ -141,8 +141,8 @@ void CTransportSetupDlg::OnRecvSetup() { RunModuleSetup(m_recvs); }
 void CTransportSetupDlg::OnHelp() { WinHelp(kSetupHelpContext); }
 
 bool CTransportSetupDlg::AskToReenter(const char* what, const char* examples) {
-  std::string text = std::string("It is best if you enter the full domain\nfor your ") + what + ".\ne.g.\n" +
-                     examples + "\n\nWould you like to re-enter your " + what + " ?";
+  std::string text = std::string("It is best if you enter the full domain\nfor your ") + what + ".\ne.g.\n" + examples +
+                     "\n\nWould you like to re-enter your " + what + " ?";
   return MessageBox(text.c_str(), "Warning", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 

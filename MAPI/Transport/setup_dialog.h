@@ -7,8 +7,7 @@
 
 class CTransportSetupDlg : public CDialog {
  public:
-  CTransportSetupDlg(const char* userName, const char* section, const char* profileFile, CXportDLL* app,
-                     CWnd* parent);
+  CTransportSetupDlg(const char* userName, const char* section, const char* profileFile, CXportDLL* app, CWnd* parent);
 
   // Writes the name and address and hands the login values to the reception module's SetDetails and
   // `deliveryValue` to the delivery module's, without showing anything.

@@ -6,9 +6,9 @@
 
 // The three MAPI memory routines of the module that copies.
 struct MapiAllocators {
-    LPALLOCATEBUFFER allocateBuffer;
-    LPALLOCATEMORE allocateMore;
-    LPFREEBUFFER freeBuffer;
+  LPALLOCATEBUFFER allocateBuffer;
+  LPALLOCATEMORE allocateMore;
+  LPFREEBUFFER freeBuffer;
 };
 
 // Counts the tags up to the 0 that ends them and writes them into one block from the program's own heap
@@ -17,12 +17,12 @@ LPSPropTagArray BuildPropTagArray(LPSPropTagArray* out, ULONG firstTag, ...);
 
 // Where one deep copy goes: the parent buffer the copies are chained to, the status, the target value.
 struct PropCopyContext {
-    LPVOID parent = nullptr;
-    SCODE status = 0;
-    LPSPropValue target = nullptr;
-    LPALLOCATEMORE allocateMore = nullptr;
+  LPVOID parent = nullptr;
+  SCODE status = 0;
+  LPSPropValue target = nullptr;
+  LPALLOCATEMORE allocateMore = nullptr;
 
-    static void Init(LPVOID parent, LPSPropValue target, PropCopyContext* context, LPALLOCATEMORE allocateMore);
+  static void Init(LPVOID parent, LPSPropValue target, PropCopyContext* context, LPALLOCATEMORE allocateMore);
 };
 
 // Copies the source value into the context's target; the result is in the context's status (0 = copied).

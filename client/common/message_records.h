@@ -7,22 +7,22 @@
 #include <windows.h>
 
 struct CMessageRef {
-    HWND listWindow = nullptr;
-    HWND readWindow = nullptr;
-    CString subject;
-    CString text2;
-    CString text3;
-    WORD hasNext = 0;
-    WORD hasPrevious = 0;
-    WORD flag3 = 0;
-    DWORD value = 0;
+  HWND listWindow = nullptr;
+  HWND readWindow = nullptr;
+  CString subject;
+  CString text2;
+  CString text3;
+  WORD hasNext = 0;
+  WORD hasPrevious = 0;
+  WORD flag3 = 0;
+  DWORD value = 0;
 };
 
 // From, To, Cc, Subject, Date: the order in which the page-setup tokens read them.
 struct CHeaderFields {
-    CString from;
-    CString to;
-    CString cc;
-    CString subject;
-    CString date;
+  CString from;
+  CString to;
+  CString cc;
+  CString subject;
+  CString date;
 };

@@ -23,104 +23,104 @@ using Clock = std::chrono::steady_clock;
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 [[noreturn]] void Fail(const char* what, HRESULT hr) {
-    std::fprintf(stderr, "converter_bench: %s failed (0x%08lX)\n", what, static_cast<unsigned long>(hr));
-    std::exit(1);
+  std::fprintf(stderr, "converter_bench: %s failed (0x%08lX)\n", what, static_cast<unsigned long>(hr));
+  std::exit(1);
 }
 
 struct InputFile {
-    std::string path;
-    unsigned long long size;
+  std::string path;
+  unsigned long long size;
 };
 
 std::vector<InputFile> ListFolder(const std::string& folder) {
-    std::vector<InputFile> files;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return files;
-    do {
-        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-        files.push_back({folder + "\\" + found.cFileName,
-                         (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow});
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    std::sort(files.begin(), files.end(), [](const InputFile& a, const InputFile& b) { return a.path < b.path; });
-    return files;
+  std::vector<InputFile> files;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do {
+    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+    files.push_back({folder + "\\" + found.cFileName,
+                     (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow});
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  std::sort(files.begin(), files.end(), [](const InputFile& a, const InputFile& b) { return a.path < b.path; });
+  return files;
 }
 
 IMAPIFolder* OpenReceiveFolder(mapicom::MsgStoreObject* store) {
-    ULONG size = 0;
-    LPENTRYID id = nullptr;
-    HRESULT hr = store->GetReceiveFolder(nullptr, 0, &size, &id);
-    if (FAILED(hr)) Fail("GetReceiveFolder", hr);
-    ULONG type = 0;
-    LPUNKNOWN folder = nullptr;
-    hr = store->OpenEntry(size, id, nullptr, MAPI_MODIFY, &type, &folder);
-    if (FAILED(hr)) Fail("OpenEntry", hr);
-    mapicom::Free(id);
-    return reinterpret_cast<IMAPIFolder*>(folder);
+  ULONG size = 0;
+  LPENTRYID id = nullptr;
+  HRESULT hr = store->GetReceiveFolder(nullptr, 0, &size, &id);
+  if (FAILED(hr)) Fail("GetReceiveFolder", hr);
+  ULONG type = 0;
+  LPUNKNOWN folder = nullptr;
+  hr = store->OpenEntry(size, id, nullptr, MAPI_MODIFY, &type, &folder);
+  if (FAILED(hr)) Fail("OpenEntry", hr);
+  mapicom::Free(id);
+  return reinterpret_cast<IMAPIFolder*>(folder);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: converter_bench INPUT-FOLDER STORE-FOLDER TEMP-FOLDER\n");
-        return 2;
-    }
-    // Parts too large for a property go to files in TMP.
-    SetEnvironmentVariableA("TMP", argv[3]);
-    std::vector<InputFile> files = ListFolder(argv[1]);
-    if (files.empty()) {
-        std::fprintf(stderr, "converter_bench: no file in %s\n", argv[1]);
-        return 1;
-    }
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: converter_bench INPUT-FOLDER STORE-FOLDER TEMP-FOLDER\n");
+    return 2;
+  }
+  // Parts too large for a property go to files in TMP.
+  SetEnvironmentVariableA("TMP", argv[3]);
+  std::vector<InputFile> files = ListFolder(argv[1]);
+  if (files.empty()) {
+    std::fprintf(stderr, "converter_bench: no file in %s\n", argv[1]);
+    return 1;
+  }
 
-    FakeSupport support;
-    support.allocators = {mapicom::LocalAllocateBuffer, mapicom::LocalAllocateMore, mapicom::LocalFreeBuffer};
-    std::shared_ptr<mapicom::OpenStore> open;
-    HRESULT hr = mapicom::OpenStore::Get(argv[2], "Benchmark Store", "bench-store", true, open);
-    if (FAILED(hr)) Fail("OpenStore", hr);
-    auto* store = new mapicom::MsgStoreObject(open);
-    IMAPIFolder* folder = OpenReceiveFolder(store);
+  FakeSupport support;
+  support.allocators = {mapicom::LocalAllocateBuffer, mapicom::LocalAllocateMore, mapicom::LocalFreeBuffer};
+  std::shared_ptr<mapicom::OpenStore> open;
+  HRESULT hr = mapicom::OpenStore::Get(argv[2], "Benchmark Store", "bench-store", true, open);
+  if (FAILED(hr)) Fail("OpenStore", hr);
+  auto* store = new mapicom::MsgStoreObject(open);
+  IMAPIFolder* folder = OpenReceiveFolder(store);
 
-    double openTime = 0, populateTime = 0, saveTime = 0;
-    unsigned long long bytes = 0;
-    int converted = 0;
-    Clock::time_point start = Clock::now();
-    for (const InputFile& file : files) {
-        IMessage* message = nullptr;
-        hr = folder->CreateMessage(nullptr, 0, &message);
-        if (FAILED(hr)) Fail("CreateMessage", hr);
-        bool ok;
-        {
-            CMimeMsg converter(&support, true, nullptr);
-            uint32_t parts = 0;
-            Clock::time_point phase = Clock::now();
-            ok = converter.OpenMessage(message, file.path, &parts) == message;
-            openTime += Since(phase);
-            phase = Clock::now();
-            if (ok && parts > 0) ok = converter.PopulateMessageAttachments();
-            populateTime += Since(phase);
-        }
-        Clock::time_point phase = Clock::now();
-        if (ok) ok = SUCCEEDED(message->SaveChanges(0));
-        saveTime += Since(phase);
-        message->Release();
-        if (!ok) {
-            std::fprintf(stderr, "converter_bench: %s was not converted\n", file.path.c_str());
-            continue;
-        }
-        ++converted;
-        bytes += file.size;
+  double openTime = 0, populateTime = 0, saveTime = 0;
+  unsigned long long bytes = 0;
+  int converted = 0;
+  Clock::time_point start = Clock::now();
+  for (const InputFile& file : files) {
+    IMessage* message = nullptr;
+    hr = folder->CreateMessage(nullptr, 0, &message);
+    if (FAILED(hr)) Fail("CreateMessage", hr);
+    bool ok;
+    {
+      CMimeMsg converter(&support, true, nullptr);
+      uint32_t parts = 0;
+      Clock::time_point phase = Clock::now();
+      ok = converter.OpenMessage(message, file.path, &parts) == message;
+      openTime += Since(phase);
+      phase = Clock::now();
+      if (ok && parts > 0) ok = converter.PopulateMessageAttachments();
+      populateTime += Since(phase);
     }
-    double total = Since(start);
-    folder->Release();
-    store->Release();
+    Clock::time_point phase = Clock::now();
+    if (ok) ok = SUCCEEDED(message->SaveChanges(0));
+    saveTime += Since(phase);
+    message->Release();
+    if (!ok) {
+      std::fprintf(stderr, "converter_bench: %s was not converted\n", file.path.c_str());
+      continue;
+    }
+    ++converted;
+    bytes += file.size;
+  }
+  double total = Since(start);
+  folder->Release();
+  store->Release();
 
-    double megabytes = bytes / 1048576.0;
-    std::printf("%d of %zu messages, %.1f MB in %.3f s: %.0f messages/s, %.1f MB/s\n", converted, files.size(),
-                megabytes, total, converted / total, megabytes / total);
-    std::printf("phases: open %.3f s, attachments %.3f s, save %.3f s\n", openTime, populateTime, saveTime);
-    std::printf("seconds %.6f\n", total);
-    return converted == static_cast<int>(files.size()) ? 0 : 1;
+  double megabytes = bytes / 1048576.0;
+  std::printf("%d of %zu messages, %.1f MB in %.3f s: %.0f messages/s, %.1f MB/s\n", converted, files.size(), megabytes,
+              total, converted / total, megabytes / total);
+  std::printf("phases: open %.3f s, attachments %.3f s, save %.3f s\n", openTime, populateTime, saveTime);
+  std::printf("seconds %.6f\n", total);
+  return converted == static_cast<int>(files.size()) ? 0 : 1;
 }

@@ -9,15 +9,15 @@
 class MimeContext;
 
 struct ParsedAddress {
-    bool parsed = false;            // false: rawText holds the text that failed
-    std::string rawText;
-    std::string displayName;        // encoded words decoded, ";" removed
-    std::optional<std::string> address;  // none for "<>"
-    std::optional<std::vector<uint8_t>> entryId;  // from "[n:hex]" outside receive mode
-    bool inGroup = false;
-    bool more = false;              // a comma followed
-    bool nameIsAddress = false;
-    bool resolvable = true;         // cleared by "<>" and "[]"
+  bool parsed = false;  // false: rawText holds the text that failed
+  std::string rawText;
+  std::string displayName;                      // encoded words decoded, ";" removed
+  std::optional<std::string> address;           // none for "<>"
+  std::optional<std::vector<uint8_t>> entryId;  // from "[n:hex]" outside receive mode
+  bool inGroup = false;
+  bool more = false;  // a comma followed
+  bool nameIsAddress = false;
+  bool resolvable = true;  // cleared by "<>" and "[]"
 };
 
 bool ParseDomain(const char*& p, std::string* out);

@@ -4,12 +4,12 @@
 namespace base64_alphabet {
 
 struct Table {
-    signed char values[256];
-    constexpr Table() : values() {
-        for (int i = 0; i < 256; ++i) values[i] = -1;
-        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-        for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
-    }
+  signed char values[256];
+  constexpr Table() : values() {
+    for (int i = 0; i < 256; ++i) values[i] = -1;
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (int i = 0; i < 64; ++i) values[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
+  }
 };
 inline constexpr Table kTable;
 

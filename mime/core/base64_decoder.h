@@ -9,26 +9,26 @@
 #include <string>
 
 class Base64Decoder {
-public:
-    explicit Base64Decoder(const MimeContext& context) : context_(context) {}
+ public:
+  explicit Base64Decoder(const MimeContext& context) : context_(context) {}
 
-    // Decodes the bytes onto out; the state carries over from one call to the next.
-    void Decode(const char* data, size_t size, std::string& out);
-    // Ends the data: a group left incomplete is dropped with a warning.
-    void Finish();
-    bool Ended() const { return ended_; }
+  // Decodes the bytes onto out; the state carries over from one call to the next.
+  void Decode(const char* data, size_t size, std::string& out);
+  // Ends the data: a group left incomplete is dropped with a warning.
+  void Finish();
+  bool Ended() const { return ended_; }
 
-private:
-    void WarnOnce(bool& shown, const std::string& text);
+ private:
+  void WarnOnce(bool& shown, const std::string& text);
 
-    const MimeContext& context_;
-    uint32_t group_ = 0;
-    int filled_ = 0;
-    bool ended_ = false;
-    bool warnedBlank_ = false;
-    bool warnedInvalid_ = false;
-    bool warnedTermination_ = false;
-    bool warnedShort_ = false;
+  const MimeContext& context_;
+  uint32_t group_ = 0;
+  int filled_ = 0;
+  bool ended_ = false;
+  bool warnedBlank_ = false;
+  bool warnedInvalid_ = false;
+  bool warnedTermination_ = false;
+  bool warnedShort_ = false;
 };
 
 // Decodes length bytes of in, from its current position, into out. False on a read or write failure.

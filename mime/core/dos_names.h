@@ -5,13 +5,13 @@
 #include <string>
 
 enum DosNameResult {
-    kDosNameValid = 0,
-    kDosNameEmpty = 1,
-    kDosNameBadExtension = 2,
-    kDosNameTooLong = 3,
-    kDosNameNoExtensionAllowed = 4,
-    kDosNameBadCharacter = 5,
-    kDosNameNoDrive = 6,
+  kDosNameValid = 0,
+  kDosNameEmpty = 1,
+  kDosNameBadExtension = 2,
+  kDosNameTooLong = 3,
+  kDosNameNoExtensionAllowed = 4,
+  kDosNameBadCharacter = 5,
+  kDosNameNoDrive = 6,
 };
 
 constexpr unsigned kDosExtensionAllowed = 0x01;

@@ -7,13 +7,13 @@ struct MimeBodyPart;
 
 // Access types in this order; their index is what GetAccessType returns.
 enum ExternalAccessType {
-    kAccessLocalFile = 0,
-    kAccessAfs,
-    kAccessAnonFtp,
-    kAccessFtp,
-    kAccessTftp,
-    kAccessMailServer,
-    kAccessUnknown,  // a name not in the list
+  kAccessLocalFile = 0,
+  kAccessAfs,
+  kAccessAnonFtp,
+  kAccessFtp,
+  kAccessTftp,
+  kAccessMailServer,
+  kAccessUnknown,  // a name not in the list
 };
 
 // The index of the access-type= parameter; kAccessUnknown for another name, -1 when it is missing.

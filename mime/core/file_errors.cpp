@@ -3,8 +3,8 @@
 namespace {
 
 struct FileError {
-    const char* text;
-    uint32_t scode;
+  const char* text;
+  uint32_t scode;
 };
 
 const FileError kFileErrors[] = {
@@ -27,8 +27,8 @@ const FileError kFileErrors[] = {
 constexpr int kGenericCause = 1;
 
 const FileError& Lookup(int cause) {
-    int count = static_cast<int>(sizeof kFileErrors / sizeof kFileErrors[0]);
-    return kFileErrors[cause >= 0 && cause < count ? cause : kGenericCause];
+  int count = static_cast<int>(sizeof kFileErrors / sizeof kFileErrors[0]);
+  return kFileErrors[cause >= 0 && cause < count ? cause : kGenericCause];
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 struct HeaderMapping {
-    const char* name;  // with its colon; "" for a slot without a header field
-    uint32_t tag;
+  const char* name;  // with its colon; "" for a slot without a header field
+  uint32_t tag;
 };
 
 constexpr int kHeaderRows = 97;
@@ -14,13 +14,13 @@ constexpr int kHeaderPropertySlots = 60;
 
 // Rows the header routines refer to by number.
 enum HeaderRow {
-    kRowSubject = 33,
-    kRowMessageSize = 35,
-    kRowReadReceipt = 57,
-    kRowPartContentType = 93,
-    kRowPartTransferEncoding = 94,
-    kRowPartContentId = 95,
-    kRowPartDescription = 96,
+  kRowSubject = 33,
+  kRowMessageSize = 35,
+  kRowReadReceipt = 57,
+  kRowPartContentType = 93,
+  kRowPartTransferEncoding = 94,
+  kRowPartContentId = 95,
+  kRowPartDescription = 96,
 };
 
 // 97 rows and an end row with an empty name and tag 0.

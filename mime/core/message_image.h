@@ -5,18 +5,17 @@
 #include <utility>
 
 class MessageImage {
-public:
-    MessageImage() = default;
-    MessageImage(std::string name, std::string bytes)
-        : name_(std::move(name)), bytes_(std::move(bytes)), loaded_(true) {}
+ public:
+  MessageImage() = default;
+  MessageImage(std::string name, std::string bytes) : name_(std::move(name)), bytes_(std::move(bytes)), loaded_(true) {}
 
-    bool Loaded() const { return loaded_; }
-    bool Holds(const std::string& name) const { return loaded_ && name == name_; }
-    const std::string& Name() const { return name_; }
-    const std::string& Bytes() const { return bytes_; }
+  bool Loaded() const { return loaded_; }
+  bool Holds(const std::string& name) const { return loaded_ && name == name_; }
+  const std::string& Name() const { return name_; }
+  const std::string& Bytes() const { return bytes_; }
 
-private:
-    std::string name_;
-    std::string bytes_;
-    bool loaded_ = false;
+ private:
+  std::string name_;
+  std::string bytes_;
+  bool loaded_ = false;
 };

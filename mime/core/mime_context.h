@@ -7,57 +7,58 @@
 #include <utility>
 
 enum class MimeBoxKind {
-    Error,          // "MIME Conversion Error"
-    Warning,        // "MIME Conversion Warning"
-    Notice,         // "Message from MIME Conversion"
-    PartFileError,  // "MIME conversion error": a part file that cannot be opened
+  Error,          // "MIME Conversion Error"
+  Warning,        // "MIME Conversion Warning"
+  Notice,         // "Message from MIME Conversion"
+  PartFileError,  // "MIME conversion error": a part file that cannot be opened
 };
 
 const char* MimeBoxTitle(MimeBoxKind kind);
 
 // Warning groups of the warning mask (a set bit switches the group off).
 enum MimeWarningGroup : uint16_t {
-    kWarnNonConformity = 0x01,
-    kWarnOctetSecurity = 0x02,
-    kWarnCharacterSet = 0x20,
+  kWarnNonConformity = 0x01,
+  kWarnOctetSecurity = 0x02,
+  kWarnCharacterSet = 0x20,
 };
 
 // What the converter's surroundings provide: the message boxes, and the spooler's yield in long loops.
 class MimeHost {
-public:
-    virtual void Show(MimeBoxKind kind, const std::string& text) = 0;
-    virtual void YieldToSpooler() = 0;
+ public:
+  virtual void Show(MimeBoxKind kind, const std::string& text) = 0;
+  virtual void YieldToSpooler() = 0;
 
-protected:
-    ~MimeHost() = default;
+ protected:
+  ~MimeHost() = default;
 };
 
 // What the parsers of one conversion need to know about it: where and what to report, whether the converter
 // receives mail, and the default character set.
 class MimeContext {
-public:
-    MimeContext(MimeHost* host, uint16_t warningFlags, bool receiveMode,
-                std::string defaultCharset = "ISO-8859-1")
-        : host_(host), warningFlags_(warningFlags), receiveMode_(receiveMode),
-          defaultCharset_(std::move(defaultCharset)) {}
+ public:
+  MimeContext(MimeHost* host, uint16_t warningFlags, bool receiveMode, std::string defaultCharset = "ISO-8859-1")
+      : host_(host),
+        warningFlags_(warningFlags),
+        receiveMode_(receiveMode),
+        defaultCharset_(std::move(defaultCharset)) {}
 
-    void Error(const std::string& text) const { Show(MimeBoxKind::Error, text); }
-    void Notice(const std::string& text) const { Show(MimeBoxKind::Notice, text); }
-    void Warning(uint16_t group, const std::string& text) const {
-        if ((warningFlags_ & group) == 0) Show(MimeBoxKind::Warning, text);
-    }
-    void Show(MimeBoxKind kind, const std::string& text) const {
-        if (host_ != nullptr) host_->Show(kind, text);
-    }
-    void YieldToSpooler() const {
-        if (host_ != nullptr) host_->YieldToSpooler();
-    }
-    bool ReceiveMode() const { return receiveMode_; }
-    const std::string& DefaultCharset() const { return defaultCharset_; }
+  void Error(const std::string& text) const { Show(MimeBoxKind::Error, text); }
+  void Notice(const std::string& text) const { Show(MimeBoxKind::Notice, text); }
+  void Warning(uint16_t group, const std::string& text) const {
+    if ((warningFlags_ & group) == 0) Show(MimeBoxKind::Warning, text);
+  }
+  void Show(MimeBoxKind kind, const std::string& text) const {
+    if (host_ != nullptr) host_->Show(kind, text);
+  }
+  void YieldToSpooler() const {
+    if (host_ != nullptr) host_->YieldToSpooler();
+  }
+  bool ReceiveMode() const { return receiveMode_; }
+  const std::string& DefaultCharset() const { return defaultCharset_; }
 
-private:
-    MimeHost* host_;
-    uint16_t warningFlags_;
-    bool receiveMode_;
-    std::string defaultCharset_;
+ private:
+  MimeHost* host_;
+  uint16_t warningFlags_;
+  bool receiveMode_;
+  std::string defaultCharset_;
 };

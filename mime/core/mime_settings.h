@@ -6,25 +6,25 @@
 
 // Reads one key of the profile section; the default when the key is absent.
 class ProfileSource {
-public:
-    virtual std::string GetString(const char* key, const char* defaultValue) const = 0;
+ public:
+  virtual std::string GetString(const char* key, const char* defaultValue) const = 0;
 
-protected:
-    ~ProfileSource() = default;
+ protected:
+  ~ProfileSource() = default;
 };
 
 struct MimeSettings {
-    std::string defaultCharacterSet = "ISO-8859-1";
-    std::string sevenBitTextEncoding = "7bit";
-    std::string eightBitTextEncoding = "quoted-printable";
-    bool encodeLongTextLines = true;
-    int32_t longLineLength = 80;
-    bool splitLargeMessages = false;
-    int32_t largeMessageSize = 64;
-    uint16_t warningFlags = 0xFFFF;  // a set bit switches a warning group off
-    bool chooseAlternativesByTableOrder = false;
-    std::string userDefaultsFile;    // the configuration files loaded
-    std::string systemDefaultsFile;
+  std::string defaultCharacterSet = "ISO-8859-1";
+  std::string sevenBitTextEncoding = "7bit";
+  std::string eightBitTextEncoding = "quoted-printable";
+  bool encodeLongTextLines = true;
+  int32_t longLineLength = 80;
+  bool splitLargeMessages = false;
+  int32_t largeMessageSize = 64;
+  uint16_t warningFlags = 0xFFFF;  // a set bit switches a warning group off
+  bool chooseAlternativesByTableOrder = false;
+  std::string userDefaultsFile;  // the configuration files loaded
+  std::string systemDefaultsFile;
 };
 
 // True for "true" and "yes" in any case; anything else is false.

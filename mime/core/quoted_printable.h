@@ -9,24 +9,24 @@
 #include <string>
 
 class QuotedPrintableDecoder {
-public:
-    // Decodes the bytes onto out; an escape cut by the end of the bytes waits for the next call.
-    void Decode(const char* data, size_t size, std::string& out);
-    // Ends the data: a "=" with less than two bytes after it and blanks left at the end are dropped.
-    bool Ended() const { return false; }
-    void Finish() {
-        carry_.clear();
-        blanks_.clear();
-    }
+ public:
+  // Decodes the bytes onto out; an escape cut by the end of the bytes waits for the next call.
+  void Decode(const char* data, size_t size, std::string& out);
+  // Ends the data: a "=" with less than two bytes after it and blanks left at the end are dropped.
+  bool Ended() const { return false; }
+  void Finish() {
+    carry_.clear();
+    blanks_.clear();
+  }
 
-private:
-    // Handles the byte at data[i]; gives how many bytes were used, 0 when more bytes are needed.
-    size_t Step(const char* data, size_t i, size_t size, std::string& out);
+ private:
+  // Handles the byte at data[i]; gives how many bytes were used, 0 when more bytes are needed.
+  size_t Step(const char* data, size_t i, size_t size, std::string& out);
 
-    std::string carry_;   // the start of an escape cut by the end of the previous bytes
-    std::string blanks_;  // blanks and tabs not yet known to stand inside the line
-    bool lineBreakWrites_ = true;
-    bool skipLineFeed_ = false;
+  std::string carry_;   // the start of an escape cut by the end of the previous bytes
+  std::string blanks_;  // blanks and tabs not yet known to stand inside the line
+  bool lineBreakWrites_ = true;
+  bool skipLineFeed_ = false;
 };
 
 // Decodes length bytes of in, from its current position, into out, yielding to the spooler after each

@@ -7,9 +7,9 @@
 
 // How a backslash inside a delimited item is treated.
 enum class Escapes {
-    Plain,    // an ordinary character
-    Keep,     // copied with the character after it, which never ends the item
-    Resolve,  // dropped; the character after it is copied as it is
+  Plain,    // an ordinary character
+  Keep,     // copied with the character after it, which never ends the item
+  Resolve,  // dropped; the character after it is copied as it is
 };
 
 // Length of the line break at p (CR LF, a lone LF or a lone CR), 0 when none stands there.
@@ -20,10 +20,10 @@ int LineBreakLength(const char* p);
 bool SkipCFWS(const char*& p);
 
 struct TokenStops {
-    bool specials;   // ( ) : and, unless slashesPass, / = ?
-    bool dot;        // .
-    bool backslash;  // '\'
-    bool slashesPass;
+  bool specials;   // ( ) : and, unless slashesPass, / = ?
+  bool dot;        // .
+  bool backslash;  // '\'
+  bool slashesPass;
 };
 bool ScanToken(const char*& p, std::string* out, TokenStops stops);
 bool ScanTokenWithSlashes(const char*& p, std::string* out);  // ( ) : . stop; / = ? \ pass

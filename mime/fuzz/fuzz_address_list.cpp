@@ -3,12 +3,12 @@
 #include "fuzz_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string text = FuzzText(data, size);
-    SilentHost host;
-    for (bool receiveMode : {false, true}) {
-        auto list = ParseAddressList(text.c_str(), MimeContext(&host, 0, receiveMode));
-        JoinDisplayNames(list, true);
-    }
-    MessageIdBytes(text.c_str());
-    return 0;
+  std::string text = FuzzText(data, size);
+  SilentHost host;
+  for (bool receiveMode : {false, true}) {
+    auto list = ParseAddressList(text.c_str(), MimeContext(&host, 0, receiveMode));
+    JoinDisplayNames(list, true);
+  }
+  MessageIdBytes(text.c_str());
+  return 0;
 }

@@ -3,11 +3,11 @@
 #include "fuzz_host.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SilentHost host;
-    MimeContext context(&host, 0, false);
-    ConversionTables tables;
-    size_t builtIn = tables.Conversions().size();
-    ParseConfigurationText(FuzzText(data, size), "FUZZ.CFG", tables, context);
-    if (tables.Conversions().size() != builtIn + tables.LoadedConversions()) __builtin_trap();
-    return 0;
+  SilentHost host;
+  MimeContext context(&host, 0, false);
+  ConversionTables tables;
+  size_t builtIn = tables.Conversions().size();
+  ParseConfigurationText(FuzzText(data, size), "FUZZ.CFG", tables, context);
+  if (tables.Conversions().size() != builtIn + tables.LoadedConversions()) __builtin_trap();
+  return 0;
 }

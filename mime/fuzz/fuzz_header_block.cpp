@@ -10,25 +10,25 @@
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SilentHost host;
-    MimeContext context(&host, 0, false);
-    MemoryMimeFile file(data, static_cast<uint32_t>(size));
-    CMimeLineReader reader;
-    reader.Attach(&file);
-    reader.ResetLine();
-    while (ReadHeaderLine(reader, true, false)) {
-    }
-    std::string block = reader.TakeLine().value_or("");
-    for (int row = 33; row < kHeaderRows; ++row) {
-        const char* line;
-        const char* body;
-        if (!FindHeaderField(HeaderTable[row].name, block.c_str(), &line, &body)) continue;
-        std::string value = FieldBody(body, true);
-        HeaderLongValue(value.c_str(), 0);
-        std::vector<uint8_t> bytes;
-        HeaderBinaryValue(value.c_str(), &bytes, context);
-    }
-    MimeBodyPart part;
-    GetPartHeaderFields(block, part, context);
-    return 0;
+  SilentHost host;
+  MimeContext context(&host, 0, false);
+  MemoryMimeFile file(data, static_cast<uint32_t>(size));
+  CMimeLineReader reader;
+  reader.Attach(&file);
+  reader.ResetLine();
+  while (ReadHeaderLine(reader, true, false)) {
+  }
+  std::string block = reader.TakeLine().value_or("");
+  for (int row = 33; row < kHeaderRows; ++row) {
+    const char* line;
+    const char* body;
+    if (!FindHeaderField(HeaderTable[row].name, block.c_str(), &line, &body)) continue;
+    std::string value = FieldBody(body, true);
+    HeaderLongValue(value.c_str(), 0);
+    std::vector<uint8_t> bytes;
+    HeaderBinaryValue(value.c_str(), &bytes, context);
+  }
+  MimeBodyPart part;
+  GetPartHeaderFields(block, part, context);
+  return 0;
 }

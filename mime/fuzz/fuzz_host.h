@@ -8,11 +8,11 @@
 #include <string>
 
 class SilentHost : public MimeHost {
-public:
-    void Show(MimeBoxKind, const std::string&) override {}
-    void YieldToSpooler() override {}
+ public:
+  void Show(MimeBoxKind, const std::string&) override {}
+  void YieldToSpooler() override {}
 };
 
 inline std::string FuzzText(const uint8_t* data, size_t size) {
-    return std::string(reinterpret_cast<const char*>(data), size);
+  return std::string(reinterpret_cast<const char*>(data), size);
 }

@@ -11,14 +11,14 @@
 #include <vector>
 
 struct FoundEntry {
-    std::vector<uint8_t> entryId;
-    std::string addressType;
+  std::vector<uint8_t> entryId;
+  std::string addressType;
 };
 
 struct BookEntryDetails {
-    std::string address;
-    std::string addressType;
-    std::optional<std::string> displayName;
+  std::string address;
+  std::string addressType;
+  std::optional<std::string> displayName;
 };
 
 // Equal without regard to case, or equal once a leading source route ("@relay:") is dropped.

@@ -10,37 +10,37 @@
 #include <vector>
 
 class HeaderProperties {
-public:
-    // The placeholder tag of a slot that holds no value yet (skipped by SetProps).
-    static constexpr ULONG kUnsetTag = 0x8181000A;
+ public:
+  // The placeholder tag of a slot that holds no value yet (skipped by SetProps).
+  static constexpr ULONG kUnsetTag = 0x8181000A;
 
-    HeaderProperties(const MapiAllocators& allocators, const MimeContext& context)
-        : allocators_(allocators), context_(context) {}
-    ~HeaderProperties();
-    HeaderProperties(const HeaderProperties&) = delete;
-    HeaderProperties& operator=(const HeaderProperties&) = delete;
+  HeaderProperties(const MapiAllocators& allocators, const MimeContext& context)
+      : allocators_(allocators), context_(context) {}
+  ~HeaderProperties();
+  HeaderProperties(const HeaderProperties&) = delete;
+  HeaderProperties& operator=(const HeaderProperties&) = delete;
 
-    // Allocates the slots and presets them; false when memory runs out.
-    bool Allocate();
-    LPSPropValue Values() const { return values_; }
-    bool IsSet(int row) const;
+  // Allocates the slots and presets them; false when memory runs out.
+  bool Allocate();
+  LPSPropValue Values() const { return values_; }
+  bool IsSet(int row) const;
 
-    // The first occurrence wins when onlyIfUnset is set; a null text changes nothing.
-    void SetHeaderProp(int row, const char* text, bool onlyIfUnset);
-    // Stores the tag in the slot and converts the text by the tag's type.
-    void HeaderValueToProp(int slot, ULONG tag, const char* text, bool unfold, ULONG defaultNumber);
-    // The message identifier of the field as the row's binary value (first occurrence wins).
-    void ConvertMessageID(int row, const char* text);
-    // The entry identifiers as the row's value: all of them for a multi-valued row, else the first.
-    void SetEntryIds(int row, const std::vector<std::vector<uint8_t>>& entryIds);
+  // The first occurrence wins when onlyIfUnset is set; a null text changes nothing.
+  void SetHeaderProp(int row, const char* text, bool onlyIfUnset);
+  // Stores the tag in the slot and converts the text by the tag's type.
+  void HeaderValueToProp(int slot, ULONG tag, const char* text, bool unfold, ULONG defaultNumber);
+  // The message identifier of the field as the row's binary value (first occurrence wins).
+  void ConvertMessageID(int row, const char* text);
+  // The entry identifiers as the row's value: all of them for a multi-valued row, else the first.
+  void SetEntryIds(int row, const std::vector<std::vector<uint8_t>>& entryIds);
 
-private:
-    LPVOID More(size_t size);
-    void AppendMultiValue(int slot, ULONG tag, const void* bytes, size_t size);
-    bool SetBinary(SPropValue& value, ULONG tag, const std::vector<uint8_t>& bytes);
+ private:
+  LPVOID More(size_t size);
+  void AppendMultiValue(int slot, ULONG tag, const void* bytes, size_t size);
+  bool SetBinary(SPropValue& value, ULONG tag, const std::vector<uint8_t>& bytes);
 
-    MapiAllocators allocators_;
-    const MimeContext& context_;
-    LPSPropValue values_ = nullptr;
-    std::vector<ULONG> capacity_;  // room in each multi-valued slot's array
+  MapiAllocators allocators_;
+  const MimeContext& context_;
+  LPSPropValue values_ = nullptr;
+  std::vector<ULONG> capacity_;  // room in each multi-valued slot's array
 };

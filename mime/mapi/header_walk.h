@@ -14,29 +14,29 @@
 
 // Up to one group of each kind (To, Cc, Bcc), in the order they were added; the groups are freed with it.
 class RecipientList {
-public:
-    explicit RecipientList(const MapiAllocators& allocators) : allocators_(allocators) {}
-    ~RecipientList();
-    RecipientList(const RecipientList&) = delete;
-    RecipientList& operator=(const RecipientList&) = delete;
+ public:
+  explicit RecipientList(const MapiAllocators& allocators) : allocators_(allocators) {}
+  ~RecipientList();
+  RecipientList(const RecipientList&) = delete;
+  RecipientList& operator=(const RecipientList&) = delete;
 
-    bool Has(ULONG recipientType) const;
-    void Add(LPADRLISTCOMP group);
-    LPADRLIST List() { return reinterpret_cast<LPADRLIST>(&list_); }
-    ULONG Count() const { return list_.cComponents; }
+  bool Has(ULONG recipientType) const;
+  void Add(LPADRLISTCOMP group);
+  LPADRLIST List() { return reinterpret_cast<LPADRLIST>(&list_); }
+  ULONG Count() const { return list_.cComponents; }
 
-private:
-    struct ThreeGroups {
-        ULONG cComponents = 0;
-        LPADRLISTCOMP aComponents[3] = {};
-    };
-    MapiAllocators allocators_;
-    ThreeGroups list_;
+ private:
+  struct ThreeGroups {
+    ULONG cComponents = 0;
+    LPADRLISTCOMP aComponents[3] = {};
+  };
+  MapiAllocators allocators_;
+  ThreeGroups list_;
 };
 
 struct HeaderWalkResult {
-    bool mime = false;                // the header holds MIME-Version:
-    bool contentTypeInvalid = false;  // the top-level Content-Type did not parse
+  bool mime = false;                // the header holds MIME-Version:
+  bool contentTypeInvalid = false;  // the top-level Content-Type did not parse
 };
 
 // -1, 0 or 1; an unknown word gives a warning and 0.

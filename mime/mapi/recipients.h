@@ -19,8 +19,8 @@ LPADRLISTCOMP BuildRecipientGroup(const std::vector<ParsedAddress>& addresses, U
 
 // The address book and its container that takes new entries; either may be missing.
 struct AddressBookAccess {
-    IAddrBook* book = nullptr;
-    IABContainer* container = nullptr;
+  IAddrBook* book = nullptr;
+  IABContainer* container = nullptr;
 };
 
 // The entry identifier of the address: the entry found in the book, else a new entry in the container (from

@@ -5,7 +5,7 @@
 #include "mapi_props.h"
 
 inline void FreeRowSet(LPSRowSet rows, const MapiAllocators& allocators) {
-    if (rows == nullptr) return;
-    for (ULONG i = 0; i < rows->cRows; ++i) allocators.freeBuffer(rows->aRow[i].lpProps);
-    allocators.freeBuffer(rows);
+  if (rows == nullptr) return;
+  for (ULONG i = 0; i < rows->cRows; ++i) allocators.freeBuffer(rows->aRow[i].lpProps);
+  allocators.freeBuffer(rows);
 }

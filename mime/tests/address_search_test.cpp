@@ -20,153 +20,154 @@ const char kEntries[] =
     "Ann Smith|ann@one.example;Ann Smith|ann@two.example;Bob Brown|bob@one.example;Bobby Brown|bobby@one.example";
 
 class AddressSearch : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char temp[MAX_PATH];
-        GetTempPathA(sizeof temp, temp);
-        profile_ = std::string(temp) + "search" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + ".prf";
-        DeleteFileA(profile_.c_str());
-        Key("AddressBooks", "NumberOfAddressBooks", "1");
-        Key("AddressBooks", "AddressBook1", "TestBook");
-        Key("TestBook", "DLLName", "TESTBOOK.DLL");
-        Key("TestBook", "Entries", kEntries);
-        addrbook::AddressBook* opened = nullptr;
-        mapiproviders::ProviderError error;
-        ASSERT_EQ(addrbook::AddressBook::Open(profile_, 0, "", &opened, error), S_OK) << error.message;
-        book_ = opened;
-    }
-    void TearDown() override {
-        if (book_ != nullptr) book_->Release();
-        DeleteFileA(profile_.c_str());
-    }
-    void Key(const char* section, const char* key, const char* value) {
-        WritePrivateProfileStringA(section, key, value, profile_.c_str());
-    }
-    std::optional<FoundEntry> Find(std::string& name, const std::string& address, bool byAddress = true) {
-        return FindAddressBookEntry(book_, name, address, byAddress, allocators_, context_);
-    }
-    std::string AddressOf(const std::vector<uint8_t>& entryId) {
-        std::optional<BookEntryDetails> entry = GetAddressBookEntry(book_, entryId, allocators_, context_);
-        return entry ? entry->address : "<none>";
-    }
+ protected:
+  void SetUp() override {
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof temp, temp);
+    profile_ = std::string(temp) + "search" + std::to_string(GetCurrentProcessId()) + "_" +
+               std::to_string(GetTickCount64()) + ".prf";
+    DeleteFileA(profile_.c_str());
+    Key("AddressBooks", "NumberOfAddressBooks", "1");
+    Key("AddressBooks", "AddressBook1", "TestBook");
+    Key("TestBook", "DLLName", "TESTBOOK.DLL");
+    Key("TestBook", "Entries", kEntries);
+    addrbook::AddressBook* opened = nullptr;
+    mapiproviders::ProviderError error;
+    ASSERT_EQ(addrbook::AddressBook::Open(profile_, 0, "", &opened, error), S_OK) << error.message;
+    book_ = opened;
+  }
+  void TearDown() override {
+    if (book_ != nullptr) book_->Release();
+    DeleteFileA(profile_.c_str());
+  }
+  void Key(const char* section, const char* key, const char* value) {
+    WritePrivateProfileStringA(section, key, value, profile_.c_str());
+  }
+  std::optional<FoundEntry> Find(std::string& name, const std::string& address, bool byAddress = true) {
+    return FindAddressBookEntry(book_, name, address, byAddress, allocators_, context_);
+  }
+  std::string AddressOf(const std::vector<uint8_t>& entryId) {
+    std::optional<BookEntryDetails> entry = GetAddressBookEntry(book_, entryId, allocators_, context_);
+    return entry ? entry->address : "<none>";
+  }
 
-    std::string profile_;
-    IAddrBook* book_ = nullptr;
-    MapiAllocators allocators_ = {mapicom::Memory().allocate, mapicom::Memory().more, mapicom::Memory().free};
-    RecordingHost host_;
-    MimeContext context_{&host_, 0, true};
+  std::string profile_;
+  IAddrBook* book_ = nullptr;
+  MapiAllocators allocators_ = {mapicom::Memory().allocate, mapicom::Memory().more, mapicom::Memory().free};
+  RecordingHost host_;
+  MimeContext context_{&host_, 0, true};
 };
 
 TEST_F(AddressSearch, FindsTheEntryByItsNameOrByItsAddress) {
-    std::string name = "bob brown";
-    std::optional<FoundEntry> bob = Find(name, "BOB@one.example");
-    ASSERT_TRUE(bob);
-    EXPECT_EQ(bob->addressType, "SMTP:");
-    EXPECT_EQ(AddressOf(bob->entryId), "bob@one.example");
+  std::string name = "bob brown";
+  std::optional<FoundEntry> bob = Find(name, "BOB@one.example");
+  ASSERT_TRUE(bob);
+  EXPECT_EQ(bob->addressType, "SMTP:");
+  EXPECT_EQ(AddressOf(bob->entryId), "bob@one.example");
 
-    // A name the book does not know: the address finds the entry and gives its name.
-    name = "Robert";
-    std::optional<FoundEntry> byAddress = Find(name, "bobby@one.example");
-    ASSERT_TRUE(byAddress);
-    EXPECT_EQ(AddressOf(byAddress->entryId), "bobby@one.example");
-    EXPECT_EQ(name, "Bobby Brown");
+  // A name the book does not know: the address finds the entry and gives its name.
+  name = "Robert";
+  std::optional<FoundEntry> byAddress = Find(name, "bobby@one.example");
+  ASSERT_TRUE(byAddress);
+  EXPECT_EQ(AddressOf(byAddress->entryId), "bobby@one.example");
+  EXPECT_EQ(name, "Bobby Brown");
 
-    name = "Robert";
-    EXPECT_FALSE(Find(name, "bobby@one.example", false));
-    EXPECT_TRUE(host_.boxes.empty());
+  name = "Robert";
+  EXPECT_FALSE(Find(name, "bobby@one.example", false));
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 TEST_F(AddressSearch, TheNameOfAnotherAddressOrOfNobodyIsNotFound) {
-    std::string name = "Bob Brown";
-    EXPECT_FALSE(Find(name, "bob@elsewhere.example"));
-    name = "Zed";
-    EXPECT_FALSE(Find(name, "zed@nowhere.example"));
-    EXPECT_FALSE(FindAddressBookEntry(nullptr, name, "zed@nowhere.example", true, allocators_, context_));
-    EXPECT_TRUE(host_.boxes.empty());
+  std::string name = "Bob Brown";
+  EXPECT_FALSE(Find(name, "bob@elsewhere.example"));
+  name = "Zed";
+  EXPECT_FALSE(Find(name, "zed@nowhere.example"));
+  EXPECT_FALSE(FindAddressBookEntry(nullptr, name, "zed@nowhere.example", true, allocators_, context_));
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 TEST_F(AddressSearch, SeveralMatchesAreNotFoundButTheAddressPicksOne) {
-    std::string name = "Ann Smith";
-    EXPECT_FALSE(Find(name, "", false));
-    std::optional<FoundEntry> second = Find(name, "ann@two.example");
-    ASSERT_TRUE(second);
-    EXPECT_EQ(AddressOf(second->entryId), "ann@two.example");
+  std::string name = "Ann Smith";
+  EXPECT_FALSE(Find(name, "", false));
+  std::optional<FoundEntry> second = Find(name, "ann@two.example");
+  ASSERT_TRUE(second);
+  EXPECT_EQ(AddressOf(second->entryId), "ann@two.example");
 }
 
 TEST_F(AddressSearch, ReadsAnEntryByItsIdentifier) {
-    std::string name = "Bob Brown";
-    std::optional<FoundEntry> bob = Find(name, "bob@one.example");
-    ASSERT_TRUE(bob);
-    std::optional<BookEntryDetails> entry = GetAddressBookEntry(book_, bob->entryId, allocators_, context_);
-    ASSERT_TRUE(entry);
-    EXPECT_EQ(entry->displayName.value_or("<none>"), "Bob Brown");
-    EXPECT_EQ(entry->addressType, "SMTP:");
-    EXPECT_FALSE(GetAddressBookEntry(book_, {1, 2, 3}, allocators_, context_));
+  std::string name = "Bob Brown";
+  std::optional<FoundEntry> bob = Find(name, "bob@one.example");
+  ASSERT_TRUE(bob);
+  std::optional<BookEntryDetails> entry = GetAddressBookEntry(book_, bob->entryId, allocators_, context_);
+  ASSERT_TRUE(entry);
+  EXPECT_EQ(entry->displayName.value_or("<none>"), "Bob Brown");
+  EXPECT_EQ(entry->addressType, "SMTP:");
+  EXPECT_FALSE(GetAddressBookEntry(book_, {1, 2, 3}, allocators_, context_));
 }
 
 TEST_F(AddressSearch, TheContainerForNewEntriesIsTheProvidersOwn) {
-    IABContainer* container = OpenModifiableContainer(book_, allocators_, context_);
-    ASSERT_NE(container, nullptr);
-    container->Release();
-    EXPECT_TRUE(host_.boxes.empty());
+  IABContainer* container = OpenModifiableContainer(book_, allocators_, context_);
+  ASSERT_NE(container, nullptr);
+  container->Release();
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 // The header walk: a known address gets its entry, an ambiguous name with an unknown address and an
 // unknown address still become recipients built from their addresses.
 TEST_F(AddressSearch, TheHeaderWalkGivesKnownRecipientsTheirEntries) {
-    HeaderProperties props(allocators_, context_);
-    ASSERT_TRUE(props.Allocate());
-    RecipientList recipients(allocators_);
-    MimeBodyPart top;
-    std::string block = "To: Bob Brown <bob@one.example>, Ann Smith <ann@three.example>, zed@nowhere.example\r\n";
-    MapHeadersToProperties(block, false, props, {book_, nullptr}, recipients, top, allocators_, context_);
-    ASSERT_EQ(recipients.Count(), 1u);
-    const ADRLISTCOMP& group = *recipients.List()->aComponents[0];
-    ASSERT_EQ(group.cEntries, 3u);
-    const char* addresses[] = {"bob@one.example", "ann@three.example", "zed@nowhere.example"};
-    for (ULONG i = 0; i < 3; ++i) {
-        const SPropValue* row = group.aEntries[i].rgPropVals;
-        EXPECT_STREQ(row[4].Value.lpszA, addresses[i]);
-        EXPECT_EQ(row[2].ulPropTag == PR_ENTRYID, i == 0) << addresses[i];
-    }
-    std::vector<uint8_t> bobId(group.aEntries[0].rgPropVals[2].Value.bin.lpb,
-                               group.aEntries[0].rgPropVals[2].Value.bin.lpb + group.aEntries[0].rgPropVals[2].Value.bin.cb);
-    EXPECT_EQ(AddressOf(bobId), "bob@one.example");
+  HeaderProperties props(allocators_, context_);
+  ASSERT_TRUE(props.Allocate());
+  RecipientList recipients(allocators_);
+  MimeBodyPart top;
+  std::string block = "To: Bob Brown <bob@one.example>, Ann Smith <ann@three.example>, zed@nowhere.example\r\n";
+  MapHeadersToProperties(block, false, props, {book_, nullptr}, recipients, top, allocators_, context_);
+  ASSERT_EQ(recipients.Count(), 1u);
+  const ADRLISTCOMP& group = *recipients.List()->aComponents[0];
+  ASSERT_EQ(group.cEntries, 3u);
+  const char* addresses[] = {"bob@one.example", "ann@three.example", "zed@nowhere.example"};
+  for (ULONG i = 0; i < 3; ++i) {
+    const SPropValue* row = group.aEntries[i].rgPropVals;
+    EXPECT_STREQ(row[4].Value.lpszA, addresses[i]);
+    EXPECT_EQ(row[2].ulPropTag == PR_ENTRYID, i == 0) << addresses[i];
+  }
+  std::vector<uint8_t> bobId(
+      group.aEntries[0].rgPropVals[2].Value.bin.lpb,
+      group.aEntries[0].rgPropVals[2].Value.bin.lpb + group.aEntries[0].rgPropVals[2].Value.bin.cb);
+  EXPECT_EQ(AddressOf(bobId), "bob@one.example");
 
-    // The To entries slot holds the one identifier there is.
-    const SPropValue& entries = props.Values()[22];
-    ASSERT_TRUE(props.IsSet(22));
-    ASSERT_EQ(entries.Value.MVbin.cValues, 1u);
-    EXPECT_EQ(std::vector<uint8_t>(entries.Value.MVbin.lpbin[0].lpb,
-                                   entries.Value.MVbin.lpbin[0].lpb + entries.Value.MVbin.lpbin[0].cb),
-              bobId);
-    EXPECT_STREQ(props.Values()[26].Value.lpszA, "Bob Brown; Ann Smith; zed@nowhere.example");
+  // The To entries slot holds the one identifier there is.
+  const SPropValue& entries = props.Values()[22];
+  ASSERT_TRUE(props.IsSet(22));
+  ASSERT_EQ(entries.Value.MVbin.cValues, 1u);
+  EXPECT_EQ(std::vector<uint8_t>(entries.Value.MVbin.lpbin[0].lpb,
+                                 entries.Value.MVbin.lpbin[0].lpb + entries.Value.MVbin.lpbin[0].cb),
+            bobId);
+  EXPECT_STREQ(props.Values()[26].Value.lpszA, "Bob Brown; Ann Smith; zed@nowhere.example");
 }
 
 // Outside receive mode an address may carry its entry identifier; it is kept only while the entry still
 // has the address's name and address.
 TEST_F(AddressSearch, AGivenIdentifierIsCheckedAgainstItsEntry) {
-    std::string name = "Bob Brown";
-    std::optional<FoundEntry> bob = Find(name, "bob@one.example");
-    name = "Bobby Brown";
-    std::optional<FoundEntry> bobby = Find(name, "bobby@one.example");
-    ASSERT_TRUE(bob && bobby);
-    auto withId = [](const char* address, const std::vector<uint8_t>& id) {
-        std::string text = std::string(address) + "[" + std::to_string(id.size()) + ":";
-        for (uint8_t byte : id) text += "0123456789ABCDEF"[byte >> 4], text += "0123456789ABCDEF"[byte & 15];
-        return text + "]";
-    };
-    std::string field = withId("Bob Brown <bob@one.example>", bobby->entryId) + ", " +
-                        withId("Bobby Brown <bobby@one.example>", bobby->entryId) + ", Zed <zed@x.example>[]";
-    MimeContext sending(&host_, 0, false);
-    std::vector<ParsedAddress> addresses = ParseAddressList(field.c_str(), sending);
-    ASSERT_EQ(addresses.size(), 3u);
-    ResolveEntryIds(addresses, {book_, nullptr}, allocators_, sending);
-    EXPECT_EQ(addresses[0].entryId, bob->entryId);
-    EXPECT_EQ(addresses[1].entryId, bobby->entryId);
-    EXPECT_FALSE(addresses[2].entryId);
-    EXPECT_TRUE(host_.boxes.empty());
+  std::string name = "Bob Brown";
+  std::optional<FoundEntry> bob = Find(name, "bob@one.example");
+  name = "Bobby Brown";
+  std::optional<FoundEntry> bobby = Find(name, "bobby@one.example");
+  ASSERT_TRUE(bob && bobby);
+  auto withId = [](const char* address, const std::vector<uint8_t>& id) {
+    std::string text = std::string(address) + "[" + std::to_string(id.size()) + ":";
+    for (uint8_t byte : id) text += "0123456789ABCDEF"[byte >> 4], text += "0123456789ABCDEF"[byte & 15];
+    return text + "]";
+  };
+  std::string field = withId("Bob Brown <bob@one.example>", bobby->entryId) + ", " +
+                      withId("Bobby Brown <bobby@one.example>", bobby->entryId) + ", Zed <zed@x.example>[]";
+  MimeContext sending(&host_, 0, false);
+  std::vector<ParsedAddress> addresses = ParseAddressList(field.c_str(), sending);
+  ASSERT_EQ(addresses.size(), 3u);
+  ResolveEntryIds(addresses, {book_, nullptr}, allocators_, sending);
+  EXPECT_EQ(addresses[0].entryId, bob->entryId);
+  EXPECT_EQ(addresses[1].entryId, bobby->entryId);
+  EXPECT_FALSE(addresses[2].entryId);
+  EXPECT_TRUE(host_.boxes.empty());
 }
 
 }  // namespace
-

@@ -9,191 +9,197 @@
 namespace {
 
 TEST_F(Converter, MultipartWithBase64Image) {
-    ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_07.txt"))));
-    auto texts = Texts(message_, {PR_SUBJECT, PR_SENDER_NAME, PR_BODY, 0x0E04001E});
-    EXPECT_EQ(texts[PR_SUBJECT], "Here is your dingus fish");
-    EXPECT_EQ(texts[PR_SENDER_NAME], "Barry");
-    EXPECT_EQ(texts[PR_BODY], "Hi there,\n\nThis is the dingus fish.\n");
-    EXPECT_EQ(texts[0x0E04001E], "Dingus Lovers");
-    std::vector<Recipient> recipients = Recipients();
-    ASSERT_EQ(recipients.size(), 1u);
-    EXPECT_EQ(recipients[0].type, MAPI_TO);
-    EXPECT_EQ(recipients[0].name, "Dingus Lovers");
-    EXPECT_EQ(recipients[0].address, "cravindogs@cravindogs.com");
+  ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_07.txt"))));
+  auto texts = Texts(message_, {PR_SUBJECT, PR_SENDER_NAME, PR_BODY, 0x0E04001E});
+  EXPECT_EQ(texts[PR_SUBJECT], "Here is your dingus fish");
+  EXPECT_EQ(texts[PR_SENDER_NAME], "Barry");
+  EXPECT_EQ(texts[PR_BODY], "Hi there,\n\nThis is the dingus fish.\n");
+  EXPECT_EQ(texts[0x0E04001E], "Dingus Lovers");
+  std::vector<Recipient> recipients = Recipients();
+  ASSERT_EQ(recipients.size(), 1u);
+  EXPECT_EQ(recipients[0].type, MAPI_TO);
+  EXPECT_EQ(recipients[0].name, "Dingus Lovers");
+  EXPECT_EQ(recipients[0].address, "cravindogs@cravindogs.com");
 
-    std::vector<Attachment> attachments = Attachments(message_);
-    ASSERT_EQ(attachments.size(), 1u);
-    EXPECT_EQ(attachments[0].method, ATTACH_BY_VALUE);
-    EXPECT_EQ(attachments[0].fileName, "dingusfish.gif");
-    EXPECT_EQ(attachments[0].extension, ".GIF");  // the image/gif row's type
-    EXPECT_EQ(attachments[0].type, "image/gif");
-    EXPECT_EQ(attachments[0].data.size(), 3512u);
-    EXPECT_EQ(attachments[0].data.substr(0, 6), "GIF87a");
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].method, ATTACH_BY_VALUE);
+  EXPECT_EQ(attachments[0].fileName, "dingusfish.gif");
+  EXPECT_EQ(attachments[0].extension, ".GIF");  // the image/gif row's type
+  EXPECT_EQ(attachments[0].type, "image/gif");
+  EXPECT_EQ(attachments[0].data.size(), 3512u);
+  EXPECT_EQ(attachments[0].data.substr(0, 6), "GIF87a");
 
-    // The store's dump (MAPIDUMP.EXE's text) shows the message with its attachment.
-    std::string dump = mapistore::DumpStore(openStore_->store(), "Local Store");
-    EXPECT_NE(dump.find("Here is your dingus fish"), std::string::npos);
-    EXPECT_NE(dump.find("dingusfish.gif"), std::string::npos);
+  // The store's dump (MAPIDUMP.EXE's text) shows the message with its attachment.
+  std::string dump = mapistore::DumpStore(openStore_->store(), "Local Store");
+  EXPECT_NE(dump.find("Here is your dingus fish"), std::string::npos);
+  EXPECT_NE(dump.find("dingusfish.gif"), std::string::npos);
 }
 
 TEST_F(Converter, PlainMessageHasOnlyText) {
-    ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_01.txt"))));
-    auto texts = Texts(message_, {PR_SUBJECT, PR_SENDER_NAME, PR_BODY});
-    EXPECT_EQ(texts[PR_SUBJECT], "This is a test message");
-    EXPECT_EQ(texts[PR_SENDER_NAME], "John X. Doe");
-    EXPECT_EQ(texts[PR_BODY], "\nHi,\n\nDo you like this message?\n\n-Me\n");
-    EXPECT_TRUE(Attachments(message_).empty());
+  ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_01.txt"))));
+  auto texts = Texts(message_, {PR_SUBJECT, PR_SENDER_NAME, PR_BODY});
+  EXPECT_EQ(texts[PR_SUBJECT], "This is a test message");
+  EXPECT_EQ(texts[PR_SENDER_NAME], "John X. Doe");
+  EXPECT_EQ(texts[PR_BODY], "\nHi,\n\nDo you like this message?\n\n-Me\n");
+  EXPECT_TRUE(Attachments(message_).empty());
 }
 
 TEST_F(Converter, EncodedTextParts) {
-    ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_10.txt"))));
-    std::vector<Attachment> attachments = Attachments(message_);
-    ASSERT_EQ(attachments.size(), 4u);
-    EXPECT_EQ(attachments[0].data, "\xA1This is a Quoted Printable encoded message!\r\n");  // line breaks become CR LF
-    EXPECT_EQ(attachments[1].data, "This is a Base64 encoded message.");
-    EXPECT_EQ(attachments[2].data, "This is a Base64 encoded message.\n");
-    for (const Attachment& a : attachments) EXPECT_EQ(a.extension, ".TXT");
+  ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_10.txt"))));
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 4u);
+  EXPECT_EQ(attachments[0].data, "\xA1This is a Quoted Printable encoded message!\r\n");  // line breaks become CR LF
+  EXPECT_EQ(attachments[1].data, "This is a Base64 encoded message.");
+  EXPECT_EQ(attachments[2].data, "This is a Base64 encoded message.\n");
+  for (const Attachment& a : attachments) EXPECT_EQ(a.extension, ".TXT");
 }
 
 TEST_F(Converter, LargePartStaysInItsFile) {
-    std::string big(40000, 'x');
-    ASSERT_NO_FATAL_FAILURE(Convert("MIME-Version: 1.0\r\nSubject: big\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
-                                    "--b\r\n\r\ntext\r\n--b\r\nContent-Type: application/octet-stream; name=\"data.bin\"\r\n\r\n" +
-                                    big + "\r\n--b--\r\n"));
-    std::vector<Attachment> attachments = Attachments(message_);
-    ASSERT_EQ(attachments.size(), 1u);
-    EXPECT_EQ(attachments[0].method, ATTACH_BY_REF_RESOLVE);
-    EXPECT_EQ(ReadFile(attachments[0].path), big);
-    DeleteFileA(attachments[0].path.c_str());
+  std::string big(40000, 'x');
+  ASSERT_NO_FATAL_FAILURE(
+      Convert("MIME-Version: 1.0\r\nSubject: big\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+              "--b\r\n\r\ntext\r\n--b\r\nContent-Type: application/octet-stream; name=\"data.bin\"\r\n\r\n" +
+              big + "\r\n--b--\r\n"));
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].method, ATTACH_BY_REF_RESOLVE);
+  EXPECT_EQ(ReadFile(attachments[0].path), big);
+  DeleteFileA(attachments[0].path.c_str());
 }
 
 TEST_F(Converter, KeptFileNameHasOnly83Characters) {
-    std::string big(40000, 'y');
-    ASSERT_NO_FATAL_FAILURE(Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
-                                    "text\r\n--b\r\nContent-Type: application/octet-stream; name=\"r*e p:o\\\\rt.dat\"\r\n\r\n" +
-                                    big + "\r\n--b--\r\n",
-                                    false));
-    std::vector<Attachment> attachments = Attachments(message_);
-    ASSERT_EQ(attachments.size(), 1u);
-    EXPECT_EQ(attachments[0].path, directory_.Path() + "\\report.dat");
-    EXPECT_EQ(ReadFile(attachments[0].path), big);
-    DeleteFileA(attachments[0].path.c_str());
+  std::string big(40000, 'y');
+  ASSERT_NO_FATAL_FAILURE(
+      Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
+              "text\r\n--b\r\nContent-Type: application/octet-stream; name=\"r*e p:o\\\\rt.dat\"\r\n\r\n" +
+                  big + "\r\n--b--\r\n",
+              false));
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].path, directory_.Path() + "\\report.dat");
+  EXPECT_EQ(ReadFile(attachments[0].path), big);
+  DeleteFileA(attachments[0].path.c_str());
 }
 
 TEST_F(Converter, EmbeddedMessage) {
-    ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_06.txt"))));
-    std::vector<Attachment> attachments = Attachments(message_);
-    ASSERT_EQ(attachments.size(), 1u);
-    EXPECT_EQ(attachments[0].method, ATTACH_EMBEDDED_MSG);
-    auto texts = EmbeddedTexts({PR_SUBJECT, PR_BODY});
-    EXPECT_EQ(texts[PR_SUBJECT], "testing");
-    EXPECT_EQ(texts[PR_BODY], "\n");
+  ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_06.txt"))));
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].method, ATTACH_EMBEDDED_MSG);
+  auto texts = EmbeddedTexts({PR_SUBJECT, PR_BODY});
+  EXPECT_EQ(texts[PR_SUBJECT], "testing");
+  EXPECT_EQ(texts[PR_BODY], "\n");
 }
 
 TEST_F(Converter, ConfigurationFileRows) {
-    std::string profile = directory_.Path() + "\\MAIL.PRF";
-    std::string configuration = directory_.Path() + "\\USER.CFG";
-    std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
-    std::ofstream(configuration, std::ios::binary) << "[INTERNAL CONV]\r\nMIME: application/x-thing\r\nMIMEtoMAPI: conversion: !text!\r\n";
-    support_.section.Set(0x3D04001E, profile);
-    support_.section.Set(0x3D03001E, "POP3");
-    ASSERT_NO_FATAL_FAILURE(Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
-                                    "text\r\n--b\r\nContent-Type: application/x-thing\r\n\r\nthing\r\n--b--\r\n"));
-    std::vector<Attachment> attachments = Attachments(message_);
-    ASSERT_EQ(attachments.size(), 1u);
-    EXPECT_EQ(attachments[0].extension, ".TXT");
-    EXPECT_EQ(attachments[0].data, "thing");
-    CMime::ForgetSettings();
-    support_.section.Set(0x3D04001E, "");
-    CMimeMsg withoutFile(&support_, true, nullptr);
-    EXPECT_EQ(CMimeMsg::Tables().LoadedConversions(), 0u);
+  std::string profile = directory_.Path() + "\\MAIL.PRF";
+  std::string configuration = directory_.Path() + "\\USER.CFG";
+  std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
+  std::ofstream(configuration, std::ios::binary)
+      << "[INTERNAL CONV]\r\nMIME: application/x-thing\r\nMIMEtoMAPI: conversion: !text!\r\n";
+  support_.section.Set(0x3D04001E, profile);
+  support_.section.Set(0x3D03001E, "POP3");
+  ASSERT_NO_FATAL_FAILURE(
+      Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
+              "text\r\n--b\r\nContent-Type: application/x-thing\r\n\r\nthing\r\n--b--\r\n"));
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].extension, ".TXT");
+  EXPECT_EQ(attachments[0].data, "thing");
+  CMime::ForgetSettings();
+  support_.section.Set(0x3D04001E, "");
+  CMimeMsg withoutFile(&support_, true, nullptr);
+  EXPECT_EQ(CMimeMsg::Tables().LoadedConversions(), 0u);
 }
 
 TEST_F(Converter, PopulateBeforeOpenFails) {
-    modal::Script script;
-    script.Box("LOADING: Attempt to populate an unopen message. (PopulateMessageAttachments)").Press(IDOK);
-    CMimeMsg converter(&support_, true, nullptr);
-    EXPECT_FALSE(converter.PopulateMessageAttachments());
-    EXPECT_EQ(script.Remaining(), "");
+  modal::Script script;
+  script.Box("LOADING: Attempt to populate an unopen message. (PopulateMessageAttachments)").Press(IDOK);
+  CMimeMsg converter(&support_, true, nullptr);
+  EXPECT_FALSE(converter.PopulateMessageAttachments());
+  EXPECT_EQ(script.Remaining(), "");
 }
 
 // A message referenced as a local file becomes one embedded message with the header that describes it.
 TEST_F(Converter, ExternalBodyReferencingAMessage) {
-    std::string referenced = directory_.Path() + "\\REF.MSG";
-    std::ofstream(referenced, std::ios::binary)
-        << "Subject: inner subject\r\nMessage-ID: <1@x.example>\r\nFrom: own@x.example\r\n\r\ninner body\r\n";
-    std::string quoted;
-    for (char c : referenced) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
-    modal::Script script;
-    ASSERT_NO_FATAL_FAILURE(Convert("MIME-Version: 1.0\r\nSubject: outer\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
-                                    "--b\r\nContent-Type: text/plain\r\n\r\nsee the message\r\n"
-                                    "--b\r\nContent-Type: message/external-body; access-type=local-file; name=\"" + quoted +
-                                    "\"\r\n\r\nContent-Type: message/rfc822\r\nFrom: Phantom <phantom@x.example>\r\n"
-                                    "Subject: phantom subject\r\n\r\n--b--\r\n",
-                                    false));
-    EXPECT_EQ(script.Remaining(), "");
-    std::vector<Attachment> attachments = Attachments(message_);
-    ASSERT_EQ(attachments.size(), 1u);
-    EXPECT_EQ(attachments[0].method, ATTACH_EMBEDDED_MSG);
-    auto texts = EmbeddedTexts({PR_SUBJECT, PR_BODY, PR_SENDER_NAME});
-    EXPECT_EQ(texts[PR_SUBJECT], "inner subject");
-    EXPECT_EQ(texts[PR_SENDER_NAME], "Phantom");
-    EXPECT_EQ(texts[PR_BODY], "inner body\r\n");
-    EXPECT_EQ(ReadFile(referenced).substr(0, 22), "Subject: inner subject");
+  std::string referenced = directory_.Path() + "\\REF.MSG";
+  std::ofstream(referenced, std::ios::binary)
+      << "Subject: inner subject\r\nMessage-ID: <1@x.example>\r\nFrom: own@x.example\r\n\r\ninner body\r\n";
+  std::string quoted;
+  for (char c : referenced) quoted += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  modal::Script script;
+  ASSERT_NO_FATAL_FAILURE(
+      Convert("MIME-Version: 1.0\r\nSubject: outer\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
+              "--b\r\nContent-Type: text/plain\r\n\r\nsee the message\r\n"
+              "--b\r\nContent-Type: message/external-body; access-type=local-file; name=\"" +
+                  quoted +
+                  "\"\r\n\r\nContent-Type: message/rfc822\r\nFrom: Phantom <phantom@x.example>\r\n"
+                  "Subject: phantom subject\r\n\r\n--b--\r\n",
+              false));
+  EXPECT_EQ(script.Remaining(), "");
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].method, ATTACH_EMBEDDED_MSG);
+  auto texts = EmbeddedTexts({PR_SUBJECT, PR_BODY, PR_SENDER_NAME});
+  EXPECT_EQ(texts[PR_SUBJECT], "inner subject");
+  EXPECT_EQ(texts[PR_SENDER_NAME], "Phantom");
+  EXPECT_EQ(texts[PR_BODY], "inner body\r\n");
+  EXPECT_EQ(ReadFile(referenced).substr(0, 22), "Subject: inner subject");
 }
 
 // A group whose conversion is still the alternative rule when it is converted: the chosen alternative is
 // converted in its place, and a group without alternatives converts nothing.
 class AlternativeGroup : public Converter {
-protected:
-    // Runs the group's conversion over the body; gives what the window shows afterwards.
-    std::string ConvertGroup(const std::string& body, bool* done) {
-        const std::string header = "MIME-Version: 1.0\r\nContent-Type: multipart/alternative; boundary=b\r\n\r\n";
-        std::string file = directory_.Path() + "\\ALTERN.TXT";
-        std::ofstream(file, std::ios::binary) << header << body;
-        EXPECT_EQ(folder_->CreateMessage(nullptr, 0, &message_), S_OK);
-        CMimeMsg converter(&support_, true, nullptr);
-        uint32_t parts = 0;
-        EXPECT_EQ(converter.OpenMessage(message_, file, &parts), message_);
-        MimeContext context = converter.Context(true);
-        MimeBodyPart group;
-        group.type = "multipart/alternative";
-        group.parameters = "boundary=b;";
-        group.bodyStart = static_cast<uint32_t>(header.size());
-        group.bodyEnd = static_cast<uint32_t>(header.size() + body.size());
-        group.conversion = "!altern!";
-        CMimePartFile window(context);
-        EXPECT_TRUE(window.SetFile(file, group.bodyStart, group.bodyEnd, false));
-        bool converted = false;
-        std::unique_ptr<CMimeEmbeddedMsg> embedded;
-        *done = LoadingConversions(converter).DoMIMEConversion(group, window, &converted, true, &embedded);
-        std::string shown;
-        char block[64];
-        for (window.Open(); !window.AtEnd();) {
-            UINT got = window.Read(block, sizeof block);
-            if (got == 0) break;
-            shown.append(block, got);
-        }
-        return shown;
+ protected:
+  // Runs the group's conversion over the body; gives what the window shows afterwards.
+  std::string ConvertGroup(const std::string& body, bool* done) {
+    const std::string header = "MIME-Version: 1.0\r\nContent-Type: multipart/alternative; boundary=b\r\n\r\n";
+    std::string file = directory_.Path() + "\\ALTERN.TXT";
+    std::ofstream(file, std::ios::binary) << header << body;
+    EXPECT_EQ(folder_->CreateMessage(nullptr, 0, &message_), S_OK);
+    CMimeMsg converter(&support_, true, nullptr);
+    uint32_t parts = 0;
+    EXPECT_EQ(converter.OpenMessage(message_, file, &parts), message_);
+    MimeContext context = converter.Context(true);
+    MimeBodyPart group;
+    group.type = "multipart/alternative";
+    group.parameters = "boundary=b;";
+    group.bodyStart = static_cast<uint32_t>(header.size());
+    group.bodyEnd = static_cast<uint32_t>(header.size() + body.size());
+    group.conversion = "!altern!";
+    CMimePartFile window(context);
+    EXPECT_TRUE(window.SetFile(file, group.bodyStart, group.bodyEnd, false));
+    bool converted = false;
+    std::unique_ptr<CMimeEmbeddedMsg> embedded;
+    *done = LoadingConversions(converter).DoMIMEConversion(group, window, &converted, true, &embedded);
+    std::string shown;
+    char block[64];
+    for (window.Open(); !window.AtEnd();) {
+      UINT got = window.Read(block, sizeof block);
+      if (got == 0) break;
+      shown.append(block, got);
     }
+    return shown;
+  }
 };
 
 TEST_F(AlternativeGroup, TheChosenAlternativeIsConverted) {
-    bool done = false;
-    EXPECT_EQ(ConvertGroup("--b\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
-                           "--b\r\nContent-Type: text/html\r\n\r\n<p>html\r\n--b--\r\n",
-                           &done),
-              "<p>html");
-    EXPECT_TRUE(done);
+  bool done = false;
+  EXPECT_EQ(ConvertGroup("--b\r\nContent-Type: text/plain\r\n\r\nplain\r\n"
+                         "--b\r\nContent-Type: text/html\r\n\r\n<p>html\r\n--b--\r\n",
+                         &done),
+            "<p>html");
+  EXPECT_TRUE(done);
 }
 
 TEST_F(AlternativeGroup, AGroupWithoutAlternativesConvertsNothing) {
-    modal::Script script;
-    script.Box("Error parsing alternative body part (FindBestAlternMIMEMappingType)").Press(IDOK);
-    bool done = false;
-    EXPECT_EQ(ConvertGroup("no delimiter at all\r\n", &done), "no delimiter at all\r\n");
-    EXPECT_TRUE(done);
-    EXPECT_EQ(script.Remaining(), "");
+  modal::Script script;
+  script.Box("Error parsing alternative body part (FindBestAlternMIMEMappingType)").Press(IDOK);
+  bool done = false;
+  EXPECT_EQ(ConvertGroup("no delimiter at all\r\n", &done), "no delimiter at all\r\n");
+  EXPECT_TRUE(done);
+  EXPECT_EQ(script.Remaining(), "");
 }
 
 }  // namespace

@@ -15,42 +15,42 @@
 #endif
 
 class CMime {
-public:
-    // section: the profile section to read; null or empty for the one the support object names.
-    CMime(IXPSupport* support, const char* section);
-    ~CMime() { ReleaseAddressBook(); }
-    CMime(const CMime&) = delete;
-    CMime& operator=(const CMime&) = delete;
+ public:
+  // section: the profile section to read; null or empty for the one the support object names.
+  CMime(IXPSupport* support, const char* section);
+  ~CMime() { ReleaseAddressBook(); }
+  CMime(const CMime&) = delete;
+  CMime& operator=(const CMime&) = delete;
 
-    // The spooler's yield; 0 without a support object.
-    HRESULT Yield();
-    // How the parsers of one conversion report.
-    MimeContext Context(bool receiveMode);
+  // The spooler's yield; 0 without a support object.
+  HRESULT Yield();
+  // How the parsers of one conversion report.
+  MimeContext Context(bool receiveMode);
 
-    // The task-exit callback that external conversion programs are waited on with; exported by the
-    // library the engine is linked into.
-    __declspec(dllexport) static BOOL CALLBACK Notify(WORD id, DWORD data);
+  // The task-exit callback that external conversion programs are waited on with; exported by the
+  // library the engine is linked into.
+  __declspec(dllexport) static BOOL CALLBACK Notify(WORD id, DWORD data);
 
-    static const MimeSettings& Settings() { return settings_; }
-    // Forgets the settings, so that the next construction reads them again (a module unloaded and loaded).
-    static void ForgetSettings();
+  static const MimeSettings& Settings() { return settings_; }
+  // Forgets the settings, so that the next construction reads them again (a module unloaded and loaded).
+  static void ForgetSettings();
 
-    IAddrBook* AddressBook() const { return addressBook_; }
-    IXPSupport* Support() const { return support_; }
-    const MapiAllocators& Allocators() const { return allocators_; }
+  IAddrBook* AddressBook() const { return addressBook_; }
+  IXPSupport* Support() const { return support_; }
+  const MapiAllocators& Allocators() const { return allocators_; }
 
-protected:
-    CMimeDate workingDate_;
+ protected:
+  CMimeDate workingDate_;
 
-private:
-    void LoadSettings(const char* section);
-    void ReleaseAddressBook();
+ private:
+  void LoadSettings(const char* section);
+  void ReleaseAddressBook();
 
-    IXPSupport* support_;
-    MapiAllocators allocators_ = {};
-    IAddrBook* addressBook_ = nullptr;
-    CMimeBoxHost boxes_;
+  IXPSupport* support_;
+  MapiAllocators allocators_ = {};
+  IAddrBook* addressBook_ = nullptr;
+  CMimeBoxHost boxes_;
 
-    static MimeSettings settings_;
-    static bool settingsLoaded_;
+  static MimeSettings settings_;
+  static bool settingsLoaded_;
 };

@@ -19,13 +19,13 @@ void FreeTaskSlot(int slot);
 // description and parameters) are inserted each as one quoted argument, and only when they hold no "%",
 // no double quote and no byte below 0x20.
 struct CommandValues {
-    std::string inFile;
-    std::string outFile;
-    std::string mimeType;
-    std::string mapiType;
-    std::string first;   // "%s"
-    std::string second;  // "%t", from the message
-    const MimeBodyPart* part = nullptr;
+  std::string inFile;
+  std::string outFile;
+  std::string mimeType;
+  std::string mapiType;
+  std::string first;   // "%s"
+  std::string second;  // "%t", from the message
+  const MimeBodyPart* part = nullptr;
 };
 
 // One argument by the Windows rules: in double quotes, backslashes before the closing quote doubled.
@@ -35,9 +35,9 @@ std::string QuoteArgument(const std::string& value);
 bool ExpandCommandLine(const std::string& commandTemplate, const CommandValues& values, std::string* line);
 
 struct ProgramResult {
-    bool started = false;
-    bool stopped = false;  // the spooler asked to stop: the program was ended
-    DWORD code = 0;        // the exit code, or the start error
+  bool started = false;
+  bool stopped = false;  // the spooler asked to stop: the program was ended
+  DWORD code = 0;        // the exit code, or the start error
 };
 
 // Runs the line in the slot and waits: in receive mode yielding to the spooler (which may ask to stop),
@@ -46,5 +46,5 @@ ProgramResult RunAndWait(int slot, const std::string& commandLine, bool receiveM
 
 // The loading direction's runner: false, with its box, when the program did not start or failed.
 bool RunMIMEExternalConversion(const std::string& commandTemplate, const std::string& inFile,
-                               const std::string& outFile, const MimeBodyPart& part, bool receiveMode,
-                               CMime& converter, const MimeContext& context);
+                               const std::string& outFile, const MimeBodyPart& part, bool receiveMode, CMime& converter,
+                               const MimeContext& context);

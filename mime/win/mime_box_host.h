@@ -5,11 +5,11 @@
 #include "mime_context.h"
 
 class CMimeBoxHost : public MimeHost {
-public:
-    explicit CMimeBoxHost(IXPSupport* support) : support_(support) {}
-    void Show(MimeBoxKind kind, const std::string& text) override;
-    void YieldToSpooler() override;
+ public:
+  explicit CMimeBoxHost(IXPSupport* support) : support_(support) {}
+  void Show(MimeBoxKind kind, const std::string& text) override;
+  void YieldToSpooler() override;
 
-private:
-    IXPSupport* support_;
+ private:
+  IXPSupport* support_;
 };

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 std::string ProfileFileSource::GetString(const char* key, const char* defaultValue) const {
-    char value[MAX_PATH + 1];
-    GetPrivateProfileStringA(section_.c_str(), key, defaultValue, value, sizeof value, file_.c_str());
-    return value;
+  char value[MAX_PATH + 1];
+  GetPrivateProfileStringA(section_.c_str(), key, defaultValue, value, sizeof value, file_.c_str());
+  return value;
 }

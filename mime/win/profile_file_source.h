@@ -6,11 +6,11 @@
 #include <string>
 
 class ProfileFileSource : public ProfileSource {
-public:
-    ProfileFileSource(std::string file, std::string section) : file_(std::move(file)), section_(std::move(section)) {}
-    std::string GetString(const char* key, const char* defaultValue) const override;
+ public:
+  ProfileFileSource(std::string file, std::string section) : file_(std::move(file)), section_(std::move(section)) {}
+  std::string GetString(const char* key, const char* defaultValue) const override;
 
-private:
-    std::string file_;
-    std::string section_;
+ private:
+  std::string file_;
+  std::string section_;
 };

@@ -7,32 +7,32 @@
 #include <string>
 
 class CMimeReceiveSetupDlg : public CDialog {
-public:
-    CMimeReceiveSetupDlg(std::string profileFile, std::string section, CWnd* parent);
+ public:
+  CMimeReceiveSetupDlg(std::string profileFile, std::string section, CWnd* parent);
 
-    // Reads the keys (and, on a first setup, writes the system file's default); then the dialog.
-    INT_PTR DoModal() override;
+  // Reads the keys (and, on a first setup, writes the system file's default); then the dialog.
+  INT_PTR DoModal() override;
 
-    CString systemFile;
-    CString userFile;
-    int nonConformityOff = 0;
-    int alternativeOrder = 1;  // 0: table order, 1: message order
+  CString systemFile;
+  CString userFile;
+  int nonConformityOff = 0;
+  int alternativeOrder = 1;  // 0: table order, 1: message order
 
-protected:
-    void DoDataExchange(CDataExchange* dx) override;
-    BOOL OnInitDialog() override;
-    void OnOK() override;
-    void OnHelpButton();
-    DECLARE_MESSAGE_MAP()
+ protected:
+  void DoDataExchange(CDataExchange* dx) override;
+  BOOL OnInitDialog() override;
+  void OnOK() override;
+  void OnHelpButton();
+  DECLARE_MESSAGE_MAP()
 
-private:
-    std::string Get(const char* key, const char* defaultValue) const;
-    void Put(const char* key, const std::string& value) const;
-    void CheckFileName(CDataExchange* dx, int id, const CString& name);
+ private:
+  std::string Get(const char* key, const char* defaultValue) const;
+  void Put(const char* key, const std::string& value) const;
+  void CheckFileName(CDataExchange* dx, int id, const CString& name);
 
-    std::string profileFile_;
-    std::string section_;
-    long warningFlags_ = -1;
+  std::string profileFile_;
+  std::string section_;
+  long warningFlags_ = -1;
 };
 
 // 1 when the user confirmed with OK, 0 otherwise.

@@ -50,9 +50,7 @@ class CWinApp : public CCmdTarget {
   // Documents.
   void AddDocTemplate(CDocTemplate* docTemplate);
   POSITION GetFirstDocTemplatePosition() const { return templates_.GetHeadPosition(); }
-  CDocTemplate* GetNextDocTemplate(POSITION& pos) const {
-    return static_cast<CDocTemplate*>(templates_.GetNext(pos));
-  }
+  CDocTemplate* GetNextDocTemplate(POSITION& pos) const { return static_cast<CDocTemplate*>(templates_.GetNext(pos)); }
   virtual CDocument* OpenDocumentFile(const char* fileName);
   virtual BOOL SaveAllModified();
   void CloseAllDocuments(BOOL endSession);

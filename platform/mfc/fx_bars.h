@@ -84,7 +84,7 @@ class CToolBar : public CControlBar {
   CSize buttonSize_{24, 22};
   CSize imageSize_{16, 15};
   HBITMAP bitmap_ = nullptr;
-  int tracking_ = -1;       // the button the mouse went down on
+  int tracking_ = -1;  // the button the mouse went down on
   bool trackingIn_ = false;
 
   DECLARE_MESSAGE_MAP()

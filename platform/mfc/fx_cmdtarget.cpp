@@ -17,8 +17,7 @@ const FxMsgMap* CCmdTarget::GetMessageMap() const { return &kRootMap; }
 const FxMsgMapEntry* CCmdTarget::FindEntry(const FxMsgMap* map, UINT message, UINT code, UINT id) {
   for (; map; map = map->base ? map->base() : nullptr) {
     for (const FxMsgMapEntry* entry = map->entries; entry->sig != FxSig_end; ++entry) {
-      if (entry->message == message && entry->code == code && id >= entry->id && id <= entry->lastId)
-        return entry;
+      if (entry->message == message && entry->code == code && id >= entry->id && id <= entry->lastId) return entry;
     }
   }
   return nullptr;

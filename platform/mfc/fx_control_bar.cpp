@@ -3,16 +3,16 @@
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 
 BEGIN_MESSAGE_MAP(CControlBar, CWnd)
-  ON_WM_CREATE()
-  ON_WM_DESTROY()
-  ON_WM_ERASEBKGND()
-  ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
+ON_WM_CREATE()
+ON_WM_DESTROY()
+ON_WM_ERASEBKGND()
+ON_MESSAGE(WM_IDLEUPDATECMDUI, OnIdleUpdateCmdUI)
 END_MESSAGE_MAP()
 
 BOOL CControlBar::CreateBar(CWnd* parent, DWORD style, UINT id) {
   m_dwStyle = style & 0xFFFF;
-  const char* className = AfxRegisterWndClass(0, ::LoadCursorA(nullptr, IDC_ARROW),
-                                              reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  const char* className =
+      AfxRegisterWndClass(0, ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   return CreateEx(0, className, nullptr, style | WS_CHILD, 0, 0, 0, 0, parent->m_hWnd,
                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)));
 }
@@ -38,8 +38,8 @@ BOOL CControlBar::OnEraseBkgnd(CDC* dc) {
   GetClientRect(rect);
   ::FillRect(dc->m_hDC, rect, ::GetSysColorBrush(COLOR_BTNFACE));
   if (m_dwStyle & (CBRS_BORDER_TOP | CBRS_BORDER_BOTTOM))
-    ::DrawEdge(dc->m_hDC, rect, EDGE_ETCHED, (m_dwStyle & CBRS_BORDER_TOP ? BF_TOP : 0) |
-                                                 (m_dwStyle & CBRS_BORDER_BOTTOM ? BF_BOTTOM : 0));
+    ::DrawEdge(dc->m_hDC, rect, EDGE_ETCHED,
+               (m_dwStyle & CBRS_BORDER_TOP ? BF_TOP : 0) | (m_dwStyle & CBRS_BORDER_BOTTOM ? BF_BOTTOM : 0));
   return TRUE;
 }
 

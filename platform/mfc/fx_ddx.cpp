@@ -143,7 +143,8 @@ void DDX_Control(CDataExchange* dx, int id, CWnd& control) {
 
 void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
   if (!dx->m_bSaveAndValidate) {
-    if (dx->m_hWndLastControl && dx->m_bEditLastControl) ::SendMessageA(dx->m_hWndLastControl, EM_LIMITTEXT, maxChars, 0);
+    if (dx->m_hWndLastControl && dx->m_bEditLastControl)
+      ::SendMessageA(dx->m_hWndLastControl, EM_LIMITTEXT, maxChars, 0);
     return;
   }
   if (value.GetLength() <= maxChars) return;
@@ -153,16 +154,13 @@ void DDV_MaxChars(CDataExchange* dx, const CString& value, int maxChars) {
 }
 
 void DDV_MinMaxInt(CDataExchange* dx, int value, int minValue, int maxValue) {
-  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
-    FailWith(dx, RangeMessage(minValue, maxValue));
+  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue)) FailWith(dx, RangeMessage(minValue, maxValue));
 }
 
 void DDV_MinMaxLong(CDataExchange* dx, long value, long minValue, long maxValue) {
-  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
-    FailWith(dx, RangeMessage(minValue, maxValue));
+  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue)) FailWith(dx, RangeMessage(minValue, maxValue));
 }
 
 void DDV_MinMaxUInt(CDataExchange* dx, UINT value, UINT minValue, UINT maxValue) {
-  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue))
-    FailWith(dx, RangeMessage(minValue, maxValue));
+  if (dx->m_bSaveAndValidate && (value < minValue || value > maxValue)) FailWith(dx, RangeMessage(minValue, maxValue));
 }

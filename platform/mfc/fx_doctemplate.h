@@ -37,8 +37,7 @@ class CDocTemplate : public CCmdTarget {
   CString m_strDocStrings;
 
  protected:
-  CDocTemplate(UINT id, const CRuntimeClass* docClass, const CRuntimeClass* frameClass,
-               const CRuntimeClass* viewClass);
+  CDocTemplate(UINT id, const CRuntimeClass* docClass, const CRuntimeClass* frameClass, const CRuntimeClass* viewClass);
   CPtrList docs_;
 };
 

@@ -13,9 +13,9 @@
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
 BEGIN_MESSAGE_MAP(CDocument, CCmdTarget)
-  ON_COMMAND(ID_FILE_SAVE, OnFileSave)
-  ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
-  ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
 END_MESSAGE_MAP()
 
 namespace {
@@ -154,9 +154,12 @@ BOOL CDocument::SaveModified() {
   CString message;
   message.Format(FxText(FxTextId::saveChanges), static_cast<const char*>(m_strTitle));
   switch (AfxMessageBox(message, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
-    case IDYES: return DoFileSave();
-    case IDNO: return TRUE;
-    default: return FALSE;
+    case IDYES:
+      return DoFileSave();
+    case IDNO:
+      return TRUE;
+    default:
+      return FALSE;
   }
 }
 
@@ -172,8 +175,9 @@ BOOL CDocument::DoSave(const char* pathName, BOOL replace) {
     }
     CString suggested = m_strTitle.SpanExcluding(" #%;/\\:*?\"<>|");
     CString filter = filterName.IsEmpty() ? CString() : filterName + "|*" + extension + "||";
-    CFileDialog dialog(FALSE, extension.IsEmpty() ? nullptr : static_cast<const char*>(extension.Mid(1)),
-                       suggested, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, filter.IsEmpty() ? nullptr : static_cast<const char*>(filter));
+    CFileDialog dialog(FALSE, extension.IsEmpty() ? nullptr : static_cast<const char*>(extension.Mid(1)), suggested,
+                       OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                       filter.IsEmpty() ? nullptr : static_cast<const char*>(filter));
     if (dialog.DoModal() != IDOK) return FALSE;
     target = dialog.GetPathName();
   }
@@ -182,7 +186,9 @@ BOOL CDocument::DoSave(const char* pathName, BOOL replace) {
   return TRUE;
 }
 
-BOOL CDocument::DoFileSave() { return DoSave(m_strPathName.IsEmpty() ? nullptr : static_cast<const char*>(m_strPathName)); }
+BOOL CDocument::DoFileSave() {
+  return DoSave(m_strPathName.IsEmpty() ? nullptr : static_cast<const char*>(m_strPathName));
+}
 
 void CDocument::OnFileClose() {
   if (SaveModified()) OnCloseDocument();

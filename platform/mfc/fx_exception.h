@@ -38,8 +38,21 @@ class CFileException : public CException {
   DECLARE_DYNAMIC(CFileException)
  public:
   enum {
-    none, generic, fileNotFound, badPath, tooManyOpenFiles, accessDenied, invalidFile, removeCurrentDir,
-    directoryFull, badSeek, hardIO, sharingViolation, lockViolation, diskFull, endOfFile
+    none,
+    generic,
+    fileNotFound,
+    badPath,
+    tooManyOpenFiles,
+    accessDenied,
+    invalidFile,
+    removeCurrentDir,
+    directoryFull,
+    badSeek,
+    hardIO,
+    sharingViolation,
+    lockViolation,
+    diskFull,
+    endOfFile
   };
   explicit CFileException(int cause = none, LONG osError = -1, const char* fileName = nullptr)
       : m_cause(cause), m_lOsError(osError), m_strFileName(fileName) {}
@@ -73,11 +86,20 @@ class FxCaughtException {
 };
 
 #define TRY try
-#define CATCH(class_name, e) catch (class_name * e) { FxCaughtException fxCaught_(e);
-#define AND_CATCH(class_name, e) } catch (class_name * e) { FxCaughtException fxCaught_(e);
+#define CATCH(class_name, e) \
+  catch (class_name * e) {   \
+    FxCaughtException fxCaught_(e);
+#define AND_CATCH(class_name, e) \
+  }                              \
+  catch (class_name * e) {       \
+    FxCaughtException fxCaught_(e);
 #define END_CATCH }
 #define CATCH_ALL(e) CATCH(CException, e)
 #define AND_CATCH_ALL(e) AND_CATCH(CException, e)
 #define END_CATCH_ALL END_CATCH
 #define THROW(e) throw e
-#define THROW_LAST() do { fxCaught_.Keep(); throw; } while (0)
+#define THROW_LAST()  \
+  do {                \
+    fxCaught_.Keep(); \
+    throw;            \
+  } while (0)

@@ -22,19 +22,35 @@ class CFile : public CObject {
   DECLARE_DYNAMIC(CFile)
  public:
   enum OpenFlags {
-    modeRead = 0x0000, modeWrite = 0x0001, modeReadWrite = 0x0002,
-    shareCompat = 0x0000, shareExclusive = 0x0010, shareDenyWrite = 0x0020, shareDenyRead = 0x0030,
-    shareDenyNone = 0x0040, modeNoInherit = 0x0080, modeCreate = 0x1000, modeNoTruncate = 0x2000,
-    typeText = 0x4000, typeBinary = 0x8000
+    modeRead = 0x0000,
+    modeWrite = 0x0001,
+    modeReadWrite = 0x0002,
+    shareCompat = 0x0000,
+    shareExclusive = 0x0010,
+    shareDenyWrite = 0x0020,
+    shareDenyRead = 0x0030,
+    shareDenyNone = 0x0040,
+    modeNoInherit = 0x0080,
+    modeCreate = 0x1000,
+    modeNoTruncate = 0x2000,
+    typeText = 0x4000,
+    typeBinary = 0x8000
   };
-  enum Attribute { normal = 0x00, readOnly = 0x01, hidden = 0x02, system = 0x04, volume = 0x08,
-                   directory = 0x10, archive = 0x20 };
+  enum Attribute {
+    normal = 0x00,
+    readOnly = 0x01,
+    hidden = 0x02,
+    system = 0x04,
+    volume = 0x08,
+    directory = 0x10,
+    archive = 0x20
+  };
   enum SeekPosition { begin = 0, current = 1, end = 2 };
 
   CFile() = default;
   explicit CFile(HANDLE file) : m_hFile(file) {}
   CFile(const char* fileName, UINT openFlags);  // throws on failure
-  ~CFile() override;  // closes without throwing
+  ~CFile() override;                            // closes without throwing
 
   // False on failure, with the cause in `error` when one is given.
   virtual BOOL Open(const char* fileName, UINT openFlags, CFileException* error = nullptr);

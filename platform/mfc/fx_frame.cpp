@@ -12,17 +12,17 @@
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
-  ON_WM_CREATE()
-  ON_WM_SIZE()
-  ON_WM_CLOSE()
-  ON_WM_DESTROY()
-  ON_WM_SETFOCUS()
-  ON_WM_INITMENUPOPUP()
-  ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
-  ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
-  ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
-  ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
-  ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_WM_CREATE()
+ON_WM_SIZE()
+ON_WM_CLOSE()
+ON_WM_DESTROY()
+ON_WM_SETFOCUS()
+ON_WM_INITMENUPOPUP()
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_CAPS, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
+ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
+ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnBarCheck)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -36,8 +36,8 @@ BOOL CFrameWnd::Create(const char* className, const char* title, DWORD style, co
   bool byDefault = CRect(rect) == rectDefault;
   int width = byDefault ? CW_USEDEFAULT : rect.right - rect.left;
   int height = byDefault ? CW_USEDEFAULT : rect.bottom - rect.top;
-  if (CreateEx(exStyle, className, title, style, rect.left, rect.top, width, height,
-               parent ? parent->m_hWnd : nullptr, menu, context))
+  if (CreateEx(exStyle, className, title, style, rect.left, rect.top, width, height, parent ? parent->m_hWnd : nullptr,
+               menu, context))
     return TRUE;
   if (menu) ::DestroyMenu(menu);
   return FALSE;
@@ -110,7 +110,8 @@ void CFrameWnd::InitialUpdateFrame(CDocument* doc, BOOL makeVisible) {
   SendMessageToDescendants(WM_INITIALUPDATE, 0, 0, TRUE, TRUE);
   if (makeVisible) ActivateFrame();
   OnUpdateFrameTitle(TRUE);
-  if (CFrameWnd* parent = GetParentFrame()) parent->OnUpdateFrameTitle(TRUE);  // an MDI frame names its child's document
+  if (CFrameWnd* parent = GetParentFrame())
+    parent->OnUpdateFrameTitle(TRUE);  // an MDI frame names its child's document
 }
 
 void CFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {

@@ -28,8 +28,8 @@ class CFrameWnd : public CWnd {
   static const CRect rectDefault;
 
   BOOL Create(const char* className, const char* title, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
-              const RECT& rect = rectDefault, CWnd* parent = nullptr, const char* menuName = nullptr,
-              DWORD exStyle = 0, CCreateContext* context = nullptr);
+              const RECT& rect = rectDefault, CWnd* parent = nullptr, const char* menuName = nullptr, DWORD exStyle = 0,
+              CCreateContext* context = nullptr);
   // The frame from resource `id`: its menu, accelerators, icon and title string (up to the first '\n').
   virtual BOOL LoadFrame(UINT id, DWORD style = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, CWnd* parent = nullptr,
                          CCreateContext* context = nullptr);

@@ -29,11 +29,16 @@ FxHandleMap<CDC, HDC, &CDC::m_hDC>& DcMap() {
 // A temporary wrapper has the class of its handle's kind, so that the typed FromHandle casts are right.
 CGdiObject* MakeGdiWrapper(HGDIOBJ handle) {
   switch (GetObjectType(handle)) {
-    case OBJ_FONT: return new CFont;
-    case OBJ_PEN: return new CPen;
-    case OBJ_BRUSH: return new CBrush;
-    case OBJ_BITMAP: return new CBitmap;
-    default: return new CGdiObject;
+    case OBJ_FONT:
+      return new CFont;
+    case OBJ_PEN:
+      return new CPen;
+    case OBJ_BRUSH:
+      return new CBrush;
+    case OBJ_BITMAP:
+      return new CBitmap;
+    default:
+      return new CGdiObject;
   }
 }
 
@@ -67,11 +72,11 @@ BOOL CGdiObject::CreateStockObject(int index) {
   return TRUE;
 }
 
-BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
-                       BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
-                       BYTE quality, BYTE pitchAndFamily, const char* faceName) {
-  return Attach(::CreateFontA(height, width, escapement, orientation, weight, italic, underline, strikeOut,
-                              charSet, outPrecision, clipPrecision, quality, pitchAndFamily, faceName));
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                       BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                       BYTE pitchAndFamily, const char* faceName) {
+  return Attach(::CreateFontA(height, width, escapement, orientation, weight, italic, underline, strikeOut, charSet,
+                              outPrecision, clipPrecision, quality, pitchAndFamily, faceName));
 }
 
 BOOL CBrush::CreatePatternBrush(CBitmap* bitmap) {
@@ -116,9 +121,7 @@ BOOL CDC::CreateDC(const char* driver, const char* device, const char* output, c
 
 CFont* CDC::SelectObject(CFont* font) { return CFont::FromHandle(static_cast<HFONT>(Select(font->m_hObject))); }
 CPen* CDC::SelectObject(CPen* pen) { return CPen::FromHandle(static_cast<HPEN>(Select(pen->m_hObject))); }
-CBrush* CDC::SelectObject(CBrush* brush) {
-  return CBrush::FromHandle(static_cast<HBRUSH>(Select(brush->m_hObject)));
-}
+CBrush* CDC::SelectObject(CBrush* brush) { return CBrush::FromHandle(static_cast<HBRUSH>(Select(brush->m_hObject))); }
 CBitmap* CDC::SelectObject(CBitmap* bitmap) {
   return CBitmap::FromHandle(static_cast<HBITMAP>(Select(bitmap->m_hObject)));
 }

@@ -56,6 +56,14 @@ class CRect : public RECT {
 };
 
 inline void CRect::NormalizeRect() {
-  if (left > right) { LONG t = left; left = right; right = t; }
-  if (top > bottom) { LONG t = top; top = bottom; bottom = t; }
+  if (left > right) {
+    LONG t = left;
+    left = right;
+    right = t;
+  }
+  if (top > bottom) {
+    LONG t = top;
+    top = bottom;
+    bottom = t;
+  }
 }

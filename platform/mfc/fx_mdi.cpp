@@ -11,13 +11,13 @@ IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
 IMPLEMENT_DYNCREATE(CMDIChildWnd, CFrameWnd)
 
 BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
-  ON_WM_SIZE()
-  ON_COMMAND_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnWindowCommand)
+ON_WM_SIZE()
+ON_COMMAND_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnWindowCommand)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CMDIChildWnd, CFrameWnd)
-  ON_WM_CREATE()
-  ON_WM_MDIACTIVATE()
+ON_WM_CREATE()
+ON_WM_MDIACTIVATE()
 END_MESSAGE_MAP()
 
 BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* context) {
@@ -27,10 +27,9 @@ BOOL CMDIFrameWnd::OnCreateClient(LPCREATESTRUCTA cs, CCreateContext* context) {
 
 BOOL CMDIFrameWnd::CreateClient(LPCREATESTRUCTA cs, CMenu* windowMenu) {
   CLIENTCREATESTRUCT client = {windowMenu ? windowMenu->m_hMenu : nullptr, AFX_IDM_FIRST_MDICHILD};
-  m_hWndMDIClient = ::CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
-                                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0, 0,
-                                      0, m_hWnd, reinterpret_cast<HMENU>(AFX_IDW_PANE_FIRST),
-                                      AfxGetInstanceHandle(), &client);
+  m_hWndMDIClient = ::CreateWindowExA(
+      WS_EX_CLIENTEDGE, "MDICLIENT", nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0, 0,
+      0, 0, m_hWnd, reinterpret_cast<HMENU>(AFX_IDW_PANE_FIRST), AfxGetInstanceHandle(), &client);
   return m_hWndMDIClient != nullptr;
 }
 
@@ -48,16 +47,17 @@ HMENU CMDIFrameWnd::GetWindowMenuPopup(HMENU menuBar) const {
 }
 
 CMenu* CMDIFrameWnd::MDISetMenu(CMenu* frameMenu, CMenu* windowMenu) {
-  auto previous = reinterpret_cast<HMENU>(::SendMessageA(m_hWndMDIClient, WM_MDISETMENU,
-                                                         reinterpret_cast<WPARAM>(frameMenu ? frameMenu->m_hMenu : nullptr),
-                                                         reinterpret_cast<LPARAM>(windowMenu ? windowMenu->m_hMenu : nullptr)));
+  auto previous = reinterpret_cast<HMENU>(
+      ::SendMessageA(m_hWndMDIClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(frameMenu ? frameMenu->m_hMenu : nullptr),
+                     reinterpret_cast<LPARAM>(windowMenu ? windowMenu->m_hMenu : nullptr)));
   DrawMenuBar();
   return CMenu::FromHandle(previous);
 }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* maximized) const {
   BOOL max = FALSE;
-  auto active = reinterpret_cast<HWND>(::SendMessageA(m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&max)));
+  auto active =
+      reinterpret_cast<HWND>(::SendMessageA(m_hWndMDIClient, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&max)));
   if (maximized) *maximized = max;
   CWnd* wnd = FromHandlePermanent(active);
   return wnd && wnd->IsKindOf(RUNTIME_CLASS(CMDIChildWnd)) ? static_cast<CMDIChildWnd*>(wnd) : nullptr;
@@ -98,10 +98,18 @@ void CMDIFrameWnd::OnSize(UINT type, int cx, int cy) {
 
 void CMDIFrameWnd::OnWindowCommand(UINT id) {
   switch (id) {
-    case ID_WINDOW_ARRANGE: MDIIconArrange(); break;
-    case ID_WINDOW_CASCADE: MDICascade(); break;
-    case ID_WINDOW_TILE_HORZ: MDITile(MDITILE_HORIZONTAL); break;
-    case ID_WINDOW_TILE_VERT: MDITile(MDITILE_VERTICAL); break;
+    case ID_WINDOW_ARRANGE:
+      MDIIconArrange();
+      break;
+    case ID_WINDOW_CASCADE:
+      MDICascade();
+      break;
+    case ID_WINDOW_TILE_HORZ:
+      MDITile(MDITILE_HORIZONTAL);
+      break;
+    case ID_WINDOW_TILE_VERT:
+      MDITile(MDITILE_VERTICAL);
+      break;
   }
 }
 
@@ -113,8 +121,8 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL addToTitle) {
 
 // Children.
 
-BOOL CMDIChildWnd::Create(const char* className, const char* title, DWORD style, const RECT& rect,
-                          CMDIFrameWnd* parent, CCreateContext* context) {
+BOOL CMDIChildWnd::Create(const char* className, const char* title, DWORD style, const RECT& rect, CMDIFrameWnd* parent,
+                          CCreateContext* context) {
   if (!parent) {
     CWinApp* app = AfxGetApp();
     CWnd* main = app ? app->m_pMainWnd : nullptr;
@@ -123,13 +131,28 @@ BOOL CMDIChildWnd::Create(const char* className, const char* title, DWORD style,
   }
   m_strTitle = title;
   bool byDefault = CRect(rect) == rectDefault;
-  CREATESTRUCTA cs = {context, AfxGetInstanceHandle(), nullptr, parent->m_hWnd,
+  CREATESTRUCTA cs = {context,
+                      AfxGetInstanceHandle(),
+                      nullptr,
+                      parent->m_hWnd,
                       byDefault ? CW_USEDEFAULT : rect.bottom - rect.top,
-                      byDefault ? CW_USEDEFAULT : rect.right - rect.left, rect.top, rect.left,
-                      static_cast<LONG>(style), title, className, WS_EX_MDICHILD};
+                      byDefault ? CW_USEDEFAULT : rect.right - rect.left,
+                      rect.top,
+                      rect.left,
+                      static_cast<LONG>(style),
+                      title,
+                      className,
+                      WS_EX_MDICHILD};
   if (!PreCreateWindow(cs)) return FALSE;
-  MDICREATESTRUCTA mdi = {cs.lpszClass, cs.lpszName, cs.hInstance, cs.x, cs.y, cs.cx, cs.cy,
-                          static_cast<DWORD>(cs.style), reinterpret_cast<LPARAM>(context)};
+  MDICREATESTRUCTA mdi = {cs.lpszClass,
+                          cs.lpszName,
+                          cs.hInstance,
+                          cs.x,
+                          cs.y,
+                          cs.cx,
+                          cs.cy,
+                          static_cast<DWORD>(cs.style),
+                          reinterpret_cast<LPARAM>(context)};
   FxCreationHook hook(this);
   return ::SendMessageA(parent->m_hWndMDIClient, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mdi)) != 0;
 }
@@ -164,10 +187,18 @@ CMDIFrameWnd* CMDIChildWnd::GetMDIFrame() const {
   return frame && frame->IsKindOf(RUNTIME_CLASS(CMDIFrameWnd)) ? static_cast<CMDIFrameWnd*>(frame) : nullptr;
 }
 
-void CMDIChildWnd::MDIDestroy() { ::SendMessageA(::GetParent(m_hWnd), WM_MDIDESTROY, reinterpret_cast<WPARAM>(m_hWnd), 0); }
-void CMDIChildWnd::MDIActivate() { ::SendMessageA(::GetParent(m_hWnd), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_hWnd), 0); }
-void CMDIChildWnd::MDIMaximize() { ::SendMessageA(::GetParent(m_hWnd), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(m_hWnd), 0); }
-void CMDIChildWnd::MDIRestore() { ::SendMessageA(::GetParent(m_hWnd), WM_MDIRESTORE, reinterpret_cast<WPARAM>(m_hWnd), 0); }
+void CMDIChildWnd::MDIDestroy() {
+  ::SendMessageA(::GetParent(m_hWnd), WM_MDIDESTROY, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}
+void CMDIChildWnd::MDIActivate() {
+  ::SendMessageA(::GetParent(m_hWnd), WM_MDIACTIVATE, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}
+void CMDIChildWnd::MDIMaximize() {
+  ::SendMessageA(::GetParent(m_hWnd), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}
+void CMDIChildWnd::MDIRestore() {
+  ::SendMessageA(::GetParent(m_hWnd), WM_MDIRESTORE, reinterpret_cast<WPARAM>(m_hWnd), 0);
+}
 
 BOOL CMDIChildWnd::DestroyWindow() {
   if (!m_hWnd) return FALSE;

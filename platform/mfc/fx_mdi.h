@@ -10,13 +10,19 @@ class CMDIFrameWnd : public CFrameWnd {
   // The client window; the Window menu is the frame menu's next-to-last popup.
   BOOL CreateClient(LPCREATESTRUCTA cs, CMenu* windowMenu);
   CMDIChildWnd* MDIGetActive(BOOL* maximized = nullptr) const;
-  void MDIActivate(CWnd* child) { ::SendMessageA(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->m_hWnd), 0); }
+  void MDIActivate(CWnd* child) {
+    ::SendMessageA(m_hWndMDIClient, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child->m_hWnd), 0);
+  }
   void MDICascade() { ::SendMessageA(m_hWndMDIClient, WM_MDICASCADE, 0, 0); }
   void MDITile(int how = MDITILE_HORIZONTAL) { ::SendMessageA(m_hWndMDIClient, WM_MDITILE, how, 0); }
   void MDIIconArrange() { ::SendMessageA(m_hWndMDIClient, WM_MDIICONARRANGE, 0, 0); }
   void MDINext() { ::SendMessageA(m_hWndMDIClient, WM_MDINEXT, 0, 0); }
-  void MDIMaximize(CWnd* child) { ::SendMessageA(m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->m_hWnd), 0); }
-  void MDIRestore(CWnd* child) { ::SendMessageA(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(child->m_hWnd), 0); }
+  void MDIMaximize(CWnd* child) {
+    ::SendMessageA(m_hWndMDIClient, WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->m_hWnd), 0);
+  }
+  void MDIRestore(CWnd* child) {
+    ::SendMessageA(m_hWndMDIClient, WM_MDIRESTORE, reinterpret_cast<WPARAM>(child->m_hWnd), 0);
+  }
   CMenu* MDISetMenu(CMenu* frameMenu, CMenu* windowMenu);
   HMENU GetWindowMenuPopup(HMENU menuBar) const;
 

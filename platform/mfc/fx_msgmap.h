@@ -13,10 +13,37 @@ typedef void (CCmdTarget::*FxPMsg)();
 
 // How a handler takes its arguments; the dispatcher unpacks wParam and lParam by it.
 enum FxSig {
-  FxSig_end, FxSig_vv, FxSig_vw, FxSig_cmdui, FxSig_lwl, FxSig_is, FxSig_vwii, FxSig_vii, FxSig_vt,
-  FxSig_vW, FxSig_vwww, FxSig_vwp, FxSig_vwl, FxSig_iWww, FxSig_hv, FxSig_bD, FxSig_hDWw, FxSig_viDI,
-  FxSig_viMI, FxSig_vMwb, FxSig_vwwW, FxSig_bb, FxSig_vb, FxSig_vbw, FxSig_vMMI, FxSig_vwWb, FxSig_vbWW,
-  FxSig_bv, FxSig_vh, FxSig_bWww, FxSig_vM
+  FxSig_end,
+  FxSig_vv,
+  FxSig_vw,
+  FxSig_cmdui,
+  FxSig_lwl,
+  FxSig_is,
+  FxSig_vwii,
+  FxSig_vii,
+  FxSig_vt,
+  FxSig_vW,
+  FxSig_vwww,
+  FxSig_vwp,
+  FxSig_vwl,
+  FxSig_iWww,
+  FxSig_hv,
+  FxSig_bD,
+  FxSig_hDWw,
+  FxSig_viDI,
+  FxSig_viMI,
+  FxSig_vMwb,
+  FxSig_vwwW,
+  FxSig_bb,
+  FxSig_vb,
+  FxSig_vbw,
+  FxSig_vMMI,
+  FxSig_vwWb,
+  FxSig_vbWW,
+  FxSig_bv,
+  FxSig_vh,
+  FxSig_bWww,
+  FxSig_vM
 };
 
 struct FxMsgMapEntry {
@@ -42,23 +69,24 @@ const UINT WM_IDLEUPDATECMDUI = 0x0363;  // wParam: disable items without a hand
 const UINT WM_INITIALUPDATE = 0x0364;    // sent to a view once its frame and document are ready
 const UINT FX_WM_CTLCOLOR = 0x0019;      // the map entry that receives every WM_CTLCOLOR* message
 
-#define DECLARE_MESSAGE_MAP()                     \
- protected:                                       \
-  static const FxMsgMap* GetThisMessageMap();     \
+#define DECLARE_MESSAGE_MAP()                 \
+ protected:                                   \
+  static const FxMsgMap* GetThisMessageMap(); \
   const FxMsgMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                     \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                    \
   const FxMsgMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-  const FxMsgMap* theClass::GetThisMessageMap() {                                  \
-    typedef theClass ThisClass;                                                    \
-    typedef baseClass TheBaseClass;                                                \
+  const FxMsgMap* theClass::GetThisMessageMap() {                                 \
+    typedef theClass ThisClass;                                                   \
+    typedef baseClass TheBaseClass;                                               \
     static const FxMsgMapEntry entries[] = {
-#define END_MESSAGE_MAP()                                                       \
-  { 0, 0, 0, 0, FxSig_end, nullptr }                                            \
-  };                                                                            \
+#define END_MESSAGE_MAP()                                                      \
+  { 0, 0, 0, 0, FxSig_end, nullptr }                                           \
+  }                                                                            \
+  ;                                                                            \
   static const FxMsgMap map = {&TheBaseClass::GetThisMessageMap, &entries[0]}; \
-  static_cast<void>(sizeof(ThisClass));                                         \
-  return &map;                                                                  \
+  static_cast<void>(sizeof(ThisClass));                                        \
+  return &map;                                                                 \
   }
 
 // Stores a handler of any signature; the dispatcher casts it back to the signature its entry names.
@@ -151,6 +179,5 @@ inline FxPMsg FxStoreHandler(Handler handler) {
 #define ON_WM_SHOWWINDOW() FX_WM(WM_SHOWWINDOW, FxSig_vbw, void (CCmdTarget::*)(BOOL, UINT), OnShowWindow)
 #define ON_WM_GETMINMAXINFO() FX_WM(WM_GETMINMAXINFO, FxSig_vMMI, void (CCmdTarget::*)(MINMAXINFO*), OnGetMinMaxInfo)
 #define ON_WM_ACTIVATE() FX_WM(WM_ACTIVATE, FxSig_vwWb, void (CCmdTarget::*)(UINT, CWnd*, BOOL), OnActivate)
-#define ON_WM_MDIACTIVATE() \
-  FX_WM(WM_MDIACTIVATE, FxSig_vbWW, void (CCmdTarget::*)(BOOL, CWnd*, CWnd*), OnMDIActivate)
+#define ON_WM_MDIACTIVATE() FX_WM(WM_MDIACTIVATE, FxSig_vbWW, void (CCmdTarget::*)(BOOL, CWnd*, CWnd*), OnMDIActivate)
 #define ON_WM_DROPFILES() FX_WM(WM_DROPFILES, FxSig_vh, void (CCmdTarget::*)(HDROP), OnDropFiles)

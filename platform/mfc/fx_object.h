@@ -17,8 +17,8 @@ struct CRuntimeClass {
 
 #define RUNTIME_CLASS(class_name) (&class_name::runtimeClass)
 
-#define DECLARE_DYNAMIC(class_name) \
- public:                            \
+#define DECLARE_DYNAMIC(class_name)        \
+ public:                                   \
   static const CRuntimeClass runtimeClass; \
   const CRuntimeClass* GetRuntimeClass() const override;
 
@@ -26,15 +26,14 @@ struct CRuntimeClass {
   DECLARE_DYNAMIC(class_name)         \
   static CObject* CreateObject();
 
-#define FX_IMPLEMENT_RUNTIMECLASS(class_name, base_name, factory)                                   \
-  const CRuntimeClass class_name::runtimeClass = {#class_name, sizeof(class_name), factory,         \
-                                                  RUNTIME_CLASS(base_name)};                         \
+#define FX_IMPLEMENT_RUNTIMECLASS(class_name, base_name, factory)                                                      \
+  const CRuntimeClass class_name::runtimeClass = {#class_name, sizeof(class_name), factory, RUNTIME_CLASS(base_name)}; \
   const CRuntimeClass* class_name::GetRuntimeClass() const { return RUNTIME_CLASS(class_name); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_name) FX_IMPLEMENT_RUNTIMECLASS(class_name, base_name, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_name)                  \
-  CObject* class_name::CreateObject() { return new class_name; }    \
+#define IMPLEMENT_DYNCREATE(class_name, base_name)               \
+  CObject* class_name::CreateObject() { return new class_name; } \
   FX_IMPLEMENT_RUNTIMECLASS(class_name, base_name, class_name::CreateObject)
 
 class CObject {

@@ -6,8 +6,8 @@
 IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
 
 BEGIN_MESSAGE_MAP(CStatusBar, CControlBar)
-  ON_WM_PAINT()
-  ON_WM_SIZE()
+ON_WM_PAINT()
+ON_WM_SIZE()
 END_MESSAGE_MAP()
 
 namespace {
@@ -35,10 +35,14 @@ CString IndicatorText(UINT id) {
   CString text;
   if (text.LoadString(id)) return text;
   switch (id) {
-    case ID_INDICATOR_CAPS: return FxText(FxTextId::indicatorCaps);
-    case ID_INDICATOR_NUM: return FxText(FxTextId::indicatorNum);
-    case ID_INDICATOR_SCRL: return FxText(FxTextId::indicatorScroll);
-    default: return text;
+    case ID_INDICATOR_CAPS:
+      return FxText(FxTextId::indicatorCaps);
+    case ID_INDICATOR_NUM:
+      return FxText(FxTextId::indicatorNum);
+    case ID_INDICATOR_SCRL:
+      return FxText(FxTextId::indicatorScroll);
+    default:
+      return text;
   }
 }
 }  // namespace

@@ -44,7 +44,10 @@ BOOL CStdioFile::Open(const char* fileName, UINT openFlags, CFileException* erro
   int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(m_hFile), descriptorFlags);
   FILE* stream = descriptor == -1 ? nullptr : _fdopen(descriptor, mode);
   if (!stream) {
-    if (descriptor != -1) _close(descriptor); else CFile::Abort();
+    if (descriptor != -1)
+      _close(descriptor);
+    else
+      CFile::Abort();
     m_hFile = INVALID_HANDLE_VALUE;
     if (error) *error = CFileException(CFileException::generic, _doserrno, fileName);
     return FALSE;

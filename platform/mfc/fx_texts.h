@@ -2,14 +2,14 @@
 #pragma once
 
 enum class FxTextId {
-  parseInteger,       // a field that must hold a whole number
-  parseUnsigned,      // a field that must hold a whole number not below 0
-  rangeInteger,       // %lld and %lld: the allowed range
-  maxChars,           // %d: the most characters allowed
-  untitled,           // a new document's name
-  saveChanges,        // %s: the document's title
-  openFailed,         // %s: the file
-  saveFailed,         // %s: the file
+  parseInteger,   // a field that must hold a whole number
+  parseUnsigned,  // a field that must hold a whole number not below 0
+  rangeInteger,   // %lld and %lld: the allowed range
+  maxChars,       // %d: the most characters allowed
+  untitled,       // a new document's name
+  saveChanges,    // %s: the document's title
+  openFailed,     // %s: the file
+  saveFailed,     // %s: the file
   unexpectedError,
   indicatorCaps,
   indicatorNum,

@@ -30,9 +30,13 @@ CTime::CTime(WORD dosDate, WORD dosTime)
 
 CTime CTime::GetCurrentTime() { return CTime(time(nullptr)); }
 
-struct tm* CTime::GetLocalTm(struct tm* out) const { return localtime_s(out, &time_) == 0 ? out : nullptr; }
+struct tm* CTime::GetLocalTm(struct tm* out) const {
+  return localtime_s(out, &time_) == 0 ? out : nullptr;
+}
 
-struct tm* CTime::GetGmtTm(struct tm* out) const { return gmtime_s(out, &time_) == 0 ? out : nullptr; }
+struct tm* CTime::GetGmtTm(struct tm* out) const {
+  return gmtime_s(out, &time_) == 0 ? out : nullptr;
+}
 
 struct tm CTime::Local() const {
   struct tm parts = {};

@@ -43,9 +43,12 @@ HWND ReflectionTarget(HWND parent, UINT message, WPARAM wParam, LPARAM lParam) {
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       return item->CtlType == ODT_MENU ? nullptr : ::GetDlgItem(parent, item->CtlID);
     }
-    case WM_DELETEITEM: return reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem;
-    case WM_COMPAREITEM: return reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem;
-    default: return nullptr;
+    case WM_DELETEITEM:
+      return reinterpret_cast<DELETEITEMSTRUCT*>(lParam)->hwndItem;
+    case WM_COMPAREITEM:
+      return reinterpret_cast<COMPAREITEMSTRUCT*>(lParam)->hwndItem;
+    default:
+      return nullptr;
   }
 }
 
@@ -97,8 +100,8 @@ HWND CWnd::Detach() {
 
 void CWnd::AttachSubclassed(HWND wnd) {
   Attach(wnd);
-  auto previous = reinterpret_cast<WNDPROC>(
-      ::SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FxWndProc)));
+  auto previous =
+      reinterpret_cast<WNDPROC>(::SetWindowLongPtrA(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FxWndProc)));
   m_pfnSuper = previous == FxWndProc ? nullptr : previous;
 }
 
@@ -124,22 +127,23 @@ void CWnd::FinishNcDestroy() {
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCTA& cs) {
-  if (!cs.lpszClass) cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW),
-                                                        reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+  if (!cs.lpszClass)
+    cs.lpszClass =
+        AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
   return TRUE;
 }
 
-BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
-                  UINT id, CCreateContext* context) {
+BOOL CWnd::Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent, UINT id,
+                  CCreateContext* context) {
   return CreateEx(0, className, windowName, style | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
                   rect.bottom - rect.top, parent ? parent->m_hWnd : nullptr,
                   reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id)), context);
 }
 
-BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                    int width, int height, HWND parent, HMENU menuOrId, void* param) {
-  CREATESTRUCTA cs = {param, AfxGetInstanceHandle(), menuOrId, parent, height, width, y, x,
-                      static_cast<LONG>(style), windowName, className, exStyle};
+BOOL CWnd::CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                    int height, HWND parent, HMENU menuOrId, void* param) {
+  CREATESTRUCTA cs = {param, AfxGetInstanceHandle(),   menuOrId,   parent,    height, width, y,
+                      x,     static_cast<LONG>(style), windowName, className, exStyle};
   if (!PreCreateWindow(cs)) return FALSE;
   FxCreationHook hook(this);
   HWND wnd = ::CreateWindowExA(cs.dwExStyle, cs.lpszClass, cs.lpszName, cs.style, cs.x, cs.y, cs.cx, cs.cy,
@@ -304,8 +308,8 @@ const char* AfxRegisterWndClass(UINT classStyle, HCURSOR cursor, HBRUSH backgrou
   wsprintfA(name, "Fx:%p:%x:%p:%p:%p", AfxGetInstanceHandle(), classStyle, cursor, background, icon);
   auto inserted = names.insert(name);
   if (inserted.second) {
-    WNDCLASSA wc = {classStyle, ::DefWindowProcA, 0, 0, AfxGetInstanceHandle(), icon, cursor, background,
-                    nullptr, inserted.first->c_str()};
+    WNDCLASSA wc = {classStyle, ::DefWindowProcA, 0,          0,       AfxGetInstanceHandle(),
+                    icon,       cursor,           background, nullptr, inserted.first->c_str()};
     if (!::RegisterClassA(&wc)) {
       names.erase(inserted.first);
       AfxThrowResourceException();

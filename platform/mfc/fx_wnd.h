@@ -36,10 +36,10 @@ class CWnd : public CCmdTarget {
   operator HWND() const { return m_hWnd; }
 
   // Creation.
-  virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect,
-                      CWnd* parent, UINT id, CCreateContext* context = nullptr);
-  BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y,
-                int width, int height, HWND parent, HMENU menuOrId, void* param = nullptr);
+  virtual BOOL Create(const char* className, const char* windowName, DWORD style, const RECT& rect, CWnd* parent,
+                      UINT id, CCreateContext* context = nullptr);
+  BOOL CreateEx(DWORD exStyle, const char* className, const char* windowName, DWORD style, int x, int y, int width,
+                int height, HWND parent, HMENU menuOrId, void* param = nullptr);
   virtual BOOL PreCreateWindow(CREATESTRUCTA& cs);
   virtual BOOL DestroyWindow();
   virtual void PostNcDestroy() {}  // after the last message; windows that own themselves delete here

@@ -18,9 +18,7 @@ FailureHandler g_failureHandler = EndProcessWithFailure;
 
 }  // namespace
 
-void SetFailureHandler(FailureHandler handler) {
-  g_failureHandler = handler ? handler : EndProcessWithFailure;
-}
+void SetFailureHandler(FailureHandler handler) { g_failureHandler = handler ? handler : EndProcessWithFailure; }
 
 void ReportFailure(const std::string& message) { g_failureHandler(message); }
 

@@ -1,8 +1,9 @@
 // The modal seam. Every modal message box and modal dialog of the suite goes through these calls.
 //
 // Outside tests they show the real box or dialog. Under a test (CORVAN_TEST_BOXES set in the environment,
-// as the test harness does, EnterTestMode called, or a Script installed) nothing waits for a user: each box or dialog takes the next
-// step of the installed script, and one the script does not expect ends the test as a failure that names it.
+// as the test harness does, EnterTestMode called, or a Script installed) nothing waits for a user: each box or dialog
+// takes the next step of the installed script, and one the script does not expect ends the test as a failure that names
+// it.
 //
 // The script lives in the process environment, so every module of the process (an EXE and its DLLs, each
 // with its own copy of this library) and every child process started afterwards sees the same steps
@@ -61,10 +62,10 @@ class Script {
   Script(const Script&) = delete;
   Script& operator=(const Script&) = delete;
 
-  Step Box(const std::string& textPart);      // a message box whose text contains textPart
-  Step Dialog(int templateId);                 // a dialog from template id
+  Step Box(const std::string& textPart);  // a message box whose text contains textPart
+  Step Dialog(int templateId);            // a dialog from template id
   Step Dialog(const std::string& templateName);
-  Step Loop(const std::string& whatPart);     // an Intercept call whose `what` contains whatPart
+  Step Loop(const std::string& whatPart);  // an Intercept call whose `what` contains whatPart
 
   // Descriptions of the steps not taken yet, one a line; empty when all were taken.
   std::string Remaining() const;

@@ -85,9 +85,12 @@ bool TakeStep(char kind, const std::string& subject, ScriptStep* step) {
 
 std::string DescribeSubject(char kind, const std::string& subject) {
   switch (kind) {
-    case 'B': return "message box \"" + subject + "\"";
-    case 'D': return "dialog " + subject;
-    default: return "modal loop \"" + subject + "\"";
+    case 'B':
+      return "message box \"" + subject + "\"";
+    case 'D':
+      return "dialog " + subject;
+    default:
+      return "modal loop \"" + subject + "\"";
   }
 }
 

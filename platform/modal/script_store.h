@@ -8,10 +8,10 @@
 namespace modal {
 
 struct ScriptStep {
-  char kind = 0;         // 'B' message box, 'D' dialog, 'L' own modal loop
-  std::string match;     // part of the box's text, the dialog's template ("#101" or a name), part of the loop's name
-  int press = 0;         // the button pressed; 0 until the script says
-  std::string text;      // the answer of a loop
+  char kind = 0;      // 'B' message box, 'D' dialog, 'L' own modal loop
+  std::string match;  // part of the box's text, the dialog's template ("#101" or a name), part of the loop's name
+  int press = 0;      // the button pressed; 0 until the script says
+  std::string text;   // the answer of a loop
   std::vector<std::pair<int, std::string>> sets;  // control id, value: set in a dialog before the press
 };
 

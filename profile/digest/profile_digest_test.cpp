@@ -7,7 +7,8 @@ using namespace profile_digest;
 
 namespace {
 
-const std::string kProfile = "[MessageStores]\r\nNumberOfMessageStores=1\r\n[System]\r\nPassword=\r\n[Other]\r\nKey=1\r\n";
+const std::string kProfile =
+    "[MessageStores]\r\nNumberOfMessageStores=1\r\n[System]\r\nPassword=\r\n[Other]\r\nKey=1\r\n";
 
 std::string WithDigest(const std::string& password) {
   std::string hex;
@@ -20,19 +21,19 @@ std::string WithDigest(const std::string& password) {
 TEST(ProfileDigest, KnownValueIsLowercaseHexOfTheFourBytePrefixAndTheText) {
   std::string hex;
   ASSERT_TRUE(MakeDigest("", "", hex));
-  EXPECT_EQ(hex, "f1d3ff8443297732862df21dc4e57262");   // MD5 of four zero bytes
+  EXPECT_EQ(hex, "f1d3ff8443297732862df21dc4e57262");  // MD5 of four zero bytes
   ASSERT_TRUE(MakeDigest("secret", "", hex));
   std::string same;
   ASSERT_TRUE(MakeDigest("secr", "", same));
-  EXPECT_EQ(hex, same);   // only four bytes count
+  EXPECT_EQ(hex, same);  // only four bytes count
 }
 
 TEST(ProfileDigest, CheckAcceptsTheRightPasswordOnly) {
   std::string profile = WithDigest("pw1234");
   EXPECT_EQ(CheckPassword("pw1234", profile), Check::Accepted);
-  EXPECT_EQ(CheckPassword("pw12xx", profile), Check::Accepted);   // same four first bytes
+  EXPECT_EQ(CheckPassword("pw12xx", profile), Check::Accepted);  // same four first bytes
   EXPECT_EQ(CheckPassword("other", profile), Check::Refused);
-  EXPECT_EQ(CheckPassword("pw1234", kProfile), Check::NoPassword);   // no stored value
+  EXPECT_EQ(CheckPassword("pw1234", kProfile), Check::NoPassword);  // no stored value
 }
 
 TEST(ProfileDigest, AnyOtherChangeOfTheProfileRefusesTheRightPassword) {

@@ -28,7 +28,12 @@ constexpr char kEofInData[] = "\nERROR: unexpected EOF found while converting da
 class Decoder {
  public:
   Decoder(FILE* input, const DecodeRequest& request, FILE* out, FILE* errors)
-      : request_(request), out_(out), errors_(errors), input_(input), chars_(input), bytes_(chars_, errors),
+      : request_(request),
+        out_(out),
+        errors_(errors),
+        input_(input),
+        chars_(input),
+        bytes_(chars_, errors),
         expanded_(bytes_) {}
 
   void run() {

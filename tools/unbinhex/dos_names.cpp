@@ -12,9 +12,7 @@ bool is_separator(char c) {
 #endif
 }
 
-bool is_ascii_alnum(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-}
+bool is_ascii_alnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); }
 
 bool has_drive(const std::string& path) {
   return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
@@ -38,8 +36,7 @@ std::string dos_name(const std::string& mac_name, const char* extension) {
   size_t dot = mac_name.rfind('.');
   if (dot == std::string::npos) return name;  // the base holds no '.', so any '.' lies in the rest
   name += '.';
-  for (size_t i = dot + 1; i < mac_name.size() && i <= dot + 3 && is_ascii_alnum(mac_name[i]); ++i)
-    name += mac_name[i];
+  for (size_t i = dot + 1; i < mac_name.size() && i <= dot + 3 && is_ascii_alnum(mac_name[i]); ++i) name += mac_name[i];
   return name;
 }
 
@@ -53,6 +50,6 @@ bool names_device(const std::string& path) {
   while (!base.empty() && base.back() == ' ') base.pop_back();
   for (char& c : base) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   if (base == "CON" || base == "PRN" || base == "AUX" || base == "NUL") return true;
-  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) &&
-         base[3] >= '1' && base[3] <= '9';
+  return base.size() == 4 && (base.compare(0, 3, "COM") == 0 || base.compare(0, 3, "LPT") == 0) && base[3] >= '1' &&
+         base[3] <= '9';
 }

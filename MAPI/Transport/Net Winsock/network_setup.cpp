@@ -51,8 +51,7 @@ std::string DetailsText(const StackDetails& details) {
 
 }  // namespace
 
-extern "C" void WINAPI Setup(const char*, const char* section, const char* profileFile, CXportDLL* app,
-                             CWnd* parent) {
+extern "C" void WINAPI Setup(const char*, const char* section, const char* profileFile, CXportDLL* app, CWnd* parent) {
   HINSTANCE winsock = app->LoadLibrary(kWinsockLibraryName);
   StackDetails details;
   CleanupProc cleanup = nullptr;

@@ -10,9 +10,7 @@ int LineCount() { return static_cast<int>(SendMessageA(traceWindow, LB_GETCOUNT,
 
 void DeleteFirstLine() { SendMessageA(traceWindow, LB_DELETESTRING, 0, 0); }
 
-LRESULT AddLine(const char* line) {
-  return SendMessageA(traceWindow, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line));
-}
+LRESULT AddLine(const char* line) { return SendMessageA(traceWindow, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line)); }
 
 }  // namespace
 

@@ -7,9 +7,8 @@ namespace {
 
 // In the order of the fields of WinsockApi.
 const char* const kEntryNames[] = {
-    "WSAGetLastError", "WSAStartup",    "WSACleanup",  "select",     "send",        "recv",
-    "getservbyname",   "gethostbyname", "socket",      "setsockopt", "ioctlsocket", "connect",
-    "closesocket",     "htons",         "gethostname", "shutdown",
+    "WSAGetLastError", "WSAStartup", "WSACleanup",  "select",  "send",        "recv",  "getservbyname", "gethostbyname",
+    "socket",          "setsockopt", "ioctlsocket", "connect", "closesocket", "htons", "gethostname",   "shutdown",
 };
 constexpr int kEntryCount = sizeof kEntryNames / sizeof kEntryNames[0];
 static_assert(sizeof(WinsockApi) == kEntryCount * sizeof(FARPROC), "one slot per entry name");

@@ -87,8 +87,8 @@ using ConstructDeliveryProc = CDelivery*(WINAPI*)(CXportSupport*, const char* se
 using ModuleSetupProc = void(WINAPI*)(const char* userName, const char* section, const char* profileFile,
                                       CXportDLL* app, CWnd* parent);
 using ReceptionSetDetailsProc = void(WINAPI*)(const char* userName, const char* section, const char* profileFile,
-                                              CXportDLL* app, CWnd* parent, const char* loginName,
-                                              const char* password, const char* hostName);
+                                              CXportDLL* app, CWnd* parent, const char* loginName, const char* password,
+                                              const char* hostName);
 using DeliverySetDetailsProc = void(WINAPI*)(const char* userName, const char* section, const char* profileFile,
                                              CXportDLL* app, CWnd* parent, DWORD_PTR value);
 
@@ -115,8 +115,7 @@ class CXportSupport {
  protected:
   CXportSupport(CXportDLL* app, LPALLOCATEBUFFER allocateBuffer, LPALLOCATEMORE allocateMore, LPFREEBUFFER freeBuffer,
                 ConstructNetworkProc constructNetwork, IXPSupport* mapiSupport, const char* profileFile,
-                const char* netSection, const char* hostName, const char* mailAddress, const char* realName,
-                HWND owner)
+                const char* netSection, const char* hostName, const char* mailAddress, const char* realName, HWND owner)
       : m_pMAPISupport(mapiSupport),
         m_pApp(app),
         m_hWnd(owner),

@@ -118,8 +118,7 @@ TEST(LoaderErrorTexts, WindowsErrorsMapOntoTheCatalogueAndTheBuiltInTexts) {
        "Dynamic-link library (DLL) file was invalid. One of the DLLs required to run this application was "
        "corrupt.",
        "The file is corrupt, or there is not enough memory to load it"},
-      {ERROR_INVALID_FUNCTION,
-       "System was out of memory, executable file was corrupt, or relocations were invalid.",
+      {ERROR_INVALID_FUNCTION, "System was out of memory, executable file was corrupt, or relocations were invalid.",
        "The file is corrupt, or there is not enough memory to load it"},
   };
   for (const Case& c : cases) {

@@ -17,11 +17,11 @@ class SpoolerRunTest : public ::testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
-    program_ = std::string(temp) + "xportrun" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "\\";
+    program_ = std::string(temp) + "xportrun" + std::to_string(GetCurrentProcessId()) + "_" +
+               std::to_string(GetTickCount64()) + "\\";
     CreateDirectoryA(program_.c_str(), nullptr);
-    for (const char* file :
-         {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE", "MAPISP.EXE", "XPORT.DLL",
-          "TCPLINK.DLL"})
+    for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE", "MAPISP.EXE",
+                             "XPORT.DLL", "TCPLINK.DLL"})
       ASSERT_TRUE(CopyFileA((BinDirectory() + file).c_str(), (program_ + file).c_str(), FALSE)) << file;
     for (const char* file : {"TESTRECV.DLL", "TESTMOD.DLL"})
       ASSERT_TRUE(CopyFileA((TestsDirectory() + file).c_str(), (program_ + file).c_str(), FALSE)) << file;
@@ -72,11 +72,16 @@ class SpoolerRunTest : public ::testing::Test {
 
 TEST_F(SpoolerRunTest, TheSpoolerFetchesThroughTheTransportIntoTheStore) {
   LoopbackServer server;
-  server.Expect(7).Send("2\r\n")                                        // COUNT
-      .Expect(6).Send("First message\r\nHello there.\r\n.\r\n")          // NEXT
-      .Expect(6).Send("Second message\r\nAnd again,\r\nover two lines.\r\n.\r\n")
-      .Expect(7).Send("0\r\n")                                          // COUNT: nothing more
-      .Expect(6).CloseConnection();                                     // QUIT
+  server.Expect(7)
+      .Send("2\r\n")  // COUNT
+      .Expect(6)
+      .Send("First message\r\nHello there.\r\n.\r\n")  // NEXT
+      .Expect(6)
+      .Send("Second message\r\nAnd again,\r\nover two lines.\r\n.\r\n")
+      .Expect(7)
+      .Send("0\r\n")  // COUNT: nothing more
+      .Expect(6)
+      .CloseConnection();  // QUIT
   server.Start();
   NameTheTransport(server.port());
 
@@ -90,7 +95,7 @@ TEST_F(SpoolerRunTest, TheSpoolerFetchesThroughTheTransportIntoTheStore) {
   std::string dump = Dump();
   EXPECT_NE(dump.find("Hello there."), std::string::npos) << dump;
   EXPECT_NE(dump.find("over two lines."), std::string::npos) << dump;
-  EXPECT_NE(dump.find("0E060040"), std::string::npos) << dump;   // PR_MESSAGE_DELIVERY_TIME
+  EXPECT_NE(dump.find("0E060040"), std::string::npos) << dump;  // PR_MESSAGE_DELIVERY_TIME
 }
 
 TEST_F(SpoolerRunTest, ADownloadTheServerBreaksOffLeavesNothingInTheStore) {
@@ -98,7 +103,7 @@ TEST_F(SpoolerRunTest, ADownloadTheServerBreaksOffLeavesNothingInTheStore) {
   server.Expect(7).Send("1\r\n").Expect(6).Send("Broken message\r\nThe first line\r\n").CloseConnection();
   server.Start();
   NameTheTransport(server.port());
-  modal::Script script;   // the spooler's process takes its steps from the environment
+  modal::Script script;  // the spooler's process takes its steps from the environment
   script.Box("ENETRESET: Network dropped connection or reset").Press(IDOK);
 
   std::string out = Spool("/polls 1", 1);

@@ -120,8 +120,8 @@ TEST_F(TransportTest, AFailingModuleFailsTheLogonAndLeavesNothingBehind) {
       {"reception not initialised", [] { ReceptionControl()->initialiseResult = 0; },
        "Unable to initialise Logon Object.", "CIE", ""},
       {"reception logon refused", [] { ReceptionControl()->logonResult = 0; }, nullptr, "CILE", ""},
-      {"delivery not built", [] { DeliveryControl()->construct = false; }, "Unable to construct Logon Object.",
-       "CILE", "0"},
+      {"delivery not built", [] { DeliveryControl()->construct = false; }, "Unable to construct Logon Object.", "CILE",
+       "0"},
       {"delivery not initialised", [] { DeliveryControl()->initialiseResult = 0; },
        "Unable to initialise Logon Object.", "CILE", "CIE"},
       {"delivery logon refused", [] { DeliveryControl()->logonResult = 0; }, nullptr, "CILE", "CILE"},
@@ -298,8 +298,7 @@ TEST_F(TransportTest, TheFixedAnswersOfTheSession) {
   LPVOID out[7];
   for (LPVOID& value : out) value = &flags;
   EXPECT_EQ(spi().RegisterRecipOptions(session, 0, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5]), S_OK);
-  EXPECT_EQ(spi().RegisterMessageOptions(session, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6]),
-            S_OK);
+  EXPECT_EQ(spi().RegisterMessageOptions(session, &out[0], &out[1], &out[2], &out[3], &out[4], &out[5], &out[6]), S_OK);
   for (LPVOID value : out) EXPECT_EQ(value, nullptr);
   EXPECT_EQ(spi().EndMessage(0, &flags), S_OK);
   EXPECT_EQ(flags, 0u);

@@ -14,8 +14,8 @@ class AddressBook : public mapicom::PropObject<IAddrBook> {
  public:
   // Logs on every provider of the profile's `AddressBooks` section from `directory` (empty: the program
   // directory). With no provider the book is empty but works.
-  static SCODE Open(const std::string& profileFile, ULONG_PTR uiParam, const std::string& directory,
-                    AddressBook** out, mapiproviders::ProviderError& error);
+  static SCODE Open(const std::string& profileFile, ULONG_PTR uiParam, const std::string& directory, AddressBook** out,
+                    mapiproviders::ProviderError& error);
 
   // Length 0: the root container. A container comes back as the address book's own object, whose new
   // entries go to its provider's root container.
@@ -23,9 +23,8 @@ class AddressBook : public mapicom::PropObject<IAddrBook> {
                                       ULONG* lpulObjType, LPUNKNOWN* lppUnk) override;
   // Flags 8 lets an ambiguous name be settled in a dialog; without it, or when the dialog is cancelled,
   // MAPI_W_AMBIGUOUS_NAME comes back with no results. MAPI_E_NOT_FOUND when nothing matches.
-  HRESULT STDMETHODCALLTYPE ResolveName(ULONG_PTR ulUIParam, LPSTR lpszName, ULONG ulFlags,
-                                        LPSTR* lppszDisplayName, ULONG* lpcbEntryID, LPENTRYID* lppEntryID,
-                                        LPSTR* lppszAddrType) override;
+  HRESULT STDMETHODCALLTYPE ResolveName(ULONG_PTR ulUIParam, LPSTR lpszName, ULONG ulFlags, LPSTR* lppszDisplayName,
+                                        ULONG* lpcbEntryID, LPENTRYID* lppEntryID, LPSTR* lppszAddrType) override;
   HRESULT STDMETHODCALLTYPE Address(ULONG_PTR* lpulUIParam, ULONG ulReserved1, ULONG ulReserved2,
                                     LPADRLIST* lppAdrList) override;
   MAPI_UNNAMED_SLOT(Slot20)

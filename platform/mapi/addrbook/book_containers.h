@@ -44,8 +44,7 @@ class HostedContainer : public mapicom::ComObject<IABContainer> {
     return inner_->GetProps(tags, count, values);
   }
   HRESULT STDMETHODCALLTYPE GetPropList(LPSPropTagArray* tags) override { return inner_->GetPropList(tags); }
-  HRESULT STDMETHODCALLTYPE OpenProperty(ULONG tag, LPCIID iid, ULONG options, ULONG flags,
-                                         LPUNKNOWN* out) override {
+  HRESULT STDMETHODCALLTYPE OpenProperty(ULONG tag, LPCIID iid, ULONG options, ULONG flags, LPUNKNOWN* out) override {
     return inner_->OpenProperty(tag, iid, options, flags, out);
   }
   HRESULT STDMETHODCALLTYPE SetProps(ULONG count, LPSPropValue values, LPSPropProblemArray* problems) override {

@@ -27,12 +27,12 @@ SCODE GatherEntries(const BookProviders& providers, std::vector<mapicom::PropBag
     std::string id = container.Text(PR_ENTRYID);
     ULONG type = 0;
     LPUNKNOWN object = nullptr;
-    sc = providers.OpenEntry(static_cast<ULONG>(id.size()), reinterpret_cast<LPENTRYID>(id.data()), nullptr, 0,
-                             &type, &object);
+    sc = providers.OpenEntry(static_cast<ULONG>(id.size()), reinterpret_cast<LPENTRYID>(id.data()), nullptr, 0, &type,
+                             &object);
     if (MapiFailed(sc)) return sc;
     LPMAPITABLE table = nullptr;
-    sc = type == MAPI_ABCONT ? static_cast<IMAPIContainer*>(object)->GetContentsTable(0, &table)
-                             : MAPI_E_INVALID_OBJECT;
+    sc =
+        type == MAPI_ABCONT ? static_cast<IMAPIContainer*>(object)->GetContentsTable(0, &table) : MAPI_E_INVALID_OBJECT;
     if (!MapiFailed(sc)) {
       sc = ReadRows(table, kContentsColumns, rows);
       table->Release();

@@ -13,8 +13,8 @@
 namespace addrbook {
 
 inline const std::vector<uint32_t> kHierarchyColumns = {PR_ENTRYID, PR_DISPLAY_NAME, PR_CONTAINER_FLAGS, PR_DEPTH};
-inline const std::vector<uint32_t> kContentsColumns = {PR_ENTRYID, PR_DISPLAY_NAME, PR_EMAIL_ADDRESS, PR_ADDRTYPE,
-                                                      PR_OBJECT_TYPE, PR_DISPLAY_TYPE};
+inline const std::vector<uint32_t> kContentsColumns = {PR_ENTRYID,  PR_DISPLAY_NAME, PR_EMAIL_ADDRESS,
+                                                       PR_ADDRTYPE, PR_OBJECT_TYPE,  PR_DISPLAY_TYPE};
 
 // The containers each provider's root lists, provider by provider.
 SCODE GatherContainers(const BookProviders& providers, std::vector<mapicom::PropBag>& rows);

@@ -30,7 +30,8 @@ bool BookProviders::LogonOne(const std::string& profileFile, ULONG_PTR uiParam, 
     if (!MapiFailed(sc) && p->table) p->table->Deinit();
     error.Set(MAPI_E_VERSION, "The address book library \"" + p->library.name() +
                                   "\" does not accept the provider interface version 0x00010000 (status " +
-                                  mapiproviders::StatusText(sc) + ", version " + mapiproviders::StatusText(static_cast<SCODE>(version)) + ").");
+                                  mapiproviders::StatusText(sc) + ", version " +
+                                  mapiproviders::StatusText(static_cast<SCODE>(version)) + ").");
     return false;
   }
   p->support = new BookSupport;
@@ -39,9 +40,9 @@ bool BookProviders::LogonOne(const std::string& profileFile, ULONG_PTR uiParam, 
   if (MapiFailed(sc) || !p->logon) {
     p->table->Deinit();
     p->support->Release();
-    error.Set(MapiFailed(sc) ? sc : MAPI_E_LOGON_FAILED, "The address book \"" + section + "\" (" +
-                                                            p->library.name() + ") refused the logon (status " +
-                                                            mapiproviders::StatusText(sc) + ").");
+    error.Set(MapiFailed(sc) ? sc : MAPI_E_LOGON_FAILED, "The address book \"" + section + "\" (" + p->library.name() +
+                                                             ") refused the logon (status " +
+                                                             mapiproviders::StatusText(sc) + ").");
     return false;
   }
   providers_.push_back(std::move(p));
@@ -52,11 +53,10 @@ void BookProviders::LogoffAll() {
   for (auto& p : providers_) p->table->Logoff(p->logon);
   for (auto& p : providers_) p->table->Deinit();
   for (auto& p : providers_) p->support->Release();
-  while (!providers_.empty()) providers_.pop_back();   // the libraries go last, the latest first
+  while (!providers_.empty()) providers_.pop_back();  // the libraries go last, the latest first
 }
 
-SCODE BookProviders::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type,
-                               LPUNKNOWN* out) const {
+SCODE BookProviders::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type, LPUNKNOWN* out) const {
   for (const auto& p : providers_)
     if (p->support->Owns(id, size)) return p->table->OpenEntry(p->logon, size, id, iid, flags, type, out);
   return MAPI_E_INVALID_ENTRYID;

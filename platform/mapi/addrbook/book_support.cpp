@@ -27,7 +27,7 @@ ULONG STDMETHODCALLTYPE InvalidRelease(void* self) {
   return --it->second;
 }
 
-constexpr size_t kInvalidSlots = 64;   // more than any interface of the layout has
+constexpr size_t kInvalidSlots = 64;  // more than any interface of the layout has
 
 void* const* InvalidTable() {
   static void* table[kInvalidSlots];

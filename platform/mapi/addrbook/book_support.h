@@ -13,11 +13,11 @@ namespace addrbook {
 
 class BookSupport : public mapicom::ComObject<IABSupport> {
  public:
-  HRESULT STDMETHODCALLTYPE GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more,
-                                                LPFREEBUFFER* free, LPVOID* reserved) override;
+  HRESULT STDMETHODCALLTYPE GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more, LPFREEBUFFER* free,
+                                                LPVOID* reserved) override;
   // Table subscriptions (flags NOTIFY_TABLE_SUBSCRIPTION); releasing the connection ends one.
-  HRESULT STDMETHODCALLTYPE Subscribe(LPNOTIFKEY key, ULONG mask, LPNOTIFCALLBACK callback, LPVOID context,
-                                      ULONG flags, LPUNKNOWN* connection) override;
+  HRESULT STDMETHODCALLTYPE Subscribe(LPNOTIFKEY key, ULONG mask, LPNOTIFCALLBACK callback, LPVOID context, ULONG flags,
+                                      LPUNKNOWN* connection) override;
   // The object's calls all answer MAPI_E_INVALID_OBJECT from now on; its memory stays the provider's.
   HRESULT STDMETHODCALLTYPE MakeInvalid(ULONG flags, LPVOID object, ULONG refCount, ULONG methods) override;
   HRESULT STDMETHODCALLTYPE SetProviderUID(LPMAPIUID uid, ULONG flags) override;

@@ -42,7 +42,7 @@ INT_PTR CALLBACK PickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
   auto* state = reinterpret_cast<PickState*>(GetWindowLongPtrA(dialog, DWLP_USER));
   if (LOWORD(wParam) == IDOK) {
     LRESULT chosen = ChosenData(dialog, IDC_PICK_LIST);
-    if (chosen < 0) return TRUE;   // nothing chosen yet
+    if (chosen < 0) return TRUE;  // nothing chosen yet
     state->picked = static_cast<int>(chosen);
     EndDialog(dialog, IDOK);
   } else if (LOWORD(wParam) == IDCANCEL) {
@@ -111,13 +111,26 @@ INT_PTR CALLBACK AddressProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
   if (message != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return FALSE;
   auto* state = reinterpret_cast<AddressState*>(GetWindowLongPtrA(dialog, DWLP_USER));
   switch (LOWORD(wParam)) {
-    case IDC_ADDRESS_ADD_TO: AddSelected(dialog, *state, MAPI_TO); break;
-    case IDC_ADDRESS_ADD_CC: AddSelected(dialog, *state, MAPI_CC); break;
-    case IDC_ADDRESS_ADD_BCC: AddSelected(dialog, *state, MAPI_BCC); break;
-    case IDC_ADDRESS_REMOVE: RemoveSelected(dialog, *state); break;
-    case IDOK: EndDialog(dialog, IDOK); break;
-    case IDCANCEL: EndDialog(dialog, IDCANCEL); break;
-    default: return FALSE;
+    case IDC_ADDRESS_ADD_TO:
+      AddSelected(dialog, *state, MAPI_TO);
+      break;
+    case IDC_ADDRESS_ADD_CC:
+      AddSelected(dialog, *state, MAPI_CC);
+      break;
+    case IDC_ADDRESS_ADD_BCC:
+      AddSelected(dialog, *state, MAPI_BCC);
+      break;
+    case IDC_ADDRESS_REMOVE:
+      RemoveSelected(dialog, *state);
+      break;
+    case IDOK:
+      EndDialog(dialog, IDOK);
+      break;
+    case IDCANCEL:
+      EndDialog(dialog, IDCANCEL);
+      break;
+    default:
+      return FALSE;
   }
   return TRUE;
 }

@@ -8,8 +8,8 @@
 namespace addrbook {
 
 struct BookEntry {
-  std::string name;      // PR_DISPLAY_NAME
-  std::string address;   // PR_EMAIL_ADDRESS
+  std::string name;     // PR_DISPLAY_NAME
+  std::string address;  // PR_EMAIL_ADDRESS
 };
 
 // Entries whose display name or address equals the name, ignoring the case of ASCII letters; when there is

@@ -85,7 +85,7 @@ SCODE ReplaceRecipients(std::vector<Recipient>& recipients, LPADRLIST* list) {
     }
     if (sc != S_OK) break;
   }
-  if (sc != S_OK) {   // the new list goes, with the values made for it; the old one stays
+  if (sc != S_OK) {  // the new list goes, with the values made for it; the old one stays
     for (Recipient* r : made) {
       mapicom::Free(r->values);
       r->values = nullptr;

@@ -13,8 +13,8 @@ struct Recipient {
   ULONG type = MAPI_TO;
   std::string name;
   ULONG valueCount = 0;
-  LPSPropValue values = nullptr;   // kept from the old list, or none for a new one
-  mapicom::PropBag entry;          // a new one: the book's row
+  LPSPropValue values = nullptr;  // kept from the old list, or none for a new one
+  mapicom::PropBag entry;         // a new one: the book's row
 };
 
 // The recipients of a list, in list order; the list keeps owning their values.

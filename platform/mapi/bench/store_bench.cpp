@@ -103,17 +103,20 @@ int main() {
       m->Release();
     }
     std::vector<SBinary> bins;
-    for (std::string& id : ids) bins.push_back(SBinary{static_cast<ULONG>(id.size()), reinterpret_cast<LPBYTE>(&id[0])});
+    for (std::string& id : ids)
+      bins.push_back(SBinary{static_cast<ULONG>(id.size()), reinterpret_cast<LPBYTE>(&id[0])});
     ENTRYLIST list = {static_cast<ULONG>(bins.size()), bins.data()};
-    for (int copy = 0; copy < 100; ++copy) Check(staging->CopyMessages(&list, big, 0, nullptr, 0, nullptr), "CopyMessages");
+    for (int copy = 0; copy < 100; ++copy)
+      Check(staging->CopyMessages(&list, big, 0, nullptr, 0, nullptr), "CopyMessages");
     SSortOrderSet by_delivery = {1, {{PR_MESSAGE_DELIVERY_TIME, TABLE_SORT_ASCEND}}};
     Check(root->SaveContentsSort(&by_delivery, RECURSIVE_SORT), "SaveContentsSort");
 
     auto start = Clock::now();
     LPMAPITABLE table;
     Check(big->GetContentsTable(0, &table), "GetContentsTable");
-    SizedSPropTagArray<7> columns = {7, {PR_MESSAGE_FLAGS, PR_PRIORITY, PR_SENDER_NAME, PR_DISPLAY_TO,
-                                         PR_CLIENT_SUBMIT_TIME, PR_SUBJECT, PR_ENTRYID}};
+    SizedSPropTagArray<7> columns = {
+        7,
+        {PR_MESSAGE_FLAGS, PR_PRIORITY, PR_SENDER_NAME, PR_DISPLAY_TO, PR_CLIENT_SUBMIT_TIME, PR_SUBJECT, PR_ENTRYID}};
     ULONG count;
     Check(table->SeekRow(BOOKMARK_BEGINNING, 0, nullptr), "SeekRow");
     Check(table->GetRowCount(0, &count), "GetRowCount");
@@ -148,13 +151,14 @@ int main() {
     start = Clock::now();
     for (int n = 0; n < compares; ++n) {
       store->CompareEntryIDs(static_cast<ULONG>(a.size()), reinterpret_cast<LPENTRYID>(&a[0]),
-                             static_cast<ULONG>((n & 1 ? a : b).size()), reinterpret_cast<LPENTRYID>(&(n & 1 ? a : b)[0]),
-                             0, &same);
+                             static_cast<ULONG>((n & 1 ? a : b).size()),
+                             reinterpret_cast<LPENTRYID>(&(n & 1 ? a : b)[0]), 0, &same);
       equal += same;
     }
     double compare = Seconds(start);
 
-    std::printf("listing %lu rows, seven columns: %.3f s (target under 0.2 s)\n", static_cast<unsigned long>(listed), listing);
+    std::printf("listing %lu rows, seven columns: %.3f s (target under 0.2 s)\n", static_cast<unsigned long>(listed),
+                listing);
     std::printf("delivery of 1000 messages of 20 KB: %.0f messages/s (target above 500)\n", 1000 / delivery);
     std::printf("CompareEntryIDs: %.0f ns a call (%lu equal of %d)\n", compare * 1e9 / compares,
                 static_cast<unsigned long>(equal), compares);

@@ -68,12 +68,27 @@ SCODE ToProp(const SPropValue& v, Prop& out) {
   uint16_t type = out.type();
   if (mapistore::IsFixedSizeType(type)) {
     switch (type) {
-      case PT_I2: out.num = v.Value.i; break;
-      case PT_LONG: case PT_ERROR: out.num = v.Value.l; break;
-      case PT_BOOLEAN: out.num = v.Value.b ? 1 : 0; break;
-      case PT_R4: { double d = v.Value.flt; memcpy(&out.num, &d, sizeof(d)); break; }
-      case PT_NULL: out.num = 0; break;
-      default: memcpy(&out.num, &v.Value.li, sizeof(out.num)); break;
+      case PT_I2:
+        out.num = v.Value.i;
+        break;
+      case PT_LONG:
+      case PT_ERROR:
+        out.num = v.Value.l;
+        break;
+      case PT_BOOLEAN:
+        out.num = v.Value.b ? 1 : 0;
+        break;
+      case PT_R4: {
+        double d = v.Value.flt;
+        memcpy(&out.num, &d, sizeof(d));
+        break;
+      }
+      case PT_NULL:
+        out.num = 0;
+        break;
+      default:
+        memcpy(&out.num, &v.Value.li, sizeof(out.num));
+        break;
     }
     return S_OK;
   }
@@ -107,10 +122,22 @@ SCODE ToValue(const Prop& p, SPropValue& out, void* root) {
   memset(&out, 0, sizeof(out));
   out.ulPropTag = p.tag;
   switch (p.type()) {
-    case PT_I2: out.Value.i = static_cast<short>(p.num); return S_OK;
-    case PT_LONG: case PT_ERROR: out.Value.l = static_cast<LONG>(p.num); return S_OK;
-    case PT_BOOLEAN: out.Value.b = p.num ? 1 : 0; return S_OK;
-    case PT_R4: { double d; memcpy(&d, &p.num, sizeof(d)); out.Value.flt = static_cast<float>(d); return S_OK; }
+    case PT_I2:
+      out.Value.i = static_cast<short>(p.num);
+      return S_OK;
+    case PT_LONG:
+    case PT_ERROR:
+      out.Value.l = static_cast<LONG>(p.num);
+      return S_OK;
+    case PT_BOOLEAN:
+      out.Value.b = p.num ? 1 : 0;
+      return S_OK;
+    case PT_R4: {
+      double d;
+      memcpy(&d, &p.num, sizeof(d));
+      out.Value.flt = static_cast<float>(d);
+      return S_OK;
+    }
     case PT_STRING8: {
       LPBYTE s;
       SCODE sc = CopyBytes(p.bytes, root, s, true);

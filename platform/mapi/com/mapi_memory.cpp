@@ -6,14 +6,14 @@
 namespace mapicom {
 namespace {
 
-constexpr uint32_t kRootMagic = 0x544F4F52;   // "ROOT"
-constexpr uint32_t kMoreMagic = 0x45524F4D;   // "MORE"
+constexpr uint32_t kRootMagic = 0x544F4F52;  // "ROOT"
+constexpr uint32_t kMoreMagic = 0x45524F4D;  // "MORE"
 constexpr ULONG kMaxSize = 0x7FFF0000;
 
 // Every buffer starts with this header, padded so that the caller's part is 16-byte aligned.
 struct alignas(16) Header {
   uint32_t magic;
-  Header* next;   // a root: its first linked buffer; a linked buffer: the next one
+  Header* next;  // a root: its first linked buffer; a linked buffer: the next one
 };
 
 Allocator current = {LocalAllocateBuffer, LocalAllocateMore, LocalFreeBuffer};
@@ -56,7 +56,7 @@ SCODE STDMETHODCALLTYPE LocalAllocateMore(ULONG size, LPVOID root, LPVOID* out) 
 ULONG STDMETHODCALLTYPE LocalFreeBuffer(LPVOID buffer) {
   if (!buffer) return S_OK;
   Header* r = HeaderOf(buffer);
-  if (r->magic != kRootMagic) return static_cast<ULONG>(MAPI_E_INVALID_PARAMETER);   // only roots are freed
+  if (r->magic != kRootMagic) return static_cast<ULONG>(MAPI_E_INVALID_PARAMETER);  // only roots are freed
   for (Header* h = r->next; h;) {
     Header* next = h->next;
     h->magic = 0;

@@ -48,7 +48,7 @@ MessageObject* MessageObject::Embedded(AttachObject* parent, mapistore::MessageC
 
 MessageObject::~MessageObject() {
   if (parent_) parent_->Release();
-  if (held_ && stored_) {   // saved by a transport and never delivered: discarded
+  if (held_ && stored_) {  // saved by a transport and never delivered: discarded
     uint32_t done = 0;
     open_->store().DeleteMessages(mapistore::kHeldMessages, {number_}, done);
   }
@@ -69,8 +69,12 @@ SCODE MessageObject::Current(PropBag& out) {
 
 bool MessageObject::IsComputed(uint32_t tag) const {
   switch (PROP_ID(tag)) {
-    case PROP_ID(PR_ENTRYID): case PROP_ID(PR_PARENT_ENTRYID): case PROP_ID(PR_OBJECT_TYPE):
-    case PROP_ID(PR_STORE_ENTRYID): case PROP_ID(PR_DISPLAY_TO): case PROP_ID(PR_DISPLAY_CC):
+    case PROP_ID(PR_ENTRYID):
+    case PROP_ID(PR_PARENT_ENTRYID):
+    case PROP_ID(PR_OBJECT_TYPE):
+    case PROP_ID(PR_STORE_ENTRYID):
+    case PROP_ID(PR_DISPLAY_TO):
+    case PROP_ID(PR_DISPLAY_CC):
     case PROP_ID(PR_DISPLAY_BCC):
       return true;
     default:
@@ -109,8 +113,8 @@ SCODE MessageObject::Save(ULONG flags) {
   bool stays_held = held_ && !(flags & MAPI_SPOOLER_DELIVER);
   mapistore::Store& s = open_->store();
   const mapistore::MessageState* state = s.message(number_);
-  if (stored_ && !state) return MAPI_E_OBJECT_DELETED;   // deleted since it was opened
-  if (state && state->folder != mapistore::kHeldMessages) folder_ = state->folder;   // it may have been moved since
+  if (stored_ && !state) return MAPI_E_OBJECT_DELETED;                              // deleted since it was opened
+  if (state && state->folder != mapistore::kHeldMessages) folder_ = state->folder;  // it may have been moved since
   sc = s.SaveMessage(number_, stays_held ? mapistore::kHeldMessages : folder_, content_, delivery_ && !stays_held);
   if (sc != S_OK) return sc;
   stored_ = true;
@@ -217,7 +221,7 @@ HRESULT STDMETHODCALLTYPE MessageObject::ModifyRecipients(ULONG flags, LPADRLIST
   for (ULONG g = 0; g < mods->cComponents; ++g) {
     if (!mods->aComponents[g]) continue;
     SCODE sc = AddRecipients(*mods->aComponents[g], flags);
-    if (sc != S_OK) {   // all or nothing
+    if (sc != S_OK) {  // all or nothing
       content_.recipients = before;
       content_.next_row_id = next_before;
       return sc;
@@ -249,7 +253,8 @@ HRESULT STDMETHODCALLTYPE MessageObject::SetReadFlag(ULONG flags) {
   return open_->store().SaveMessage(number_, open_->store().message(number_)->folder, stored, false);
 }
 
-AttachObject::AttachObject(MessageObject* message, mapistore::Attachment part) : message_(message), part_(std::move(part)) {
+AttachObject::AttachObject(MessageObject* message, mapistore::Attachment part)
+    : message_(message), part_(std::move(part)) {
   message_->AddRef();
 }
 
@@ -285,9 +290,7 @@ SCODE AttachObject::Save(ULONG) {
   return S_OK;
 }
 
-void AttachObject::PutEmbedded(const mapistore::MessageContent& content) {
-  part_.embedded.assign(1, content);
-}
+void AttachObject::PutEmbedded(const mapistore::MessageContent& content) { part_.embedded.assign(1, content); }
 
 SCODE AttachObject::OpenObject(ULONG tag, LPCIID iid, ULONG flags, LPUNKNOWN* out) {
   if (PROP_ID(tag) != PROP_ID(PR_ATTACH_DATA_OBJ)) return MAPI_E_NO_SUPPORT;

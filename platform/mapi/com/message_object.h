@@ -48,10 +48,10 @@ class MessageObject : public PropObject<IMessage> {
   std::shared_ptr<OpenStore> open_;
   uint64_t number_ = 0;
   uint64_t folder_ = 0;
-  bool delivery_ = false;   // created in the receive folder: its first save is new mail
-  bool held_ = false;       // saved out of every folder until the spooler delivers it
-  bool stored_ = false;     // the store holds it (opened from the store, or saved once)
-  AttachObject* parent_ = nullptr;   // an embedded message's attachment (one reference held)
+  bool delivery_ = false;           // created in the receive folder: its first save is new mail
+  bool held_ = false;               // saved out of every folder until the spooler delivers it
+  bool stored_ = false;             // the store holds it (opened from the store, or saved once)
+  AttachObject* parent_ = nullptr;  // an embedded message's attachment (one reference held)
   mapistore::MessageContent content_;
 };
 
@@ -71,7 +71,7 @@ class AttachObject : public PropObject<IAttach> {
 
  private:
   ~AttachObject() override;
-  MessageObject* message_;   // one reference held
+  MessageObject* message_;  // one reference held
   mapistore::Attachment part_;
 };
 

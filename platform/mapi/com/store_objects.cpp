@@ -32,7 +32,8 @@ SCODE OpenStoreEntry(const std::shared_ptr<OpenStore>& open, ULONG cb, const voi
   return MAPI_E_INVALID_ENTRYID;
 }
 
-MsgStoreObject::MsgStoreObject(std::shared_ptr<OpenStore> open, INewMailPoll* poll) : open_(std::move(open)), poll_(poll) {
+MsgStoreObject::MsgStoreObject(std::shared_ptr<OpenStore> open, INewMailPoll* poll)
+    : open_(std::move(open)), poll_(poll) {
   if (poll_) poll_->AddRef();
 }
 
@@ -49,7 +50,8 @@ SCODE MsgStoreObject::Current(PropBag& out) {
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE MsgStoreObject::OpenEntry(ULONG cb, LPENTRYID id, LPCIID, ULONG, ULONG* type, LPUNKNOWN* out) {
+HRESULT STDMETHODCALLTYPE MsgStoreObject::OpenEntry(ULONG cb, LPENTRYID id, LPCIID, ULONG, ULONG* type,
+                                                    LPUNKNOWN* out) {
   return OpenStoreEntry(open_, cb, id, type, out);
 }
 
@@ -90,8 +92,13 @@ SCODE FolderObject::Current(PropBag& out) {
 
 bool FolderObject::IsComputed(uint32_t tag) const {
   switch (PROP_ID(tag)) {
-    case PROP_ID(PR_ENTRYID): case PROP_ID(PR_PARENT_ENTRYID): case PROP_ID(PR_DEPTH): case PROP_ID(PR_OBJECT_TYPE):
-    case PROP_ID(PR_SUBFOLDERS): case PROP_ID(PR_CONTENT_COUNT): case PROP_ID(PR_STORE_ENTRYID):
+    case PROP_ID(PR_ENTRYID):
+    case PROP_ID(PR_PARENT_ENTRYID):
+    case PROP_ID(PR_DEPTH):
+    case PROP_ID(PR_OBJECT_TYPE):
+    case PROP_ID(PR_SUBFOLDERS):
+    case PROP_ID(PR_CONTENT_COUNT):
+    case PROP_ID(PR_STORE_ENTRYID):
       return true;
     default:
       return false;
@@ -117,7 +124,8 @@ SCODE FolderObject::Erase(const std::vector<uint16_t>& ids) {
 SCODE FolderObject::MakeTable(mapistore::LiveTable::Kind kind, LPMAPITABLE* table) {
   if (!table) return MAPI_E_INVALID_PARAMETER;
   if (!open_->store().folder(id_)) return MAPI_E_OBJECT_DELETED;
-  *table = new TableObject(open_, std::unique_ptr<mapistore::LiveTable>(new mapistore::LiveTable(open_->store(), kind, id_)));
+  *table = new TableObject(open_,
+                           std::unique_ptr<mapistore::LiveTable>(new mapistore::LiveTable(open_->store(), kind, id_)));
   return S_OK;
 }
 
@@ -126,8 +134,9 @@ HRESULT STDMETHODCALLTYPE FolderObject::GetContentsTable(ULONG, LPMAPITABLE* tab
 }
 
 HRESULT STDMETHODCALLTYPE FolderObject::GetHierarchyTable(ULONG flags, LPMAPITABLE* table) {
-  return MakeTable(flags & CONVENIENT_DEPTH ? mapistore::LiveTable::Kind::DeepHierarchy : mapistore::LiveTable::Kind::Hierarchy,
-               table);
+  return MakeTable(
+      flags & CONVENIENT_DEPTH ? mapistore::LiveTable::Kind::DeepHierarchy : mapistore::LiveTable::Kind::Hierarchy,
+      table);
 }
 
 HRESULT STDMETHODCALLTYPE FolderObject::OpenEntry(ULONG cb, LPENTRYID id, LPCIID, ULONG, ULONG* type, LPUNKNOWN* out) {
@@ -154,11 +163,11 @@ SCODE FolderObject::MessageNumbers(LPENTRYLIST list, std::vector<uint64_t>& out)
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::CopyMessages(LPENTRYLIST list, LPMAPIFOLDER dest, ULONG_PTR, LPVOID, ULONG flags,
-                                                     ULONG* done) {
+HRESULT STDMETHODCALLTYPE FolderObject::CopyMessages(LPENTRYLIST list, LPMAPIFOLDER dest, ULONG_PTR, LPVOID,
+                                                     ULONG flags, ULONG* done) {
   auto* target = dynamic_cast<FolderObject*>(dest);
   if (!target) return MAPI_E_INVALID_PARAMETER;
-  if (target->open_ != open_) return MAPI_E_NO_SUPPORT;   // messages move only inside one store
+  if (target->open_ != open_) return MAPI_E_NO_SUPPORT;  // messages move only inside one store
   std::vector<uint64_t> ids;
   SCODE sc = MessageNumbers(list, ids);
   if (sc != S_OK) return sc;
@@ -178,7 +187,8 @@ HRESULT STDMETHODCALLTYPE FolderObject::DeleteMessages(LPENTRYLIST list, ULONG_P
   return sc;
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::CreateFolder(ULONG, LPSTR name, LPSTR comment, LPCIID, ULONG, LPMAPIFOLDER* folder) {
+HRESULT STDMETHODCALLTYPE FolderObject::CreateFolder(ULONG, LPSTR name, LPSTR comment, LPCIID, ULONG,
+                                                     LPMAPIFOLDER* folder) {
   if (!name) return MAPI_E_INVALID_PARAMETER;
   uint64_t id;
   SCODE sc = open_->store().CreateFolder(id_, name, comment ? comment : "", id);

@@ -4,7 +4,7 @@
 
 namespace mapicom {
 
-constexpr ULONG kDirBackward = 0x00000001;   // FindRow
+constexpr ULONG kDirBackward = 0x00000001;  // FindRow
 constexpr ULONG kTableStatusComplete = 0;
 constexpr ULONG kTableDynamic = 2, kTableSnapshot = 1;
 
@@ -19,7 +19,7 @@ TableObject::TableObject(std::vector<uint32_t> default_columns, std::vector<mapi
 }
 
 TableObject::~TableObject() {
-  live_.reset();   // stops the store's changes before anything else goes
+  live_.reset();  // stops the store's changes before anything else goes
   Free(sort_buffer_);
 }
 
@@ -45,7 +45,7 @@ HRESULT STDMETHODCALLTYPE TableObject::RegisterNotification(ULONG, LPENTRYID, UL
   if (!(mask & fnevTableModified)) return MAPI_E_NO_SUPPORT;
   unsigned id = next_registration_++;
   registrations_.push_back(Registration{id, callback, context});
-  AddRef();   // the connection keeps the table
+  AddRef();  // the connection keeps the table
   *connection = new Connection([this, id]() {
     for (size_t i = 0; i < registrations_.size(); ++i)
       if (registrations_[i].id == id) registrations_.erase(registrations_.begin() + static_cast<long>(i));

@@ -46,16 +46,24 @@ std::string Sha256(const std::string& data) {
 
 std::string Value(const Prop& p) {
   switch (p.type()) {
-    case PT_STRING8: return Quote(p.bytes);
-    case PT_BINARY: case PT_CLSID: return Quote(Hex(p.bytes));
-    case PT_BOOLEAN: return p.num ? "true" : "false";
+    case PT_STRING8:
+      return Quote(p.bytes);
+    case PT_BINARY:
+    case PT_CLSID:
+      return Quote(Hex(p.bytes));
+    case PT_BOOLEAN:
+      return p.num ? "true" : "false";
     case PT_MV_BINARY: {
       std::string out = "[";
       for (size_t i = 0; i < p.multi.size(); ++i) out += (i ? ", " : "") + Quote(Hex(p.multi[i]));
       return out + "]";
     }
-    case PT_LONG: case PT_I2: case PT_ERROR: return std::to_string(p.Long());
-    default: return std::to_string(p.num);
+    case PT_LONG:
+    case PT_I2:
+    case PT_ERROR:
+      return std::to_string(p.Long());
+    default:
+      return std::to_string(p.num);
   }
 }
 
@@ -87,11 +95,10 @@ std::string AttachmentJson(const Attachment& a, const std::string& indent) {
       have = true;
     }
   }
-  std::string out = "{\"number\": " + std::to_string(a.number) +
-                    ", \"method\": " + std::to_string(a.props.Number(PR_ATTACH_METHOD)) +
-                    ", \"size\": " + (have ? std::to_string(data.size()) : "null") +
-                    ", \"sha256\": " + (have ? Quote(Sha256(data)) : "null") +
-                    ", \"properties\": " + Properties(a.props, true);
+  std::string out =
+      "{\"number\": " + std::to_string(a.number) + ", \"method\": " + std::to_string(a.props.Number(PR_ATTACH_METHOD)) +
+      ", \"size\": " + (have ? std::to_string(data.size()) : "null") +
+      ", \"sha256\": " + (have ? Quote(Sha256(data)) : "null") + ", \"properties\": " + Properties(a.props, true);
   if (!a.embedded.empty()) out += ",\n" + indent + "  \"message\": " + Message(a.embedded.front(), indent + "  ");
   return out + "}";
 }
@@ -120,8 +127,8 @@ void Folder(const Store& s, uint64_t id, const std::string& path, std::string& o
       out += "{\"entryid\": " + Quote(Hex(s.EntryIdOf(ObjectKind::Message, m))) + ", \"error\": \"unreadable\"}";
       continue;
     }
-    out += "{\"entryid\": " + Quote(Hex(s.EntryIdOf(ObjectKind::Message, m))) + ",\n       \"message\": " +
-           Message(content, "       ") + "}";
+    out += "{\"entryid\": " + Quote(Hex(s.EntryIdOf(ObjectKind::Message, m))) +
+           ",\n       \"message\": " + Message(content, "       ") + "}";
   }
   out += "]}";
   for (uint64_t child : s.Children(id))

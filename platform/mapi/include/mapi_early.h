@@ -10,6 +10,6 @@
 
 // Entry points of MAPI.DLL that the suite calls (resolved by name at run time).
 // MAPILogonA with MAPI_EXTENDED hands back a session interface through lppSession.
-typedef ULONG(WINAPI MAPILOGONA)(ULONG_PTR ulUIParam, LPSTR lpszProfileName, LPSTR lpszPassword,
-                                 ULONG flFlags, ULONG ulReserved, LPMAPISESSION* lppSession);
+typedef ULONG(WINAPI MAPILOGONA)(ULONG_PTR ulUIParam, LPSTR lpszProfileName, LPSTR lpszPassword, ULONG flFlags,
+                                 ULONG ulReserved, LPMAPISESSION* lppSession);
 typedef MAPILOGONA* LPMAPILOGONA;

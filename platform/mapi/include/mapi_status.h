@@ -23,7 +23,7 @@
 #define MAPI_E_DISK_ERROR ((SCODE)0x80040116)
 #define MAPI_E_TOO_COMPLEX ((SCODE)0x80040117)
 #define MAPI_E_CORRUPT_DATA ((SCODE)0x8004011B)
-#define MAPI_E_BAD_ENTRYID_FORM ((SCODE)0x80040201)   // an identifier of another type or length
+#define MAPI_E_BAD_ENTRYID_FORM ((SCODE)0x80040201)  // an identifier of another type or length
 #define MAPI_E_UNEXPECTED_TYPE ((SCODE)0x80040303)
 #define MAPI_E_BAD_SORT_COLUMN ((SCODE)0x80040401)
 #define MAPI_E_TABLE_EMPTY ((SCODE)0x80040402)
@@ -35,4 +35,4 @@
 #define MAPI_W_ERRORS_RETURNED ((SCODE)0x00040380)
 #define MAPI_W_POSITION_CHANGED ((SCODE)0x00040483)
 #define MAPI_W_CANCEL_MESSAGE ((SCODE)0x00040580)
-#define MAPI_W_AMBIGUOUS_NAME ((SCODE)0x00000015)   // the address book's single-name resolve
+#define MAPI_W_AMBIGUOUS_NAME ((SCODE)0x00000015)  // the address book's single-name resolve

@@ -5,9 +5,9 @@
 
 // A tag holds the property identifier in its high 16 bits and the type in its low 16.
 #define PROP_TAG(type, id) ((((ULONG)(id)) << 16) | ((ULONG)(type)))
-#define PROP_TYPE(tag) ((ULONG)(tag) & 0xFFFF)
+#define PROP_TYPE(tag) ((ULONG)(tag)&0xFFFF)
 #define PROP_ID(tag) (((ULONG)(tag)) >> 16)
-#define CHANGE_PROP_TYPE(tag, type) (((ULONG)(tag) & 0xFFFF0000) | (ULONG)(type))
+#define CHANGE_PROP_TYPE(tag, type) (((ULONG)(tag)&0xFFFF0000) | (ULONG)(type))
 
 #define PT_UNSPECIFIED 0x0000
 #define PT_NULL 0x0001
@@ -54,7 +54,7 @@
 #define PR_ORIGINAL_AUTHOR_ENTRYID 0x004C0102
 #define PR_ORIGINAL_AUTHOR_NAME 0x004D001E
 #define PR_ORIGINAL_SUBMIT_TIME 0x004E0040
-#define PR_REPLY_RECIPIENT_ENTRIES 0x004F1102   // multi-valued in this layout
+#define PR_REPLY_RECIPIENT_ENTRIES 0x004F1102  // multi-valued in this layout
 #define PR_REPLY_RECIPIENT_NAMES 0x0050001E
 #define PR_RECIPIENT_TYPE 0x0C150003
 #define PR_SENDER_ENTRYID 0x0C190102
@@ -87,7 +87,7 @@
 #define PR_CONTENT_COUNT 0x36020003
 #define PR_CONTENT_UNREAD 0x36030003
 #define PR_SUBFOLDERS 0x360A000B
-#define PR_ANR 0x360C001E   // ambiguous name: a restriction on it matches by name
+#define PR_ANR 0x360C001E  // ambiguous name: a restriction on it matches by name
 
 // Attachments.
 #define PR_ATTACH_DATA_OBJ 0x3701000D
@@ -95,7 +95,7 @@
 #define PR_ATTACH_EXTENSION 0x3703001E
 #define PR_ATTACH_FILENAME 0x3704001E
 #define PR_ATTACH_METHOD 0x37050003
-#define PR_ATTACH_NUM 0x37060003   // the attachment number in this layout
+#define PR_ATTACH_NUM 0x37060003  // the attachment number in this layout
 #define PR_ATTACH_PATHNAME 0x3708001E
 #define PR_ATTACH_TAG 0x370A0102
 #define PR_RENDERING_POSITION 0x370B0003
@@ -141,27 +141,27 @@
 #define MAPI_SESSION 11
 
 // Flags of the calls.
-#define MAPI_MODIFY 0x00000001         // OpenEntry, OpenAttach, OpenProperty
-#define MAPI_CREATE 0x00000002         // OpenProperty
-#define MDB_WRITE 0x00000004           // OpenMsgStore
-#define CONVENIENT_DEPTH 0x00000001    // GetHierarchyTable: the whole subtree
-#define MESSAGE_MOVE 0x00000001        // CopyMessages
-#define FOLDER_MOVE 0x00000001         // CopyFolder
-#define FOLDER_GENERIC 1               // CreateFolder's folder type
-#define DEL_MESSAGES 0x00000001        // DeleteFolder
-#define DEL_FOLDERS 0x00000002         // DeleteFolder
-#define RECURSIVE_SORT 0x00000002      // SaveContentsSort
-#define KEEP_OPEN_READONLY 0x00000001  // SaveChanges
-#define KEEP_OPEN_READWRITE 0x00000002 // SaveChanges
+#define MAPI_MODIFY 0x00000001          // OpenEntry, OpenAttach, OpenProperty
+#define MAPI_CREATE 0x00000002          // OpenProperty
+#define MDB_WRITE 0x00000004            // OpenMsgStore
+#define CONVENIENT_DEPTH 0x00000001     // GetHierarchyTable: the whole subtree
+#define MESSAGE_MOVE 0x00000001         // CopyMessages
+#define FOLDER_MOVE 0x00000001          // CopyFolder
+#define FOLDER_GENERIC 1                // CreateFolder's folder type
+#define DEL_MESSAGES 0x00000001         // DeleteFolder
+#define DEL_FOLDERS 0x00000002          // DeleteFolder
+#define RECURSIVE_SORT 0x00000002       // SaveContentsSort
+#define KEEP_OPEN_READONLY 0x00000001   // SaveChanges
+#define KEEP_OPEN_READWRITE 0x00000002  // SaveChanges
 // The stand-in's own, for the spooler: a message created with MAPI_SPOOLER_INBOUND stays out of its folder
 // (its saves are kept in the store, listed by no folder) until a SaveChanges with MAPI_SPOOLER_DELIVER.
-#define MAPI_SPOOLER_INBOUND 0x00010000 // CreateMessage
-#define MAPI_SPOOLER_DELIVER 0x00010000 // SaveChanges
-#define MODRECIP_ADD 0x00000001        // ModifyRecipients
+#define MAPI_SPOOLER_INBOUND 0x00010000  // CreateMessage
+#define MAPI_SPOOLER_DELIVER 0x00010000  // SaveChanges
+#define MODRECIP_ADD 0x00000001          // ModifyRecipients
 #define MODRECIP_MODIFY 0x00000002
 #define MODRECIP_REMOVE 0x00000004
-#define SETREAD_CLEAR 0x00000004       // SetReadFlag: clear the read flag (any other flags set it)
-#define TBL_NOADVANCE 0x00000001       // QueryRows: the cursor stays
+#define SETREAD_CLEAR 0x00000004  // SetReadFlag: clear the read flag (any other flags set it)
+#define TBL_NOADVANCE 0x00000001  // QueryRows: the cursor stays
 
 // MAPILogonA flags.
 #define MAPI_LOGON_UI 0x00000001

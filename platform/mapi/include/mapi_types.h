@@ -34,8 +34,8 @@ typedef SBinaryArray ENTRYLIST;
 typedef ENTRYLIST* LPENTRYLIST;
 
 union PV {
-  short i;             // PT_I2
-  LONG l;              // PT_LONG
+  short i;  // PT_I2
+  LONG l;   // PT_LONG
   ULONG ul;
   float flt;           // PT_R4
   double dbl;          // PT_DOUBLE
@@ -133,7 +133,7 @@ typedef ADRLIST* LPADRLIST;
 
 struct SSortOrder {
   ULONG ulPropTag;
-  ULONG ulOrder;   // TABLE_SORT_ASCEND or TABLE_SORT_DESCEND
+  ULONG ulOrder;  // TABLE_SORT_ASCEND or TABLE_SORT_DESCEND
 };
 
 struct SSortOrderSet {
@@ -177,7 +177,7 @@ struct SExistRestriction {
 };
 
 struct SRestriction {
-  ULONG rt;   // RES_AND ...
+  ULONG rt;  // RES_AND ...
   union {
     SAndRestriction resAnd;
     SOrRestriction resOr;
@@ -196,11 +196,11 @@ struct NOTIFKEY {
 typedef NOTIFKEY* LPNOTIFKEY;
 
 struct TABLE_NOTIFICATION {
-  ULONG ulTableEvent;   // TABLE_CHANGED ...
+  ULONG ulTableEvent;  // TABLE_CHANGED ...
   HRESULT hResult;
-  SPropValue propIndex;   // PR_ENTRYID of the row
-  SPropValue propPrior;   // PR_ENTRYID of the row before it; tag PR_NULL when it is first
-  SRow row;               // the row in the table's current columns
+  SPropValue propIndex;  // PR_ENTRYID of the row
+  SPropValue propPrior;  // PR_ENTRYID of the row before it; tag PR_NULL when it is first
+  SRow row;              // the row in the table's current columns
 };
 
 struct NEWMAIL_NOTIFICATION {
@@ -214,7 +214,7 @@ struct NEWMAIL_NOTIFICATION {
 };
 
 struct NOTIFICATION {
-  ULONG ulEventType;   // fnevTableModified, fnevNewMail
+  ULONG ulEventType;  // fnevTableModified, fnevNewMail
   union {
     TABLE_NOTIFICATION tab;
     NEWMAIL_NOTIFICATION newmail;
@@ -223,8 +223,7 @@ struct NOTIFICATION {
 typedef NOTIFICATION* LPNOTIFICATION;
 
 // The callback of RegisterNotification: context, count of records, records.
-typedef LONG(STDMETHODCALLTYPE NOTIFCALLBACK)(LPVOID lpvContext, ULONG cNotification,
-                                              LPNOTIFICATION lpNotifications);
+typedef LONG(STDMETHODCALLTYPE NOTIFCALLBACK)(LPVOID lpvContext, ULONG cNotification, LPNOTIFICATION lpNotifications);
 typedef NOTIFCALLBACK* LPNOTIFCALLBACK;
 
 struct MAPIERROR {

@@ -32,7 +32,7 @@ INT_PTR CALLBACK LogonProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK) {
         LRESULT at = SendDlgItemMessageA(dialog, IDC_LOGON_USERS, LB_GETCURSEL, 0, 0);
-        if (at == LB_ERR) return TRUE;   // no user chosen yet
+        if (at == LB_ERR) return TRUE;  // no user chosen yet
         char name[256] = {};
         if (SendDlgItemMessageA(dialog, IDC_LOGON_USERS, LB_GETTEXTLEN, at, 0) < static_cast<LRESULT>(sizeof(name)))
           SendDlgItemMessageA(dialog, IDC_LOGON_USERS, LB_GETTEXT, at, reinterpret_cast<LPARAM>(name));
@@ -56,8 +56,8 @@ INT_PTR CALLBACK LogonProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
 bool RunLogonDialog(HINSTANCE instance, HWND owner, const std::vector<std::string>& users, std::string& user,
                     std::string& password) {
   LogonState state{&users, {}, {}};
-  INT_PTR result = modal::RunDialog(instance, MAKEINTRESOURCEA(IDD_LOGON), owner, LogonProc,
-                                    reinterpret_cast<LPARAM>(&state));
+  INT_PTR result =
+      modal::RunDialog(instance, MAKEINTRESOURCEA(IDD_LOGON), owner, LogonProc, reinterpret_cast<LPARAM>(&state));
   if (result != IDOK) return false;
   user = state.user;
   password = state.password;

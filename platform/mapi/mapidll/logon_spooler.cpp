@@ -24,7 +24,7 @@ class LogonSpooler::NewMailPoll : public mapicom::ComObject<mapicom::INewMailPol
 LogonSpooler::LogonSpooler() : poll_(new NewMailPoll) {}
 
 LogonSpooler::~LogonSpooler() {
-  poll_->Attach(nullptr);   // stores may outlive the session
+  poll_->Attach(nullptr);  // stores may outlive the session
   poll_->Release();
 }
 
@@ -42,7 +42,7 @@ std::unique_ptr<LogonSpooler> LogonSpooler::Start(LPMDB store, const spoolerhost
 void LogonSpooler::Logoff(std::function<void()> whenOff) {
   poll_->Attach(nullptr);
   if (!spooler_->spooler().Logoff()) {
-    whenOff_ = std::move(whenOff);   // LoggedOff comes when the running call has returned
+    whenOff_ = std::move(whenOff);  // LoggedOff comes when the running call has returned
     return;
   }
   whenOff();

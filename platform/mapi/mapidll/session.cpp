@@ -39,8 +39,9 @@ HRESULT STDMETHODCALLTYPE SessionObject::GetMsgStoresTable(ULONG, LPMAPITABLE* t
     mapistore::TableRow row;
     row.key = section == chosen ? 0 : order++;
     std::string id = mapicom::StoreTableEntryId(section);
-    row.props.Set(mapistore::Prop::Text(PR_STORE_DISPLAY_NAME,
-                                        mapiwin::ReadProfileString(profile_path_, section.c_str(), "DisplayName", section.c_str())));
+    row.props.Set(mapistore::Prop::Text(
+        PR_STORE_DISPLAY_NAME,
+        mapiwin::ReadProfileString(profile_path_, section.c_str(), "DisplayName", section.c_str())));
     row.props.Set(mapistore::Prop::Number(PR_DEFAULT_STORE, section == chosen));
     row.props.Set(mapistore::Prop::Binary(PR_STORE_TABLE_ENTRYID, id));
     row.props.Set(mapistore::Prop::Binary(PR_ENTRYID, id));

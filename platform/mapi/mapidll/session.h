@@ -46,7 +46,7 @@ class SessionObject : public mapicom::ComObject<IMAPISession> {
   std::string profile_path_;
   bool logged_off_ = false;
   std::unique_ptr<LogonSpooler> spooler_;
-  LPADRBOOK book_ = nullptr;   // one for the session, opened at first use
+  LPADRBOOK book_ = nullptr;  // one for the session, opened at first use
 };
 
 }  // namespace mapidll

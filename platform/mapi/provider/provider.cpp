@@ -29,7 +29,7 @@ extern "C" BOOL WINAPI Setup(LPSTR user, LPSTR section, LPSTR profile_path, HWND
   std::string dir = mapiwin::StoreDirectory(profile_path, section);
   if (!MakeDirectory(dir)) return FALSE;
   if (!WritePrivateProfileStringA(section, "Directory", dir.c_str(), profile_path)) return FALSE;
-  WritePrivateProfileStringA(nullptr, nullptr, nullptr, profile_path);   // writes the cached profile out
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, profile_path);  // writes the cached profile out
   return TRUE;
 }
 
@@ -41,8 +41,8 @@ extern "C" SCODE STDMETHODCALLTYPE StoreProviderOpen(LPALLOCATEBUFFER allocate, 
   std::string dir = mapiwin::StoreDirectory(profile_path, section);
   if (!MakeDirectory(dir)) return MAPI_E_NO_ACCESS;
   std::shared_ptr<mapicom::OpenStore> open;
-  SCODE sc = mapicom::OpenStore::Get(dir, display_name ? display_name : section,
-                                     mapicom::StoreTableEntryId(section), (flags & MDB_WRITE) != 0, open);
+  SCODE sc = mapicom::OpenStore::Get(dir, display_name ? display_name : section, mapicom::StoreTableEntryId(section),
+                                     (flags & MDB_WRITE) != 0, open);
   if (sc != S_OK) return sc;
   *store = new mapicom::MsgStoreObject(open, poll);
   return S_OK;

@@ -105,14 +105,13 @@ bool ProviderLibrary::Load(const std::string& directory, const std::string& prof
   path += name_;
   module_ = LoadLibraryA(path.c_str());
   if (!module_) {
-    error.Set(MAPI_E_NOT_FOUND, "Unable to load the provider library \"" + path + "\" (error " +
-                                    std::to_string(GetLastError()) + ").");
+    error.Set(MAPI_E_NOT_FOUND,
+              "Unable to load the provider library \"" + path + "\" (error " + std::to_string(GetLastError()) + ").");
     return false;
   }
   entry_ = GetProcAddress(module_, entryName);
   if (!entry_) {
-    error.Set(MAPI_E_NO_SUPPORT,
-              "The provider library \"" + name_ + "\" has no entry point \"" + entryName + "\".");
+    error.Set(MAPI_E_NO_SUPPORT, "The provider library \"" + name_ + "\" has no entry point \"" + entryName + "\".");
     Free();
     return false;
   }

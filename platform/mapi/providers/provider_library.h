@@ -52,8 +52,8 @@ class ProviderLibrary {
 
   // Loads the `DLLName` of the section from `directory` and finds `entryName`. The name must be a bare
   // file name: a path in the profile never reaches the loader.
-  bool Load(const std::string& directory, const std::string& profile, const std::string& section,
-            const char* entryName, ProviderError& error);
+  bool Load(const std::string& directory, const std::string& profile, const std::string& section, const char* entryName,
+            ProviderError& error);
   FARPROC entry() const { return entry_; }
   const std::string& name() const { return name_; }
   void Free();

@@ -8,18 +8,18 @@
 
 #include "mapi_early.h"
 
-#define SPI_VERSION 0x00010000   // the one version of the provider interfaces
+#define SPI_VERSION 0x00010000  // the one version of the provider interfaces
 
 // ---- Transport providers -------------------------------------------------------------------------------
 
 // _TransportLogon flags in.
 #define LOGON_NO_DIALOG 0x00000001
 #define LOGON_NO_CONNECT 0x00000004
-#define LOGON_WAIT_INBOUND_IDLE 0x00000008    // return once running inbound work has ended
-#define LOGON_WAIT_OUTBOUND_IDLE 0x00000010   // return once running outbound work has ended
+#define LOGON_WAIT_INBOUND_IDLE 0x00000008   // return once running inbound work has ended
+#define LOGON_WAIT_OUTBOUND_IDLE 0x00000010  // return once running outbound work has ended
 // _TransportLogon flags out: what the spooler is asked to do for the session.
-#define LOGON_SP_IDLE 0x00010000       // call _Idle when there is nothing else to do
-#define LOGON_SP_POLL 0x00020000       // call _Poll at the poll interval
+#define LOGON_SP_IDLE 0x00010000  // call _Idle when there is nothing else to do
+#define LOGON_SP_POLL 0x00020000  // call _Poll at the poll interval
 #define LOGON_SP_RESOLVE 0x00040000
 
 // _TransportNotify flags.
@@ -35,13 +35,13 @@
 // The non-error status with which a reception gives no message (nothing waits, the server refused, asked to stop).
 #define XP_NOTHING_RECEIVED ((SCODE)2)
 
-typedef void* LPXPLOGON;   // the session a transport's logon hands back, opaque to the spooler
+typedef void* LPXPLOGON;  // the session a transport's logon hands back, opaque to the spooler
 
 typedef HRESULT(DEINITTRANSPORT)(ULONG ulFlags);
-typedef HRESULT(TRANSPORTLOGON)(IXPSupport* lpSupport, ULONG_PTR ulUIParam, LPSTR lpszProfileName,
-                                ULONG* lpulFlags, LPXPLOGON* lppSession);
-typedef HRESULT(ADDRESSTYPES)(LPXPLOGON lpSession, ULONG* lpulFlags, ULONG* lpcAdrType,
-                              LPSTR** lpppszAdrTypeArray, ULONG* lpcMAPIUID, LPMAPIUID** lpppUIDArray);
+typedef HRESULT(TRANSPORTLOGON)(IXPSupport* lpSupport, ULONG_PTR ulUIParam, LPSTR lpszProfileName, ULONG* lpulFlags,
+                                LPXPLOGON* lppSession);
+typedef HRESULT(ADDRESSTYPES)(LPXPLOGON lpSession, ULONG* lpulFlags, ULONG* lpcAdrType, LPSTR** lpppszAdrTypeArray,
+                              ULONG* lpcMAPIUID, LPMAPIUID** lpppUIDArray);
 // No option is registered by the suite's transport: every output comes back 0 or null.
 typedef HRESULT(REGISTERRECIPOPTIONS)(LPXPLOGON lpSession, ULONG ulFlags, LPVOID* lpOut1, LPVOID* lpOut2,
                                       LPVOID* lpOut3, LPVOID* lpOut4, LPVOID* lpOut5, LPVOID* lpOut6);
@@ -79,7 +79,7 @@ typedef HRESULT(INITTRANSPORT)(ULONG ulReserved, ULONG ulSPIVersion, ULONG* lpul
 
 // ---- Address book providers ----------------------------------------------------------------------------
 
-typedef void* LPABLOGON;   // the logon object a book's logon hands back, opaque to MAPI
+typedef void* LPABLOGON;  // the logon object a book's logon hands back, opaque to MAPI
 
 // The flags of IABSupport::Subscribe for a table's notifications.
 #define NOTIFY_TABLE_SUBSCRIPTION 0x40000000
@@ -91,8 +91,8 @@ typedef HRESULT(BOOKLOGOFF)(LPABLOGON lpLogon);
 // No identifier (null): the provider's root container, where new entries are created.
 typedef HRESULT(BOOKOPENENTRY)(LPABLOGON lpLogon, ULONG cbEntryID, LPENTRYID lpEntryID, LPCIID lpInterface,
                                ULONG ulFlags, ULONG* lpulObjType, LPUNKNOWN* lppUnk);
-typedef HRESULT(BOOKCOMPAREENTRYIDS)(LPABLOGON lpLogon, ULONG cbEntryID1, LPENTRYID lpEntryID1,
-                                     ULONG cbEntryID2, LPENTRYID lpEntryID2, ULONG ulFlags, ULONG* lpulResult);
+typedef HRESULT(BOOKCOMPAREENTRYIDS)(LPABLOGON lpLogon, ULONG cbEntryID1, LPENTRYID lpEntryID1, ULONG cbEntryID2,
+                                     LPENTRYID lpEntryID2, ULONG ulFlags, ULONG* lpulResult);
 typedef HRESULT(BOOKNOTHING)();
 
 // The eight entry points that _BOOKInit hands back, in this order.

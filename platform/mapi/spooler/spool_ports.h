@@ -12,8 +12,8 @@ namespace spooler {
 
 class Clock {
  public:
-  virtual uint64_t Milliseconds() = 0;   // monotonic; schedules polls and retries
-  virtual int64_t MailTime() = 0;        // now, in 100-nanosecond units since 1 January 1970
+  virtual uint64_t Milliseconds() = 0;  // monotonic; schedules polls and retries
+  virtual int64_t MailTime() = 0;       // now, in 100-nanosecond units since 1 January 1970
 };
 
 enum class SentAction { Keep, Delete, MoveTo };

@@ -29,19 +29,18 @@ int Spooler::Reserve(const std::string& name) {
   int id = nextId_++;
   Transport& t = transports_[id];
   t.name = name;
-  t.busy = true;   // the logon is a call of the transport
+  t.busy = true;  // the logon is a call of the transport
   return id;
 }
 
-void Spooler::Attach(int id, const XPProviderTable* table, LPXPLOGON session, ULONG logonFlags,
-                     uint32_t pollMinutes) {
+void Spooler::Attach(int id, const XPProviderTable* table, LPXPLOGON session, ULONG logonFlags, uint32_t pollMinutes) {
   Transport* t = Find(id);
   if (!t) return;
   t->table = table;
   t->session = session;
   t->logonFlags = logonFlags;
   t->pollIntervalMs = static_cast<uint64_t>(pollMinutes) * 60 * 1000;
-  t->nextPollAt = setup_.clock->Milliseconds();   // the first timed poll comes at once
+  t->nextPollAt = setup_.clock->Milliseconds();  // the first timed poll comes at once
   t->attached = true;
   t->busy = false;
 }
@@ -128,7 +127,7 @@ bool Spooler::ReceiveOne(Transport& t) {
     status = message->SetProps(1, &delivered, nullptr);
     if (!MapiFailed(status)) status = setup_.store->DeliverInbound(message);
   } else if (!MapiFailed(status)) {
-    status = MAPI_E_NOT_FOUND;   // nothing was received
+    status = MAPI_E_NOT_FOUND;  // nothing was received
   }
   if (MapiFailed(status)) {
     setup_.store->DiscardInbound(message);
@@ -167,7 +166,7 @@ void Spooler::SubmitQueued() {
 bool Spooler::SubmitOne(Transport& t, const std::string& entryId) {
   LPMESSAGE message = nullptr;
   SCODE status = setup_.store->OpenSubmitted(entryId, &message);
-  if (MapiFailed(status)) return false;   // withdrawn meanwhile
+  if (MapiFailed(status)) return false;  // withdrawn meanwhile
   inFlight_.insert(entryId);
   ULONG retrySeconds = 0;
   t.messageRef = 0;

@@ -27,9 +27,9 @@ struct SpoolerSetup {
   Clock* clock = nullptr;
   SpoolStore* store = nullptr;
   SpoolerEvents* events = nullptr;
-  LPFREEBUFFER freeBuffer = nullptr;    // frees what a message's GetProps hands back
-  std::function<void()> pump;           // lets the process's messages run (SpoolerYield)
-  std::function<void()> unload;         // frees the transport libraries, after the last deinitialisation
+  LPFREEBUFFER freeBuffer = nullptr;  // frees what a message's GetProps hands back
+  std::function<void()> pump;         // lets the process's messages run (SpoolerYield)
+  std::function<void()> unload;       // frees the transport libraries, after the last deinitialisation
 };
 
 class Spooler {
@@ -68,13 +68,13 @@ class Spooler {
     const XPProviderTable* table = nullptr;
     LPXPLOGON session = nullptr;
     ULONG logonFlags = 0;
-    uint64_t pollIntervalMs = 0;   // 0: polled on request only
+    uint64_t pollIntervalMs = 0;  // 0: polled on request only
     uint64_t nextPollAt = 0;
     bool attached = false;
-    bool busy = false;             // a call of this transport is running
+    bool busy = false;  // a call of this transport is running
     bool pollRequested = false;
-    bool cancel = false;           // the running message is to be dropped
-    ULONG_PTR messageRef = 0;      // the reference of the running message
+    bool cancel = false;       // the running message is to be dropped
+    ULONG_PTR messageRef = 0;  // the reference of the running message
   };
 
   Transport* Find(int id);
@@ -92,9 +92,9 @@ class Spooler {
   std::map<int, Transport> transports_;
   int nextId_ = 1;
   State state_ = State::Running;
-  int depth_ = 0;                           // nesting of Step through yields
-  std::set<std::string> inFlight_;          // submissions being worked on
-  std::set<std::string> sent_;              // never sent twice, whatever the store still lists
+  int depth_ = 0;                   // nesting of Step through yields
+  std::set<std::string> inFlight_;  // submissions being worked on
+  std::set<std::string> sent_;      // never sent twice, whatever the store still lists
   std::map<std::string, uint64_t> retryAt_;
 };
 

@@ -12,7 +12,7 @@ class ByteWriter {
   void U8(uint8_t v) { out_.push_back(static_cast<char>(v)); }
   void U32(uint32_t v);
   void U64(uint64_t v);
-  void Bytes(const std::string& b);   // a 32-bit length, then the bytes
+  void Bytes(const std::string& b);  // a 32-bit length, then the bytes
   void Raw(const std::string& b) { out_ += b; }
   void Reserve(size_t n) { out_.reserve(n); }
   const std::string& data() const { return out_; }

@@ -13,7 +13,7 @@ struct StoreUid {
   bool operator==(const StoreUid& o) const;
 };
 
-enum class ObjectKind : uint8_t { Folder = 3, Message = 5 };   // the object types OpenEntry gives
+enum class ObjectKind : uint8_t { Folder = 3, Message = 5 };  // the object types OpenEntry gives
 
 struct EntryId {
   StoreUid store;

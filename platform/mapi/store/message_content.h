@@ -13,12 +13,12 @@ struct MessageContent;
 struct Attachment {
   uint32_t number = 0;
   PropBag props;
-  std::vector<MessageContent> embedded;   // one message for ATTACH_EMBEDDED_MSG, else empty
+  std::vector<MessageContent> embedded;  // one message for ATTACH_EMBEDDED_MSG, else empty
 };
 
 struct MessageContent {
   PropBag props;
-  std::vector<PropBag> recipients;   // each with its PR_ROWID
+  std::vector<PropBag> recipients;  // each with its PR_ROWID
   std::vector<Attachment> attachments;
   uint32_t next_row_id = 1;
   uint32_t next_attach_number = 1;

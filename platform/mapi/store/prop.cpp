@@ -26,8 +26,17 @@ Prop Prop::Error(uint32_t tag, SCODE code) {
 
 bool IsFixedSizeType(uint16_t type) {
   switch (type) {
-    case PT_NULL: case PT_I2: case PT_LONG: case PT_R4: case PT_DOUBLE: case PT_CURRENCY:
-    case PT_APPTIME: case PT_ERROR: case PT_BOOLEAN: case PT_I8: case PT_SYSTIME:
+    case PT_NULL:
+    case PT_I2:
+    case PT_LONG:
+    case PT_R4:
+    case PT_DOUBLE:
+    case PT_CURRENCY:
+    case PT_APPTIME:
+    case PT_ERROR:
+    case PT_BOOLEAN:
+    case PT_I8:
+    case PT_SYSTIME:
       return true;
     default:
       return false;
@@ -35,8 +44,8 @@ bool IsFixedSizeType(uint16_t type) {
 }
 
 bool IsStorableType(uint16_t type) {
-  return (IsFixedSizeType(type) && type != PT_ERROR) || type == PT_STRING8 || type == PT_BINARY ||
-         type == PT_CLSID || type == PT_MV_BINARY;
+  return (IsFixedSizeType(type) && type != PT_ERROR) || type == PT_STRING8 || type == PT_BINARY || type == PT_CLSID ||
+         type == PT_MV_BINARY;
 }
 
 const Prop* PropBag::Find(uint16_t id) const {

@@ -24,7 +24,7 @@ struct Prop {
   static Prop Number(uint32_t tag, int64_t v);
   static Prop Text(uint32_t tag, std::string s);
   static Prop Binary(uint32_t tag, std::string b);
-  static Prop Error(uint32_t tag, SCODE code);   // PT_ERROR under the tag's identifier
+  static Prop Error(uint32_t tag, SCODE code);  // PT_ERROR under the tag's identifier
 
   bool operator==(const Prop& o) const { return tag == o.tag && num == o.num && bytes == o.bytes && multi == o.multi; }
 };
@@ -37,14 +37,14 @@ bool IsFixedSizeType(uint16_t type);
 class PropBag {
  public:
   const Prop* Find(uint16_t id) const;
-  const Prop* FindTag(uint32_t tag) const;   // identifier and type both match
-  void Set(Prop p);                          // replaces the value with the same identifier
+  const Prop* FindTag(uint32_t tag) const;  // identifier and type both match
+  void Set(Prop p);                         // replaces the value with the same identifier
   bool Erase(uint16_t id);
   const std::vector<Prop>& all() const { return props_; }
   bool operator==(const PropBag& o) const { return props_ == o.props_; }
   bool empty() const { return props_.empty(); }
 
-  std::string Text(uint32_t tag) const;      // empty when missing or of another type
+  std::string Text(uint32_t tag) const;  // empty when missing or of another type
   int64_t Number(uint32_t tag, int64_t fallback = 0) const;
 
  private:

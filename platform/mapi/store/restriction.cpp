@@ -18,9 +18,12 @@ bool Holds(const std::string& text, const std::string& wanted, uint32_t fuzzy) {
   std::string t = (fuzzy & FL_IGNORECASE) ? Lower(text) : text;
   std::string w = (fuzzy & FL_IGNORECASE) ? Lower(wanted) : wanted;
   switch (fuzzy & 0xFFFF) {
-    case FL_SUBSTRING: return t.find(w) != std::string::npos;
-    case FL_PREFIX: return t.compare(0, w.size(), w) == 0;
-    default: return t == w;
+    case FL_SUBSTRING:
+      return t.find(w) != std::string::npos;
+    case FL_PREFIX:
+      return t.compare(0, w.size(), w) == 0;
+    default:
+      return t == w;
   }
 }
 
@@ -62,7 +65,10 @@ SCODE CheckRestriction(const Restriction& r) { return Check(r, 0); }
 
 int CompareValues(const Prop& a, const Prop& b) {
   switch (a.type()) {
-    case PT_I2: case PT_LONG: case PT_BOOLEAN: case PT_ERROR: {
+    case PT_I2:
+    case PT_LONG:
+    case PT_BOOLEAN:
+    case PT_ERROR: {
       int32_t x = a.type() == PT_BOOLEAN ? (a.num & 0xFFFF) != 0 : static_cast<int32_t>(a.num);
       int32_t y = b.type() == PT_BOOLEAN ? (b.num & 0xFFFF) != 0 : static_cast<int32_t>(b.num);
       return x < y ? -1 : x > y;
@@ -71,7 +77,9 @@ int CompareValues(const Prop& a, const Prop& b) {
       uint64_t x = static_cast<uint64_t>(a.num), y = static_cast<uint64_t>(b.num);
       return x < y ? -1 : x > y;
     }
-    case PT_R4: case PT_DOUBLE: case PT_APPTIME: {
+    case PT_R4:
+    case PT_DOUBLE:
+    case PT_APPTIME: {
       double x, y;
       memcpy(&x, &a.num, sizeof(x));
       memcpy(&y, &b.num, sizeof(y));
@@ -81,7 +89,8 @@ int CompareValues(const Prop& a, const Prop& b) {
       int c = Lower(a.bytes).compare(Lower(b.bytes));
       return c < 0 ? -1 : c > 0;
     }
-    case PT_BINARY: case PT_CLSID: {
+    case PT_BINARY:
+    case PT_CLSID: {
       int c = a.bytes.compare(b.bytes);
       return c < 0 ? -1 : c > 0;
     }
@@ -115,15 +124,22 @@ bool Matches(const Restriction& r, const PropBag& row) {
       if (PROP_ID(r.tag) == PROP_ID(PR_ANR)) return MatchesAnr(row, r.value.bytes);
       const Prop* p = row.Find(static_cast<uint16_t>(r.tag >> 16));
       if (!p || p->type() != r.value.type()) return false;
-      int c = CompareValues(*p, r.value);   // the row's value against the restriction's
+      int c = CompareValues(*p, r.value);  // the row's value against the restriction's
       switch (r.relation) {
-        case RELOP_LT: return c < 0;
-        case RELOP_LE: return c <= 0;
-        case RELOP_GT: return c > 0;
-        case RELOP_GE: return c >= 0;
-        case RELOP_EQ: return c == 0;
-        case RELOP_NE: return c != 0;
-        default: return false;
+        case RELOP_LT:
+          return c < 0;
+        case RELOP_LE:
+          return c <= 0;
+        case RELOP_GT:
+          return c > 0;
+        case RELOP_GE:
+          return c >= 0;
+        case RELOP_EQ:
+          return c == 0;
+        case RELOP_NE:
+          return c != 0;
+        default:
+          return false;
       }
     }
     default:

@@ -9,10 +9,10 @@ namespace mapistore {
 
 struct Restriction {
   uint32_t kind = RES_AND;
-  uint32_t relation = 0;   // PROPERTY: the relation; CONTENT: the fuzzy level
+  uint32_t relation = 0;  // PROPERTY: the relation; CONTENT: the fuzzy level
   uint32_t tag = 0;
-  Prop value;              // PROPERTY and CONTENT
-  std::vector<Restriction> operands;   // AND and OR; NOT has one
+  Prop value;                         // PROPERTY and CONTENT
+  std::vector<Restriction> operands;  // AND and OR; NOT has one
 };
 
 // MAPI_E_TOO_COMPLEX for an unknown kind or relation, MAPI_E_INVALID_PARAMETER for a malformed node.

@@ -12,10 +12,10 @@ namespace mapistore {
 namespace {
 
 const char kMagic[8] = {'C', 'V', 'M', 'S', 'T', 'O', 'R', '1'};
-constexpr size_t kHeaderSize = 32;   // magic, version, store identity, checksum
+constexpr size_t kHeaderSize = 32;  // magic, version, store identity, checksum
 constexpr uint32_t kVersion = 1;
-constexpr uint32_t kRecordMagic = 0x52435643;   // "CVCR"
-constexpr size_t kRecordHeader = 12;            // magic, payload size, payload checksum
+constexpr uint32_t kRecordMagic = 0x52435643;  // "CVCR"
+constexpr size_t kRecordHeader = 12;           // magic, payload size, payload checksum
 constexpr uint32_t kMaxRecord = 1u << 30;
 constexpr size_t kMaxFolderDepth = 64;
 
@@ -203,7 +203,7 @@ SCODE Store::Open(const std::string& directory, bool writable, std::unique_ptr<S
     SCODE sc = StoreLock::Acquire(JoinPath(directory, kLockFile), s->lock_);
     if (sc != S_OK) return sc;
   }
-  if (writable) std::remove(JoinPath(directory, kNewFile).c_str());   // left by a compaction that did not finish
+  if (writable) std::remove(JoinPath(directory, kNewFile).c_str());  // left by a compaction that did not finish
   SCODE sc = StoreFile::Open(JoinPath(directory, kDataFile), writable, s->file_);
   if (sc != S_OK) return sc;
   sc = s->Load();
@@ -270,8 +270,7 @@ SCODE Store::Replay(const Source& source, bool repair) {
     // rest of the file is zeros (space the system gave the file before the data reached it).
     bool runs_past_end = !whole || size > source.size() - at - kRecordHeader;
     bool valid = whole && magic == kRecordMagic && size <= kMaxRecord && !runs_past_end &&
-                 source.Read(at + kRecordHeader, size, payload) &&
-                 Crc32(payload.data(), payload.size()) == crc;
+                 source.Read(at + kRecordHeader, size, payload) && Crc32(payload.data(), payload.size()) == crc;
     if (!valid) {
       std::string rest;
       bool torn = runs_past_end || (source.Read(at, static_cast<size_t>(source.size() - at), rest) &&
@@ -300,7 +299,7 @@ std::string Store::EncodeRecord(std::vector<Op>& ops, std::vector<size_t>& conte
   ByteWriter w;
   size_t contents = 0;
   for (const Op& op : ops) contents += op.content.size();
-  w.Reserve(contents + 4096);   // the contents and, mostly, the rest
+  w.Reserve(contents + 4096);  // the contents and, mostly, the rest
   w.U32(static_cast<uint32_t>(ops.size()));
   content_offsets.assign(ops.size(), 0);
   for (size_t i = 0; i < ops.size(); ++i) {
@@ -346,8 +345,7 @@ bool Store::Apply(const Op& op, uint64_t content_at, std::vector<Event>* events)
       folders_[op.id] = FolderState{op.id, op.folder, op.props, op.sort};
       by_folder_[op.id];
       if (!is_new && old_parent != op.folder) emit(Event::FolderEvent, Change::Removed, op.id, old_parent);
-      emit(Event::FolderEvent, is_new || old_parent != op.folder ? Change::Added : Change::Modified, op.id,
-           op.folder);
+      emit(Event::FolderEvent, is_new || old_parent != op.folder ? Change::Added : Change::Modified, op.id, op.folder);
       return true;
     }
     case kDeleteFolder: {
@@ -371,7 +369,7 @@ bool Store::Apply(const Op& op, uint64_t content_at, std::vector<Event>* events)
       auto it = messages_.find(op.id);
       bool is_new = it == messages_.end();
       uint64_t was = is_new ? op.folder : it->second.folder;
-      if (was != op.folder && was != kHeldMessages) return false;   // only held mail enters a folder here
+      if (was != op.folder && was != kHeldMessages) return false;  // only held mail enters a folder here
       if (was != op.folder) by_folder_[was].erase(op.id);
       messages_[op.id] = MessageState{op.id, op.folder, op.props, content_at, op.content_size};
       by_folder_[op.folder].insert(op.id);
@@ -420,9 +418,15 @@ void Store::Fire(const std::vector<Event>& events) {
     for (StoreListener* l : now) {
       if (!listeners_.count(l)) continue;
       switch (e.kind) {
-        case Event::FolderEvent: l->OnFolderChange(e.change, e.id, e.container); break;
-        case Event::MessageEvent: l->OnMessageChange(e.change, e.id, e.container); break;
-        case Event::NewMailEvent: l->OnNewMail(e.id, e.container); break;
+        case Event::FolderEvent:
+          l->OnFolderChange(e.change, e.id, e.container);
+          break;
+        case Event::MessageEvent:
+          l->OnMessageChange(e.change, e.id, e.container);
+          break;
+        case Event::NewMailEvent:
+          l->OnNewMail(e.id, e.container);
+          break;
       }
     }
   }
@@ -474,7 +478,7 @@ void Store::Compact() {
 bool Store::WriteLiveState(StoreFile& out) const {
   std::vector<Op> ops;
   std::vector<size_t> offsets;
-  std::vector<uint64_t> order{kRootFolder};   // parents before children
+  std::vector<uint64_t> order{kRootFolder};  // parents before children
   for (size_t i = 0; i < order.size(); ++i)
     for (uint64_t child : Children(order[i])) order.push_back(child);
   for (uint64_t id : order) ops.push_back(PutFolderOp(*folder(id)));

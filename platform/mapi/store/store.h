@@ -20,21 +20,21 @@ namespace mapistore {
 
 struct SortKey {
   uint32_t tag = 0;
-  uint32_t order = 0;   // TABLE_SORT_ASCEND or TABLE_SORT_DESCEND
+  uint32_t order = 0;  // TABLE_SORT_ASCEND or TABLE_SORT_DESCEND
 };
 
 struct FolderState {
   uint64_t id = 0;
-  uint64_t parent = 0;   // 0 for the root
-  PropBag props;         // PR_DISPLAY_NAME, PR_COMMENT and what callers set
+  uint64_t parent = 0;  // 0 for the root
+  PropBag props;        // PR_DISPLAY_NAME, PR_COMMENT and what callers set
   std::vector<SortKey> contents_sort;
 };
 
 struct MessageState {
   uint64_t id = 0;
   uint64_t folder = 0;
-  PropBag summary;             // the properties with long values left out, for tables
-  uint64_t content_at = 0;     // the serialized content in the data file
+  PropBag summary;          // the properties with long values left out, for tables
+  uint64_t content_at = 0;  // the serialized content in the data file
   uint32_t content_size = 0;
 };
 
@@ -107,11 +107,11 @@ class Store {
   struct Op {
     OpCode code = kPutFolder;
     uint64_t id = 0;
-    uint64_t other = 0;    // copy: the source message
-    uint64_t folder = 0;   // put folder: the parent; messages: the folder
-    PropBag props;         // folder properties, or the message summary
+    uint64_t other = 0;   // copy: the source message
+    uint64_t folder = 0;  // put folder: the parent; messages: the folder
+    PropBag props;        // folder properties, or the message summary
     std::vector<SortKey> sort;
-    std::string content;   // put message: the serialized content (empty when read back at open)
+    std::string content;  // put message: the serialized content (empty when read back at open)
     uint32_t content_size = 0;
   };
   struct Event {
@@ -130,7 +130,7 @@ class Store {
   // A folder, or the place of held inbound mail.
   bool HoldsMessages(uint64_t id) const { return id == kHeldMessages || folder(id); }
   SCODE Commit(std::vector<Op>& ops);
-  static Op PutFolderOp(const FolderState& f);   // writes the folder as it is
+  static Op PutFolderOp(const FolderState& f);  // writes the folder as it is
   static std::string EncodeRecord(std::vector<Op>& ops, std::vector<size_t>& content_offsets);
   void MaybeCompact();
   void Compact();
@@ -152,7 +152,8 @@ class Store {
   std::unordered_map<uint64_t, std::set<uint64_t>> by_folder_;
   std::set<StoreListener*> listeners_;
   bool broken_ = false;
-  uint64_t next_compaction_check_ = 8u << 20;   // the file size at which compaction is next considered   // a write failed and could not be undone: no further writes
+  uint64_t next_compaction_check_ = 8u << 20;  // the file size at which compaction is next considered   // a write
+                                               // failed and could not be undone: no further writes
 };
 
 // The message's summary for tables: long strings cut to 255 bytes, long binary values left out.

@@ -113,10 +113,9 @@ bool ReplaceFile(const std::string& from, const std::string& to) {
 }
 
 SCODE StoreLock::Acquire(const std::string& path, std::unique_ptr<StoreLock>& out) {
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                         FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (h == INVALID_HANDLE_VALUE)
-    return GetLastError() == ERROR_SHARING_VIOLATION ? MAPI_E_BUSY : MAPI_E_NO_ACCESS;
+  HANDLE h =
+      CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_SHARING_VIOLATION ? MAPI_E_BUSY : MAPI_E_NO_ACCESS;
   out.reset(new StoreLock());
   out->handle_ = reinterpret_cast<intptr_t>(h);
   return S_OK;
@@ -157,8 +156,7 @@ bool StoreFile::Append(const std::string& data) {
   size_t allowed = Allowed(data.size());
   size_t done = 0;
   while (done < allowed) {
-    ssize_t w = pwrite(static_cast<int>(handle_), data.data() + done, allowed - done,
-                       static_cast<off_t>(size_ + done));
+    ssize_t w = pwrite(static_cast<int>(handle_), data.data() + done, allowed - done, static_cast<off_t>(size_ + done));
     if (w <= 0) break;
     done += static_cast<size_t>(w);
   }
@@ -174,9 +172,7 @@ bool StoreFile::Truncate(uint64_t size) {
   return true;
 }
 
-bool ReplaceFile(const std::string& from, const std::string& to) {
-  return std::rename(from.c_str(), to.c_str()) == 0;
-}
+bool ReplaceFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 
 SCODE StoreLock::Acquire(const std::string& path, std::unique_ptr<StoreLock>& out) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);

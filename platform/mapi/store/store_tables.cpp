@@ -3,7 +3,7 @@
 namespace mapistore {
 
 std::vector<uint32_t> ContentsColumns() {
-  return {PR_ENTRYID, PR_MESSAGE_FLAGS, PR_PRIORITY, PR_SENDER_NAME, PR_DISPLAY_TO, PR_CLIENT_SUBMIT_TIME,
+  return {PR_ENTRYID, PR_MESSAGE_FLAGS,         PR_PRIORITY,      PR_SENDER_NAME, PR_DISPLAY_TO, PR_CLIENT_SUBMIT_TIME,
           PR_SUBJECT, PR_MESSAGE_DELIVERY_TIME, PR_PARENT_ENTRYID};
 }
 
@@ -48,7 +48,8 @@ LiveTable::~LiveTable() { store_.RemoveListener(this); }
 std::vector<TableRow> LiveTable::Rows() const {
   std::vector<TableRow> rows;
   if (kind_ == Kind::Contents) {
-    for (uint64_t id : store_.MessagesIn(folder_)) rows.push_back(TableRow{id, folder_, MessageRow(store_, *store_.message(id))});
+    for (uint64_t id : store_.MessagesIn(folder_))
+      rows.push_back(TableRow{id, folder_, MessageRow(store_, *store_.message(id))});
     return rows;
   }
   if (!store_.folder(folder_)) return rows;

@@ -21,9 +21,9 @@ bool Table::Before(const TableRow& a, const TableRow& b) const {
   for (const SortKey& k : sort_) {
     const Prop* x = a.props.Find(static_cast<uint16_t>(k.tag >> 16));
     const Prop* y = b.props.Find(static_cast<uint16_t>(k.tag >> 16));
-    int c = (!x || !y) ? (x ? 1 : 0) - (y ? 1 : 0)   // a missing value sorts first
-                       : x->type() != y->type() ? static_cast<int>(x->type()) - static_cast<int>(y->type())
-                                                : CompareValues(*x, *y);
+    int c = (!x || !y)               ? (x ? 1 : 0) - (y ? 1 : 0)  // a missing value sorts first
+            : x->type() != y->type() ? static_cast<int>(x->type()) - static_cast<int>(y->type())
+                                     : CompareValues(*x, *y);
     if (c != 0) return k.order == TABLE_SORT_DESCEND ? c > 0 : c < 0;
   }
   return a.key < b.key;
@@ -180,9 +180,15 @@ SCODE Table::Restrict(const Restriction* r) {
 
 SCODE Table::Position(uint32_t origin, uint32_t& at) const {
   switch (origin) {
-    case BOOKMARK_BEGINNING: at = 0; return S_OK;
-    case BOOKMARK_CURRENT: at = cursor_; return S_OK;
-    case BOOKMARK_END: at = RowCount(); return S_OK;
+    case BOOKMARK_BEGINNING:
+      at = 0;
+      return S_OK;
+    case BOOKMARK_CURRENT:
+      at = cursor_;
+      return S_OK;
+    case BOOKMARK_END:
+      at = RowCount();
+      return S_OK;
     default: {
       auto it = bookmarks_.find(origin);
       if (it == bookmarks_.end()) return MAPI_E_INVALID_BOOKMARK;
@@ -191,7 +197,7 @@ SCODE Table::Position(uint32_t origin, uint32_t& at) const {
         at = static_cast<uint32_t>(index);
         return S_OK;
       }
-      at = std::min(it->second.index, RowCount());   // the row is gone: where it stood
+      at = std::min(it->second.index, RowCount());  // the row is gone: where it stood
       return MAPI_W_POSITION_CHANGED;
     }
   }

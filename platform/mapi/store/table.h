@@ -14,16 +14,16 @@
 namespace mapistore {
 
 struct TableRow {
-  uint64_t key = 0;      // the object's number, unique in the table
-  uint64_t parent = 0;   // hierarchy tables: the parent's key
+  uint64_t key = 0;     // the object's number, unique in the table
+  uint64_t parent = 0;  // hierarchy tables: the parent's key
   PropBag props;
 };
 
 struct TableEvent {
-  uint32_t event = 0;   // TABLE_CHANGED, TABLE_ROW_ADDED, TABLE_ROW_DELETED, TABLE_ROW_MODIFIED
-  Prop index;           // PR_ENTRYID of the row
-  Prop prior;           // PR_ENTRYID of the row before it; tag PR_NULL when it stands first
-  std::vector<Prop> row;   // in the current columns (added and modified rows)
+  uint32_t event = 0;     // TABLE_CHANGED, TABLE_ROW_ADDED, TABLE_ROW_DELETED, TABLE_ROW_MODIFIED
+  Prop index;             // PR_ENTRYID of the row
+  Prop prior;             // PR_ENTRYID of the row before it; tag PR_NULL when it stands first
+  std::vector<Prop> row;  // in the current columns (added and modified rows)
 };
 
 class Table {
@@ -31,15 +31,15 @@ class Table {
   // A hierarchy table orders each folder's children under it, starting at `top`.
   Table(std::vector<uint32_t> default_columns, bool hierarchy, uint64_t top = 0);
 
-  void Reset(std::vector<TableRow> rows);   // no records; callers announce TABLE_CHANGED themselves
+  void Reset(std::vector<TableRow> rows);  // no records; callers announce TABLE_CHANGED themselves
   void Put(TableRow row, std::vector<TableEvent>& events);
   void Remove(uint64_t key, std::vector<TableEvent>& events);
 
-  void SetColumns(const std::vector<uint32_t>* columns);   // null: the default columns
+  void SetColumns(const std::vector<uint32_t>* columns);  // null: the default columns
   const std::vector<uint32_t>& columns() const { return columns_; }
   SCODE SortTable(const std::vector<SortKey>& keys);
   const std::vector<SortKey>& sort() const { return sort_; }
-  SCODE Restrict(const Restriction* r);   // null: every row
+  SCODE Restrict(const Restriction* r);  // null: every row
 
   const TableRow* Find(uint64_t key) const;
   std::vector<uint64_t> Keys() const;
@@ -70,7 +70,7 @@ class Table {
   bool hierarchy_;
   uint64_t top_;
   std::unordered_map<uint64_t, TableRow> rows_;
-  std::vector<uint64_t> view_;   // visible rows in order
+  std::vector<uint64_t> view_;  // visible rows in order
   std::vector<SortKey> sort_;
   std::unique_ptr<Restriction> restriction_;
   uint32_t cursor_ = 0;

@@ -17,7 +17,7 @@ class ChildProcess {
   // Appends what the program wrote; false once it has closed its output.
   bool Read(std::string& out);
   void Kill();
-  DWORD Wait();   // the exit code
+  DWORD Wait();  // the exit code
 
  private:
   HANDLE process_ = nullptr;

@@ -96,7 +96,7 @@ TEST_F(ComTest, GetPropsGivesMissingPropertiesAsErrorsWithAWarning) {
   EXPECT_STREQ(v[2].Value.lpszA, "Ann");
   EXPECT_EQ(v[3].Value.l, MSGFLAG_UNSENT | MSGFLAG_FROMME);
   Free(v);
-  ASSERT_EQ(m->GetProps(nullptr, &count, &v), S_OK);   // all of them
+  ASSERT_EQ(m->GetProps(nullptr, &count, &v), S_OK);  // all of them
   EXPECT_GT(count, 4u);
   Free(v);
   m->Release();
@@ -109,7 +109,7 @@ TEST_F(ComTest, SetPropsSkipsErrorsAndReportsProblems) {
   v[0].ulPropTag = PR_SUBJECT;
   v[0].Value.lpszA = const_cast<char*>("s");
   v[1].ulPropTag = CHANGE_PROP_TYPE(PR_BODY, PT_ERROR);
-  v[2].ulPropTag = PROP_TAG(PT_R4 + 0x100, 0x6000);   // a type the store does not keep
+  v[2].ulPropTag = PROP_TAG(PT_R4 + 0x100, 0x6000);  // a type the store does not keep
   LPSPropProblemArray problems = nullptr;
   ASSERT_EQ(m->SetProps(3, v, &problems), S_OK);
   ASSERT_NE(problems, nullptr);
@@ -143,10 +143,10 @@ TEST_F(ComTest, ContentsTableNotifiesBeforeTheChangingCallReturns) {
   LPMESSAGE m = NewMessage(intray_, "new");
   ASSERT_EQ(seen.events, std::vector<ULONG>{TABLE_ROW_ADDED});
   EXPECT_EQ(seen.index, EntryId(m));
-  EXPECT_EQ(seen.row_values, 9u);   // the default columns
+  EXPECT_EQ(seen.row_values, 9u);  // the default columns
   ASSERT_EQ(m->SetReadFlag(0), S_OK);
   EXPECT_EQ(seen.events.back(), static_cast<ULONG>(TABLE_ROW_MODIFIED));
-  connection->Release();   // ends the registration
+  connection->Release();  // ends the registration
   size_t before = seen.events.size();
   m->Release();
   m = NewMessage(intray_, "unseen");
@@ -169,7 +169,7 @@ TEST_F(ComTest, QueryRowsGivesEachRowItsOwnBufferAndAdvances) {
   EXPECT_EQ(rows->aRow[0].lpProps[0].ulPropTag, static_cast<ULONG>(PR_ENTRYID));
   LPSPropValue kept = rows->aRow[1].lpProps;
   Free(rows->aRow[0].lpProps);
-  Free(rows);   // the row set alone; the second row stays
+  Free(rows);  // the row set alone; the second row stays
   LPSRowSet rest;
   ASSERT_EQ(table->QueryRows(10, 0, &rest), S_OK);
   EXPECT_EQ(rest->cRows, 1u);
@@ -186,7 +186,8 @@ TEST_F(ComTest, MoveKeepsTheEntryIdentifierAndCompareSeesIt) {
   LPMAPIFOLDER work;
   ASSERT_EQ(root_->CreateFolder(FOLDER_GENERIC, const_cast<char*>("Work"), nullptr, nullptr, 0, &work), S_OK);
   LPMAPIFOLDER again;
-  EXPECT_EQ(root_->CreateFolder(FOLDER_GENERIC, const_cast<char*>("Work"), nullptr, nullptr, 0, &again), MAPI_E_COLLISION);
+  EXPECT_EQ(root_->CreateFolder(FOLDER_GENERIC, const_cast<char*>("Work"), nullptr, nullptr, 0, &again),
+            MAPI_E_COLLISION);
   SBinary bin = {static_cast<ULONG>(before.size()), reinterpret_cast<LPBYTE>(&before[0])};
   ENTRYLIST list = {1, &bin};
   ASSERT_EQ(intray_->CopyMessages(&list, work, 0, nullptr, MESSAGE_MOVE, nullptr), S_OK);
@@ -202,15 +203,16 @@ TEST_F(ComTest, MoveKeepsTheEntryIdentifierAndCompareSeesIt) {
             S_OK);
   EXPECT_TRUE(same);
   BYTE junk[5] = {1, 2, 3, 4, 5};
-  EXPECT_EQ(store_->CompareEntryIDs(5, reinterpret_cast<LPENTRYID>(junk), 5, reinterpret_cast<LPENTRYID>(junk), 0, &same),
-            MAPI_E_INVALID_ENTRYID);
+  EXPECT_EQ(
+      store_->CompareEntryIDs(5, reinterpret_cast<LPENTRYID>(junk), 5, reinterpret_cast<LPENTRYID>(junk), 0, &same),
+      MAPI_E_INVALID_ENTRYID);
   EXPECT_FALSE(same);
   LPUNKNOWN none;
   EXPECT_EQ(store_->OpenEntry(5, reinterpret_cast<LPENTRYID>(junk), nullptr, 0, &type, &none), MAPI_E_INVALID_ENTRYID);
   reinterpret_cast<IMessage*>(moved)->Release();
   ASSERT_EQ(root_->DeleteFolder(static_cast<ULONG>(EntryId(work).size()),
                                 reinterpret_cast<LPENTRYID>(&EntryId(work)[0]), 0, nullptr, 0),
-            MAPI_E_NO_ACCESS);   // not empty
+            MAPI_E_NO_ACCESS);  // not empty
   work->Release();
   m->Release();
 }
@@ -235,7 +237,7 @@ TEST_F(ComTest, NewMailFiresForADeliveryIntoTheReceiveFolder) {
   ASSERT_EQ(store_->RegisterNotification(0, nullptr, fnevNewMail, callback, &calls, &connection), S_OK);
   LPMESSAGE m = NewMessage(intray_, "delivered");
   EXPECT_EQ(calls, 1);
-  ASSERT_EQ(m->SaveChanges(0), S_OK);   // saving it again is no new mail
+  ASSERT_EQ(m->SaveChanges(0), S_OK);  // saving it again is no new mail
   EXPECT_EQ(calls, 1);
   m->Release();
   NewMessage(root_, "draft")->Release();
@@ -261,7 +263,7 @@ TEST_F(ComTest, AnInboundMessageAppearsAndIsNewMailOnlyWhenDelivered) {
   subject.ulPropTag = PR_SUBJECT;
   subject.Value.lpszA = const_cast<LPSTR>("arriving");
   ASSERT_EQ(m->SetProps(1, &subject, nullptr), S_OK);
-  ASSERT_EQ(m->SaveChanges(KEEP_OPEN_READWRITE), S_OK);   // the transport's own save
+  ASSERT_EQ(m->SaveChanges(KEEP_OPEN_READWRITE), S_OK);  // the transport's own save
   ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
   EXPECT_EQ(rows, 0u);
   EXPECT_EQ(calls, 0);
@@ -273,7 +275,7 @@ TEST_F(ComTest, AnInboundMessageAppearsAndIsNewMailOnlyWhenDelivered) {
 
   ASSERT_EQ(intray_->CreateMessage(nullptr, MAPI_SPOOLER_INBOUND, &m), S_OK);
   ASSERT_EQ(m->SaveChanges(0), S_OK);
-  m->Release();   // a reception that failed: never delivered, nothing left
+  m->Release();  // a reception that failed: never delivered, nothing left
   ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
   EXPECT_EQ(rows, 1u);
   std::shared_ptr<mapicom::OpenStore> open;
@@ -316,13 +318,15 @@ TEST_F(ComTest, AttachmentsByValueByReferenceToResolveAndEmbedded) {
   ASSERT_EQ(e->SaveChanges(0), S_OK);
   e->Release();
   ASSERT_EQ(m->SaveChanges(0), S_OK);
-  std::remove(path.c_str());   // the store keeps the data of method 3
+  std::remove(path.c_str());  // the store keeps the data of method 3
 
   std::string id = EntryId(m);
   m->Release();
   ULONG type;
   LPUNKNOWN reopened;
-  ASSERT_EQ(store_->OpenEntry(static_cast<ULONG>(id.size()), reinterpret_cast<LPENTRYID>(&id[0]), nullptr, 0, &type, &reopened), S_OK);
+  ASSERT_EQ(store_->OpenEntry(static_cast<ULONG>(id.size()), reinterpret_cast<LPENTRYID>(&id[0]), nullptr, 0, &type,
+                              &reopened),
+            S_OK);
   m = reinterpret_cast<IMessage*>(reopened);
   LPMAPITABLE table;
   ASSERT_EQ(m->GetAttachmentTable(0, &table), S_OK);
@@ -376,7 +380,7 @@ TEST(MapiMemoryTest, LinkedBuffersGoWithTheirRoot) {
   void* not_root;
   EXPECT_EQ(LocalAllocateMore(8, more, &not_root), MAPI_E_INVALID_PARAMETER);
   EXPECT_EQ(LocalFreeBuffer(more), static_cast<ULONG>(MAPI_E_INVALID_PARAMETER));
-  EXPECT_EQ(LocalFreeBuffer(root), S_OK);   // frees both (the leak checker watches)
+  EXPECT_EQ(LocalFreeBuffer(root), S_OK);  // frees both (the leak checker watches)
   EXPECT_EQ(LocalFreeBuffer(nullptr), S_OK);
 }
 

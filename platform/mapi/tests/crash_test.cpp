@@ -69,14 +69,33 @@ TEST_F(CrashTest, EveryCutOfEveryOperationLeavesBeforeOrAfter) {
   const std::vector<Operation> operations = {
       {"save new", [&](Store& s) { return s.SaveMessage(s.NewMessageNumber(), kInTray, SimpleMessage("new"), true); }},
       {"save again", [&](Store& s) { return s.SaveMessage(messages_[0], kInTray, SimpleMessage("changed"), false); }},
-      {"move", [&](Store& s) { uint32_t d; return s.CopyMessages(kInTray, {messages_[0], messages_[1]}, sub_, true, d); }},
-      {"copy", [&](Store& s) { uint32_t d; return s.CopyMessages(kInTray, {messages_[0], messages_[1]}, sub_, false, d); }},
-      {"delete", [&](Store& s) { uint32_t d; return s.DeleteMessages(kInTray, {messages_[0], messages_[1]}, d); }},
-      {"create folder", [&](Store& s) { uint64_t id; return s.CreateFolder(kRootFolder, "New", "", id); }},
+      {"move",
+       [&](Store& s) {
+         uint32_t d;
+         return s.CopyMessages(kInTray, {messages_[0], messages_[1]}, sub_, true, d);
+       }},
+      {"copy",
+       [&](Store& s) {
+         uint32_t d;
+         return s.CopyMessages(kInTray, {messages_[0], messages_[1]}, sub_, false, d);
+       }},
+      {"delete",
+       [&](Store& s) {
+         uint32_t d;
+         return s.DeleteMessages(kInTray, {messages_[0], messages_[1]}, d);
+       }},
+      {"create folder",
+       [&](Store& s) {
+         uint64_t id;
+         return s.CreateFolder(kRootFolder, "New", "", id);
+       }},
       {"copy folder", [&](Store& s) { return s.CopyFolder(work_, kInTray, "", false); }},
       {"rename folder", [&](Store& s) { return s.CopyFolder(work_, kRootFolder, "Renamed", true); }},
       {"delete folder", [&](Store& s) { return s.DeleteFolder(kRootFolder, work_, DEL_MESSAGES | DEL_FOLDERS); }},
-      {"sort", [&](Store& s) { return s.SaveContentsSort(kRootFolder, {{PR_MESSAGE_DELIVERY_TIME, 0}}, true); }},
+      {"sort",
+       [&](Store& s) {
+         return s.SaveContentsSort(kRootFolder, {{PR_MESSAGE_DELIVERY_TIME, 0}}, true);
+       }},
   };
 
   for (const Operation& op : operations) {

@@ -30,7 +30,7 @@ TEST_F(DumpTest, FoldersMessagesRecipientsAndAttachmentData) {
   // SHA-256 of "abc".
   EXPECT_NE(json.find("\"size\": 3, \"sha256\": \"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\""),
             std::string::npos);
-  EXPECT_EQ(json.find("0x37010102"), std::string::npos);   // the data itself is summed up, not printed
+  EXPECT_EQ(json.find("0x37010102"), std::string::npos);  // the data itself is summed up, not printed
 }
 
 }  // namespace

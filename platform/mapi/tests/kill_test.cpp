@@ -18,7 +18,8 @@ namespace {
 
 // Takes the complete "saved <n>" lines out of the output; gives the last n (or `last` when there is none).
 int LastSave(std::string& out, int last) {
-  for (size_t end; (end = out.find('\n')) != std::string::npos; out.erase(0, end + 1)) last = std::atoi(out.c_str() + 6);
+  for (size_t end; (end = out.find('\n')) != std::string::npos; out.erase(0, end + 1))
+    last = std::atoi(out.c_str() + 6);
   return last;
 }
 

@@ -60,7 +60,7 @@ TEST_F(LogonSpoolerTest, MailArrivesWhileTheCallerPumpsOnceANewMailRegistrationA
   std::string log = ReadLog();
   EXPECT_EQ(Count(log, "logon anne"), 1u) << log;
   EXPECT_NE(log.find("start Second message"), std::string::npos) << log;
-  EXPECT_EQ(log.rfind("logoff"), log.size() - 7) << log;   // the last call
+  EXPECT_EQ(log.rfind("logoff"), log.size() - 7) << log;  // the last call
 }
 
 LPMAPISESSION leaving = nullptr;
@@ -85,7 +85,7 @@ TEST_F(LogonSpoolerTest, ALogoffFromInsideAYieldingReceiveWaitsForTheCallToRetur
   int arrived = 0;
   LPUNKNOWN connection = nullptr;
   ASSERT_EQ(store->RegisterNotification(0, nullptr, fnevNewMail, CountNewMail, &arrived, &connection), S_OK);
-  connection->Release();   // as the client's new-mail check does
+  connection->Release();  // as the client's new-mail check does
   leavingLog = program_ + "transport.log";
   SetTimer(nullptr, 0, 100, LogoffWhileReceiving);
   EXPECT_TRUE(PumpUntil([this] { return ReadLog().find("logoff") != std::string::npos; }, 10000)) << ReadLog();
@@ -94,10 +94,10 @@ TEST_F(LogonSpoolerTest, ALogoffFromInsideAYieldingReceiveWaitsForTheCallToRetur
   std::string log = ReadLog();
   EXPECT_LT(log.find("start cancelled"), log.find("logoff")) << log;
   EXPECT_EQ(arrived, 0);
-  EXPECT_NE(GetFileAttributesA((mailbox_ + "\\1.msg").c_str()), INVALID_FILE_ATTRIBUTES);   // still waiting
+  EXPECT_NE(GetFileAttributesA((mailbox_ + "\\1.msg").c_str()), INVALID_FILE_ATTRIBUTES);  // still waiting
   ULONG size = 0;
   LPENTRYID folder = nullptr;
-  EXPECT_EQ(store->GetReceiveFolder(nullptr, 0, &size, &folder), S_OK);   // the store outlives the session
+  EXPECT_EQ(store->GetReceiveFolder(nullptr, 0, &size, &folder), S_OK);  // the store outlives the session
   free_(folder);
   store->Release();
 }

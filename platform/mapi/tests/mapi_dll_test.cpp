@@ -23,10 +23,12 @@ class MapiDllTest : public ::testing::Test {
     if (mapi_) return;
     char temp[MAX_PATH];
     GetTempPathA(sizeof(temp), temp);
-    program_ = std::string(temp) + "mapidll_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "\\";
+    program_ = std::string(temp) + "mapidll_" + std::to_string(GetCurrentProcessId()) + "_" +
+               std::to_string(GetTickCount64()) + "\\";
     CreateDirectoryA(program_.c_str(), nullptr);
     for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE"})
-      ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (program_ + file).c_str(), FALSE)) << file;
+      ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (program_ + file).c_str(), FALSE))
+          << file;
     DWORD code;
     RunProgram("\"" + program_ + "MAKEUSER.EXE\" guarded \"" + program_ + "guarded\" pw12", code);
     ASSERT_EQ(code, 0u);
@@ -57,9 +59,10 @@ class MapiDllTest : public ::testing::Test {
     EXPECT_TRUE(row.lpProps[1].Value.b);
     if (name) *name = row.lpProps[0].Value.lpszA;
     LPMDB store = nullptr;
-    EXPECT_EQ(session->OpenMsgStore(0, 0, row.lpProps[2].Value.bin.cb, reinterpret_cast<LPENTRYID>(row.lpProps[2].Value.bin.lpb),
-                                    nullptr, MDB_WRITE, &store),
-              S_OK);
+    EXPECT_EQ(
+        session->OpenMsgStore(0, 0, row.lpProps[2].Value.bin.cb,
+                              reinterpret_cast<LPENTRYID>(row.lpProps[2].Value.bin.lpb), nullptr, MDB_WRITE, &store),
+        S_OK);
     free_(row.lpProps);
     free_(rows);
     return store;
@@ -77,9 +80,10 @@ LPMAPILOGONA MapiDllTest::logon_;
 LPFREEBUFFER MapiDllTest::free_;
 
 TEST_F(MapiDllTest, ExportsTheFourteenNamesAndRefusesWhatTheSuiteNeverCalls) {
-  const char* names[] = {"MAPILogonA", "MAPILogoff", "MAPISendMailA", "MAPISendDocumentsA", "MAPIFindNextA",
-                         "MAPIReadMailA", "MAPISaveMailA", "MAPIDeleteMailA", "MAPIFreeBuffer", "_MAPIAllocateBuffer",
-                         "_MAPIAllocateMore", "MAPIAddressA", "MAPIDetailsA", "MAPIResolveNameA"};
+  const char* names[] = {"MAPILogonA",     "MAPILogoff",          "MAPISendMailA",     "MAPISendDocumentsA",
+                         "MAPIFindNextA",  "MAPIReadMailA",       "MAPISaveMailA",     "MAPIDeleteMailA",
+                         "MAPIFreeBuffer", "_MAPIAllocateBuffer", "_MAPIAllocateMore", "MAPIAddressA",
+                         "MAPIDetailsA",   "MAPIResolveNameA"};
   for (const char* name : names) EXPECT_NE(GetProcAddress(mapi_, name), nullptr) << name;
   auto send = mapiwin::ProcAddress<ULONG(WINAPI*)()>(mapi_, "MAPISendMailA");
   EXPECT_EQ(send(), static_cast<ULONG>(MAPI_E_NO_SUPPORT));
@@ -90,14 +94,16 @@ TEST_F(MapiDllTest, LogonChecksThePasswordDigest) {
   EXPECT_EQ(logon_(0, const_cast<char*>("guarded"), const_cast<char*>("wrong"), 0x2A, 0, &session),
             static_cast<ULONG>(MAPI_E_LOGON_FAILED));
   EXPECT_EQ(session, nullptr);
-  EXPECT_EQ(logon_(0, const_cast<char*>("nobody"), nullptr, 0x2A, 0, &session), static_cast<ULONG>(MAPI_E_LOGON_FAILED));
-  EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2A, 0, &session), static_cast<ULONG>(MAPI_E_LOGON_FAILED));   // no dialog allowed
+  EXPECT_EQ(logon_(0, const_cast<char*>("nobody"), nullptr, 0x2A, 0, &session),
+            static_cast<ULONG>(MAPI_E_LOGON_FAILED));
+  EXPECT_EQ(logon_(0, nullptr, nullptr, 0x2A, 0, &session),
+            static_cast<ULONG>(MAPI_E_LOGON_FAILED));  // no dialog allowed
   EXPECT_EQ(logon_(0, const_cast<char*>("guarded"), const_cast<char*>("pw12"), 0x0A, 0, &session),
-            static_cast<ULONG>(MAPI_E_NO_SUPPORT));   // only the extended form
+            static_cast<ULONG>(MAPI_E_NO_SUPPORT));  // only the extended form
   session = Logon("guarded", "pw12");
   ASSERT_NE(session, nullptr);
   EXPECT_EQ(session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0), S_OK);
-  session = Logon("open", nullptr);   // no digest: no password needed
+  session = Logon("open", nullptr);  // no digest: no password needed
   ASSERT_NE(session, nullptr);
   session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
 }

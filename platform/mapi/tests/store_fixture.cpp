@@ -13,8 +13,7 @@ using namespace mapistore;
 void StoreDirTest::SetUp() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   dir_ = (std::filesystem::temp_directory_path() /
-          (std::string("mapistore_") + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" +
-           info->name()))
+          (std::string("mapistore_") + std::to_string(getpid()) + "_" + info->test_suite_name() + "_" + info->name()))
              .string();
   std::filesystem::remove_all(dir_);
   std::filesystem::create_directories(dir_);

@@ -36,9 +36,12 @@ using StoreTest = StoreDirTest;
 TEST(RecordChecksum, MatchesTheStandardCrc32) {
   std::string pattern(1000, '\0');
   for (size_t i = 0; i < pattern.size(); ++i) pattern[i] = static_cast<char>(i * 7 + 3);
-  struct Case { std::string data; uint32_t crc; };
-  for (const Case& c : {Case{"", 0}, Case{"a", 0xE8B7BE43u}, Case{"123456789", 0xCBF43926u},
-                        Case{pattern, 0x17BC2A46u}, Case{pattern.substr(3, 992), 0x90E5A44Au}})
+  struct Case {
+    std::string data;
+    uint32_t crc;
+  };
+  for (const Case& c : {Case{"", 0}, Case{"a", 0xE8B7BE43u}, Case{"123456789", 0xCBF43926u}, Case{pattern, 0x17BC2A46u},
+                        Case{pattern.substr(3, 992), 0x90E5A44Au}})
     EXPECT_EQ(Crc32(c.data.data(), c.data.size()), c.crc) << c.data.size() << " bytes";
 }
 
@@ -80,7 +83,7 @@ TEST_F(StoreTest, SavedMessageComesBackWholeAfterReopening) {
   MessageContent back;
   ASSERT_EQ(s->LoadContent(id, back), S_OK);
   EXPECT_EQ(SerializeContent(back), SerializeContent(m));
-  EXPECT_EQ(s->message(id)->summary.Text(PR_BODY).size(), 255u);   // tables get long texts cut
+  EXPECT_EQ(s->message(id)->summary.Text(PR_BODY).size(), 255u);  // tables get long texts cut
   EXPECT_EQ(s->message(id)->folder, kInTray);
 }
 
@@ -193,15 +196,22 @@ TEST_F(StoreTest, SecondWriterIsRefusedAndAReaderMayLook) {
 }
 
 TEST_F(StoreTest, DamagedFileIsReportedAndLeftAsItIs) {
-  { auto s = OpenStore(); AddMessage(*s, kInTray, "a"); AddMessage(*s, kInTray, "b"); }
+  {
+    auto s = OpenStore();
+    AddMessage(*s, kInTray, "a");
+    AddMessage(*s, kInTray, "b");
+  }
   std::string image;
   {
     std::ifstream in(DataFile(), std::ios::binary);
     image.assign(std::istreambuf_iterator<char>(in), {});
   }
   std::string damaged = image;
-  damaged[60] ^= 0x40;   // inside the first record, not its last
-  { std::ofstream out(DataFile(), std::ios::binary | std::ios::trunc); out << damaged; }
+  damaged[60] ^= 0x40;  // inside the first record, not its last
+  {
+    std::ofstream out(DataFile(), std::ios::binary | std::ios::trunc);
+    out << damaged;
+  }
   std::unique_ptr<Store> s;
   EXPECT_EQ(Store::Open(dir_, true, s), MAPI_E_CORRUPT_DATA);
   EXPECT_EQ(std::filesystem::file_size(DataFile()), damaged.size());
@@ -252,10 +262,10 @@ TEST_F(CompactionTest, OldVersionsAreDroppedOnceTheFileIsMostlyDead) {
       copy_of = *s->MessagesIn(kRootFolder).begin();
     }
   }
-  EXPECT_LT(std::filesystem::file_size(DataFile()), 6u << 20);   // 12 MB written, about 2 MB alive
+  EXPECT_LT(std::filesystem::file_size(DataFile()), 6u << 20);  // 12 MB written, about 2 MB alive
   EXPECT_EQ(Subject(*s, id), "version 11");
   EXPECT_EQ(Subject(*s, copy_of), "version 0");
-  uint64_t later = AddMessage(*s, kInTray, "after");   // the store goes on writing to the new file
+  uint64_t later = AddMessage(*s, kInTray, "after");  // the store goes on writing to the new file
   s.reset();
   s = OpenStore();
   EXPECT_EQ(Subject(*s, id), "version 11");

@@ -72,7 +72,7 @@ TEST_F(TableTest, FolderSortOrderSeekAndQuery) {
   EXPECT_EQ(t.SeekRow(BOOKMARK_CURRENT, -2, &moved), S_OK);
   EXPECT_EQ(t.cursor(), 1u);
   std::vector<std::vector<Prop>> rows;
-  t.QueryRows(1, true, rows);   // no advance
+  t.QueryRows(1, true, rows);  // no advance
   EXPECT_EQ(t.cursor(), 1u);
   t.QueryRows(5, false, rows);
   EXPECT_EQ(rows.size(), 2u);
@@ -113,7 +113,8 @@ TEST_F(TableTest, RestrictionKinds) {
   not_lunch.operands = {content(FL_FULLSTRING, "lunch")};
   Restriction high_or_low;
   high_or_low.kind = RES_OR;
-  high_or_low.operands = {property(RELOP_GT, Prop::Number(PR_PRIORITY, 0)), property(RELOP_LT, Prop::Number(PR_PRIORITY, 0))};
+  high_or_low.operands = {property(RELOP_GT, Prop::Number(PR_PRIORITY, 0)),
+                          property(RELOP_LT, Prop::Number(PR_PRIORITY, 0))};
   Restriction both;
   both.kind = RES_AND;
   both.operands = {content(FL_SUBSTRING | FL_IGNORECASE, "BUDGET"), property(RELOP_GE, Prop::Number(PR_PRIORITY, 0))};
@@ -170,7 +171,7 @@ TEST_F(TableTest, FindRowAndBookmarks) {
   EXPECT_EQ(t.cursor(), 1u);
   uint32_t done;
   ASSERT_EQ(store_->DeleteMessages(kInTray, {two}, done), S_OK);
-  EXPECT_EQ(t.SeekRow(mark, 0, nullptr), MAPI_W_POSITION_CHANGED);   // its row is gone
+  EXPECT_EQ(t.SeekRow(mark, 0, nullptr), MAPI_W_POSITION_CHANGED);  // its row is gone
   EXPECT_EQ(t.cursor(), 1u);
   EXPECT_EQ(t.FreeBookmark(mark), S_OK);
   EXPECT_EQ(t.SeekRow(mark, 0, nullptr), MAPI_E_INVALID_BOOKMARK);
@@ -185,7 +186,7 @@ TEST_F(TableTest, ChangesArriveAsRecordsBeforeTheCallReturns) {
   live.set_sink([&](const std::vector<TableEvent>& events) { seen.insert(seen.end(), events.begin(), events.end()); });
   auto entry = [&](uint64_t id) { return store_->EntryIdOf(ObjectKind::Message, id); };
 
-  uint64_t c = Add("c", 15);   // lands between a and b
+  uint64_t c = Add("c", 15);  // lands between a and b
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].event, static_cast<uint32_t>(TABLE_ROW_ADDED));
   EXPECT_EQ(seen[0].index.bytes, entry(c));
@@ -196,12 +197,12 @@ TEST_F(TableTest, ChangesArriveAsRecordsBeforeTheCallReturns) {
   MessageContent m;
   ASSERT_EQ(store_->LoadContent(c, m), S_OK);
   m.props.Set(Prop::Text(PR_SUBJECT, "c2"));
-  ASSERT_EQ(store_->SaveMessage(c, kInTray, m, false), S_OK);   // same place: modified
+  ASSERT_EQ(store_->SaveMessage(c, kInTray, m, false), S_OK);  // same place: modified
   ASSERT_EQ(seen.size(), 1u);
   EXPECT_EQ(seen[0].event, static_cast<uint32_t>(TABLE_ROW_MODIFIED));
 
   seen.clear();
-  m.props.Set(Prop::Number(PR_MESSAGE_DELIVERY_TIME, 5));   // moves first: deleted, then added first
+  m.props.Set(Prop::Number(PR_MESSAGE_DELIVERY_TIME, 5));  // moves first: deleted, then added first
   ASSERT_EQ(store_->SaveMessage(c, kInTray, m, false), S_OK);
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].event, static_cast<uint32_t>(TABLE_ROW_DELETED));
@@ -234,7 +235,7 @@ TEST_F(TableTest, HierarchySortsSiblingsUnderTheirParent) {
 
   std::vector<TableEvent> seen;
   live.set_sink([&](const std::vector<TableEvent>& events) { seen.insert(seen.end(), events.begin(), events.end()); });
-  ASSERT_EQ(store_->CopyFolder(zed, alpha, "", true), S_OK);   // the subtree moves under alpha
+  ASSERT_EQ(store_->CopyFolder(zed, alpha, "", true), S_OK);  // the subtree moves under alpha
   EXPECT_FALSE(seen.empty());
   t.SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
   t.QueryRows(100, false, rows);
@@ -243,7 +244,7 @@ TEST_F(TableTest, HierarchySortsSiblingsUnderTheirParent) {
   EXPECT_EQ(got, (std::vector<std::string>{"0", "1alpha", "2Zed", "3Inner", "1IN-TRAY", "1OUT-TRAY", "1SENT"}));
 
   LiveTable shallow(*store_, LiveTable::Kind::Hierarchy, kRootFolder);
-  EXPECT_EQ(shallow.table().RowCount(), 4u);   // the children only
+  EXPECT_EQ(shallow.table().RowCount(), 4u);  // the children only
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 void UserFixture::SetUp() {
   char temp[MAX_PATH];
   GetTempPathA(sizeof(temp), temp);
-  program_ = std::string(temp) + "mapiuser_" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
+  program_ = std::string(temp) + "mapiuser_" + std::to_string(GetCurrentProcessId()) + "_" +
+             std::to_string(GetTickCount64()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+             "\\";
   CreateDirectoryA(program_.c_str(), nullptr);
   for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE", "MAPISP.EXE"})
-    ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (program_ + file).c_str(), FALSE)) << file;
+    ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (program_ + file).c_str(), FALSE))
+        << file;
   for (const char* file : {"TESTXP.DLL", "TESTBOOK.DLL"})
     ASSERT_TRUE(CopyFileA(file, (program_ + file).c_str(), FALSE)) << file;
   DWORD code;
@@ -77,7 +79,7 @@ LPMDB UserFixture::OpenDefaultStore(LPMAPISESSION session) {
   LPSRowSet rows = nullptr;
   LPMDB store = nullptr;
   if (session->GetMsgStoresTable(0, &table) != S_OK) return nullptr;
-  if (table->QueryRows(1, 0, &rows) == S_OK && rows->cRows == 1) {   // the default store comes first
+  if (table->QueryRows(1, 0, &rows) == S_OK && rows->cRows == 1) {  // the default store comes first
     for (ULONG v = 0; v < rows->aRow[0].cValues; ++v) {
       const SPropValue& id = rows->aRow[0].lpProps[v];
       if (id.ulPropTag == PR_STORE_TABLE_ENTRYID)

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   std::string users = program + "CORVAN.INI";
   if (!CreateDirectoryA(dir.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS)
     return Fail("cannot create the directory", dir);
-  if (!WritePrivateProfileStringA("Users", login.c_str(), dir.c_str(), users.c_str())) return Fail("cannot write", users);
+  if (!WritePrivateProfileStringA("Users", login.c_str(), dir.c_str(), users.c_str()))
+    return Fail("cannot write", users);
   Flush(users);
   std::string profile = dir + "user.prf";
   if (!CopyFileA((program + "SKELETON.PRF").c_str(), profile.c_str(), FALSE))

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
     }
   }
   if (section.empty()) {
-    std::fprintf(stderr, "MAPIDUMP: the profile has no store%s%s\n", argc == 3 ? " named " : "", argc == 3 ? argv[2] : "");
+    std::fprintf(stderr, "MAPIDUMP: the profile has no store%s%s\n", argc == 3 ? " named " : "",
+                 argc == 3 ? argv[2] : "");
     return 1;
   }
   std::unique_ptr<mapistore::Store> store;

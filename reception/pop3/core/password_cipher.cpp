@@ -39,9 +39,7 @@ std::vector<unsigned char> RunCbc(const std::vector<unsigned char>& input, const
   return output;
 }
 
-int LetterValue(char letter) {
-  return letter >= 'a' && letter <= 'p' ? letter - 'a' : -1;
-}
+int LetterValue(char letter) { return letter >= 'a' && letter <= 'p' ? letter - 'a' : -1; }
 
 }  // namespace
 
@@ -63,8 +61,7 @@ std::string EncipherPassword(std::string_view password, const PasswordKey& key, 
   return stored;
 }
 
-std::optional<std::string> DecipherPassword(std::string_view stored, const PasswordKey& key,
-                                            std::string_view section) {
+std::optional<std::string> DecipherPassword(std::string_view stored, const PasswordKey& key, std::string_view section) {
   if (stored.size() % 2 != 0) return std::nullopt;
   std::vector<unsigned char> cipher;
   cipher.reserve(stored.size() / 2);

@@ -15,5 +15,4 @@ std::string EncipherPassword(std::string_view password, const PasswordKey& key, 
 
 // The password of a stored form; nothing when the form is malformed (odd length, a letter outside 'a' to 'p').
 // A form written under another key gives other text, not an error.
-std::optional<std::string> DecipherPassword(std::string_view stored, const PasswordKey& key,
-                                            std::string_view section);
+std::optional<std::string> DecipherPassword(std::string_view stored, const PasswordKey& key, std::string_view section);

@@ -15,8 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DotUnstuffer whole, cut;
   std::string fromWhole, fromCuts;
   whole.Feed(wire, length, fromWhole);
-  for (size_t from = 0; from < length; from += chunk)
-    cut.Feed(wire + from, std::min(chunk, length - from), fromCuts);
+  for (size_t from = 0; from < length; from += chunk) cut.Feed(wire + from, std::min(chunk, length - from), fromCuts);
   if (fromWhole != fromCuts || whole.Ended() != cut.Ended() || fromWhole.size() > length) __builtin_trap();
   return 0;
 }

@@ -58,8 +58,8 @@ TEST(PasswordCipher, AnotherPathOrSectionReadsOtherTextWithoutError) {
 TEST(PasswordCipher, MalformedStoredFormsGiveNoPassword) {
   PasswordKey key = MakePasswordKey("POP3 module", "C:\\MAIL\\CORVAN.INI");
   std::string good = EncipherPassword("secret", key, "POP3");
-  for (std::string bad : {good.substr(0, 15), good.substr(0, 1), good.substr(0, 15) + "q",
-                          good.substr(0, 15) + "A", good.substr(0, 15) + " ", std::string("ab\0d", 4)}) {
+  for (std::string bad : {good.substr(0, 15), good.substr(0, 1), good.substr(0, 15) + "q", good.substr(0, 15) + "A",
+                          good.substr(0, 15) + " ", std::string("ab\0d", 4)}) {
     EXPECT_EQ(DecipherPassword(bad, key, "POP3"), std::nullopt) << bad;
   }
 }

@@ -9,8 +9,10 @@ TEST(Pop3Replies, NumberBehindOk) {
     const char* reply;
     std::optional<long> number;
   } cases[] = {
-      {"+OK 5 1200", 5}, {"+OK 0 0", 0}, {"+OK 17", 17}, {"+OK", std::nullopt}, {"+OK ", std::nullopt},
-      {"+OK x", std::nullopt}, {"-ERR 5", std::nullopt}, {"+OK 99999999999999999999", std::nullopt},
+      {"+OK 5 1200", 5},        {"+OK 0 0", 0},
+      {"+OK 17", 17},           {"+OK", std::nullopt},
+      {"+OK ", std::nullopt},   {"+OK x", std::nullopt},
+      {"-ERR 5", std::nullopt}, {"+OK 99999999999999999999", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ReplyNumber(std::string(c.reply)), c.number) << c.reply;
   // The text is read no further than its length, whatever follows in memory.

@@ -90,7 +90,9 @@ TEST_F(Pop3SessionTest, RefusedCommandsAreShownWithTheServersText) {
   for (const char* refusedStep : steps) {
     ScriptedNetwork peer("+OK ready\r\n");
     for (const char* step : steps) {
-      std::string good = std::string(step) == "STAT" ? "+OK 2 20\r\n" : std::string(step) == "LAST" ? "+OK 0\r\n" : "+OK\r\n";
+      std::string good = std::string(step) == "STAT"   ? "+OK 2 20\r\n"
+                         : std::string(step) == "LAST" ? "+OK 0\r\n"
+                                                       : "+OK\r\n";
       peer.On(step, std::string(step) == refusedStep ? "-ERR no such thing\r\n" : good);
     }
     RecordingHost seen;

@@ -61,8 +61,9 @@ INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
       SetDlgItemTextA(dialog, IDC_LOGIN_NAME, state->values->name.c_str());
       SetDlgItemTextA(dialog, IDC_LOGIN_PASSWORD, state->values->password.c_str());
-      int focus = state->values->name.empty() ? IDC_LOGIN_NAME
-                  : state->values->password.empty() ? IDC_LOGIN_PASSWORD : 0;
+      int focus = state->values->name.empty()       ? IDC_LOGIN_NAME
+                  : state->values->password.empty() ? IDC_LOGIN_PASSWORD
+                                                    : 0;
       if (!focus) return TRUE;
       SetFocus(GetDlgItem(dialog, focus));
       return FALSE;

@@ -30,8 +30,7 @@ CPOP3SetupDlg::CPOP3SetupDlg(const char* userName, const char* section, const ch
   m_hostName = Read("HostName", kDefaultHostName).c_str();
   m_leaveMail = static_cast<int>(GetPrivateProfileIntA(m_section.c_str(), "LeaveMail", 0, m_profileFile.c_str()));
   m_loginName = Read("LoginName", m_userName.c_str()).c_str();
-  m_password =
-      ReadPassword(m_profileFile.c_str(), m_section.c_str(), "Password", "", m_passwordKey).c_str();
+  m_password = ReadPassword(m_profileFile.c_str(), m_section.c_str(), "Password", "", m_passwordKey).c_str();
   m_pollTime = static_cast<int>(GetPrivateProfileIntA(m_section.c_str(), "PollTime", 10, m_profileFile.c_str()));
 }
 

@@ -24,11 +24,11 @@ uint16_t crc_of(const std::string& bytes) {
 }
 
 std::string expanded_stream(const MacFile& file, BadCrc bad) {
-  std::string header = static_cast<char>(file.name.size()) + file.name + '\0' + file.type + file.creator +
-                       big_endian(file.flags, 2) + big_endian(static_cast<uint32_t>(file.data.size()), 4) +
-                       big_endian(static_cast<uint32_t>(file.stated_resource_length.value_or(
-                                      static_cast<int32_t>(file.resource.size()))),
-                                  4);
+  std::string header =
+      static_cast<char>(file.name.size()) + file.name + '\0' + file.type + file.creator + big_endian(file.flags, 2) +
+      big_endian(static_cast<uint32_t>(file.data.size()), 4) +
+      big_endian(
+          static_cast<uint32_t>(file.stated_resource_length.value_or(static_cast<int32_t>(file.resource.size()))), 4);
   return with_crc(header, bad == BadCrc::kHeader) + with_crc(file.data, bad == BadCrc::kData) +
          with_crc(file.resource, bad == BadCrc::kResource);
 }

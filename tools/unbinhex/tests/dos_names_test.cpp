@@ -7,10 +7,18 @@ TEST(DosNames, MacNameToDosName) {
     const char* mac;
     const char* dos;
   } cases[] = {
-      {"Read Me.txt", "Read.txt"},   {"Report", "Report"},          {" Read Me.txt", ".txt"},
-      {"LongFileName.text", "LongFile.tex"}, {"ABCDEFGHIJ.txt", "ABCDEFGH.txt"}, {"archive.tar.gz", "archive.gz"},
-      {"Notes.t-t", "Notes.t"},      {"R\xe9sum\xe9.doc", "R.doc"},  {"My_File", "My"},
-      {"name.", "name."},            {"", ""},                       {" Report", ""},
+      {"Read Me.txt", "Read.txt"},
+      {"Report", "Report"},
+      {" Read Me.txt", ".txt"},
+      {"LongFileName.text", "LongFile.tex"},
+      {"ABCDEFGHIJ.txt", "ABCDEFGH.txt"},
+      {"archive.tar.gz", "archive.gz"},
+      {"Notes.t-t", "Notes.t"},
+      {"R\xe9sum\xe9.doc", "R.doc"},
+      {"My_File", "My"},
+      {"name.", "name."},
+      {"", ""},
+      {" Report", ""},
       {"a/b\\c.d", "a.d"},
   };
   for (const auto& c : cases) EXPECT_EQ(dos_name(c.mac), c.dos) << '"' << c.mac << '"';
@@ -35,8 +43,8 @@ TEST(DosNames, FileNamePartAndResourceForkPath) {
 }
 
 TEST(DosNames, DeviceNames) {
-  for (const char* device : {"CON", "con", "Con.txt", "PRN", "AUX.dat", "nul", "NUL.RSR", "COM1", "com9.x",
-                             "LPT1", "lpt9.doc", "CON .txt", "C:\\DIR\\NUL", "A:aux"})
+  for (const char* device : {"CON", "con", "Con.txt", "PRN", "AUX.dat", "nul", "NUL.RSR", "COM1", "com9.x", "LPT1",
+                             "lpt9.doc", "CON .txt", "C:\\DIR\\NUL", "A:aux"})
     EXPECT_TRUE(names_device(device)) << device;
   for (const char* file : {"COM0", "COM10", "LPT", "CONSOLE", "con2", "xcon", "CON\\file", "", ".con"})
     EXPECT_FALSE(names_device(file)) << file;

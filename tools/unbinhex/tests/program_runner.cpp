@@ -19,22 +19,20 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string quoted(const std::string& argument) {
-  return argument.empty() || argument.find_first_of(" \t") != std::string::npos ? '"' + argument + '"'
-                                                                                 : argument;
+  return argument.empty() || argument.find_first_of(" \t") != std::string::npos ? '"' + argument + '"' : argument;
 }
 
 HANDLE inheritable(const fs::path& path, DWORD access, DWORD disposition) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
-  HANDLE file = CreateFileA(path.string().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                            disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileA(path.string().c_str(), access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit, disposition,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot open " + path.string());
   return file;
 }
 
 }  // namespace
 
-ProgramRun run_program(const std::vector<std::string>& command, const fs::path& directory,
-                       const fs::path& captures) {
+ProgramRun run_program(const std::vector<std::string>& command, const fs::path& directory, const fs::path& captures) {
   std::string command_line;
   for (const std::string& argument : command) command_line += (command_line.empty() ? "" : " ") + quoted(argument);
   STARTUPINFOA startup = {};
@@ -50,12 +48,10 @@ ProgramRun run_program(const std::vector<std::string>& command, const fs::path& 
   CloseHandle(startup.hStdInput);
   CloseHandle(startup.hStdOutput);
   CloseHandle(startup.hStdError);
-  if (!started)
-    throw std::runtime_error("cannot start " + command[0] + " (error " + std::to_string(start_error) + ")");
+  if (!started) throw std::runtime_error("cannot start " + command[0] + " (error " + std::to_string(start_error) + ")");
   ProgramRun run;
   DWORD exit_code = 0;
-  if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 &&
-      GetExitCodeProcess(process.hProcess, &exit_code))
+  if (WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 && GetExitCodeProcess(process.hProcess, &exit_code))
     run.exit_code = static_cast<int>(exit_code);
   else
     TerminateProcess(process.hProcess, 99);
@@ -75,8 +71,7 @@ std::string host_path(const std::string& unix_path) {
 
 #else
 
-ProgramRun run_program(const std::vector<std::string>& command, const fs::path& directory,
-                       const fs::path& captures) {
+ProgramRun run_program(const std::vector<std::string>& command, const fs::path& directory, const fs::path& captures) {
   std::string out_path = (captures / "stdout").string(), errors_path = (captures / "stderr").string();
   pid_t child = fork();
   if (child < 0) throw std::runtime_error("cannot fork");
@@ -84,8 +79,8 @@ ProgramRun run_program(const std::vector<std::string>& command, const fs::path& 
     int in = open("/dev/null", O_RDONLY);
     int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int errors = open(errors_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (in < 0 || out < 0 || errors < 0 || chdir(directory.c_str()) != 0 || dup2(in, 0) < 0 ||
-        dup2(out, 1) < 0 || dup2(errors, 2) < 0)
+    if (in < 0 || out < 0 || errors < 0 || chdir(directory.c_str()) != 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+        dup2(errors, 2) < 0)
       _exit(127);
     std::vector<char*> argv;
     for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));

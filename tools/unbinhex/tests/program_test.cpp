@@ -38,7 +38,11 @@ struct Header {
 };
 
 Header header_of(const MacFile& file) {
-  return {file.name, file.type, file.creator, file.flags, static_cast<long>(file.data.size()),
+  return {file.name,
+          file.type,
+          file.creator,
+          file.flags,
+          static_cast<long>(file.data.size()),
           static_cast<long>(file.stated_resource_length.value_or(static_cast<int32_t>(file.resource.size())))};
 }
 
@@ -53,13 +57,20 @@ std::string expected_report(const fs::path& input, const Header& header, const s
   EXPECT_EQ(stat(input.string().c_str(), &status), 0);
   time_t modified = status.st_mtime;
   return "BinHex 4.0 File Info:\n"
-         "     Filename: " + header.mac_name + "\n"
-         "     Output file: " + data_path + "\n"
-         "     Filetype: " + header.type + ",      Author: " + header.creator + ",      Flags: " +
-         hex(header.flags) + "\n"
-         "     Data length: " + std::to_string(header.data_length) +
-         ",      Rsrc length: " + std::to_string(header.resource_length) + "\n"
-         "     Create time: " + std::ctime(&modified);
+         "     Filename: " +
+         header.mac_name +
+         "\n"
+         "     Output file: " +
+         data_path +
+         "\n"
+         "     Filetype: " +
+         header.type + ",      Author: " + header.creator + ",      Flags: " + hex(header.flags) +
+         "\n"
+         "     Data length: " +
+         std::to_string(header.data_length) + ",      Rsrc length: " + std::to_string(header.resource_length) +
+         "\n"
+         "     Create time: " +
+         std::ctime(&modified);
 }
 
 std::string expected_progress(const std::string& data_path, const std::string& resource_path) {
@@ -132,8 +143,8 @@ TEST_F(UnbinhexProgram, WithAnOutfileWritesOnlyTheDataForkAndChecksTheResourceFo
   ProgramRun run = unbinhex({"both.hqx", "out.bin"});
   EXPECT_EQ(run.exit_code, 0);
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(run.out, expected_report(work_ / "both.hqx", kRoundTrips[2].header, "out.bin") +
-                         expected_progress("out.bin", ""));
+  EXPECT_EQ(run.out,
+            expected_report(work_ / "both.hqx", kRoundTrips[2].header, "out.bin") + expected_progress("out.bin", ""));
   EXPECT_EQ(work_.names(), (std::set<std::string>{"both.hqx", "out.bin"}));
   EXPECT_EQ(read_file(work_ / "out.bin"), fixture("both_forks.data"));
 }
@@ -162,8 +173,9 @@ TEST_F(UnbinhexProgram, InputOnADriveWithoutBackslashPutsTheResourceForkOnThatDr
 #endif
 
 TEST_F(UnbinhexProgram, WrongNumberOfParameters) {
-  std::string usage = "\nERROR: Wrong number of parameters.\r\n       Syntax: " +
-                      fs::path(UNBINHEX_PROGRAM).filename().string() + " infile [ outfile ]\r\n";
+  std::string usage =
+      "\nERROR: Wrong number of parameters.\r\n       Syntax: " + fs::path(UNBINHEX_PROGRAM).filename().string() +
+      " infile [ outfile ]\r\n";
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {"a", "b", "c"}}) {
     ProgramRun run = unbinhex(arguments);
     EXPECT_EQ(run.exit_code, 1);
@@ -207,7 +219,7 @@ TEST_F(UnbinhexProgram, DeviceNamesAreNeverOpened) {
     std::vector<std::string> outfile;
     const char* refused;
   } cases[] = {
-      {"CON", {}, "CON"},         {"nul.txt", {}, "nul.txt"},       {"Com1", {}, "Com1"},
+      {"CON", {}, "CON"},           {"nul.txt", {}, "nul.txt"}, {"Com1", {}, "Com1"},
       {"LPT9.doc", {}, "LPT9.doc"}, {"Report", {"aux"}, "aux"}, {"Report", {"prn.txt"}, "prn.txt"},
   };
   for (const auto& c : cases) {
@@ -265,8 +277,7 @@ TEST_F(UnbinhexProgram, HashAtALineStartBeforeTheDataIsAnotherFormat) {
 }
 
 TEST_F(UnbinhexProgram, EndOfFileBeforeTheData) {
-  for (const char* text : {"no BinHex here\n:!!!!\n", "(This file must be converted with BinHex 4.0)\n\n a:b\n",
-                           ""}) {
+  for (const char* text : {"no BinHex here\n:!!!!\n", "(This file must be converted with BinHex 4.0)\n\n a:b\n", ""}) {
     ProgramRun run = unbinhex_text(text);
     EXPECT_EQ(run.exit_code, 6) << text;
     EXPECT_EQ(run.errors, kEofBeforeData);
@@ -277,9 +288,11 @@ TEST_F(UnbinhexProgram, EndOfFileBeforeTheData) {
 TEST_F(UnbinhexProgram, LooksForTheDataAfterTheThisFileLine) {
   MacFile file("Report", "the data");
   std::string characters = six_bit_characters(run_length_escaped(expanded_stream(file)));
-  ProgramRun run = unbinhex_text("From: someone\n:!!!!\n#not looked at\n"
-                                 "(This file must be converted with BinHex 4.0)\n"
-                                 "a note: with a colon\n:" + characters + ":\n");
+  ProgramRun run = unbinhex_text(
+      "From: someone\n:!!!!\n#not looked at\n"
+      "(This file must be converted with BinHex 4.0)\n"
+      "a note: with a colon\n:" +
+      characters + ":\n");
   EXPECT_EQ(run.exit_code, 0) << run.errors;
   EXPECT_EQ(read_file(work_ / "Report"), "the data");
 }
@@ -338,8 +351,8 @@ TEST_F(UnbinhexProgram, NegativeForkLengthDecodesNothing) {
   file.stated_resource_length = -1;
   ProgramRun run = unbinhex_text(binhex_file(file));
   EXPECT_EQ(run.exit_code, 0) << run.errors;
-  EXPECT_EQ(run.out, expected_report(work_ / "in.hqx", header_of(file), "Report") +
-                         expected_progress("Report", "Report.RSR"));
+  EXPECT_EQ(run.out,
+            expected_report(work_ / "in.hqx", header_of(file), "Report") + expected_progress("Report", "Report.RSR"));
   EXPECT_EQ(read_file(work_ / "Report.RSR"), "");
 }
 
@@ -348,8 +361,8 @@ TEST_F(UnbinhexProgram, WriteFailureIsNotSuccess) {
   write_file(work_ / "random.hqx", fixture("random.hqx"));
   ProgramRun run = unbinhex({"random.hqx", "/dev/full"});
   EXPECT_EQ(run.exit_code, 4);
-  EXPECT_EQ(run.errors, std::string("\nERROR: Cannot write output file.\n       /dev/full: ") +
-                            std::strerror(ENOSPC) + "\n");
+  EXPECT_EQ(run.errors,
+            std::string("\nERROR: Cannot write output file.\n       /dev/full: ") + std::strerror(ENOSPC) + "\n");
 }
 #endif
 

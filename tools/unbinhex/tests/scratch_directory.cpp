@@ -28,8 +28,7 @@ ScratchDirectory::~ScratchDirectory() {
 
 std::set<std::string> ScratchDirectory::names() const {
   std::set<std::string> names;
-  for (const fs::directory_entry& entry : fs::directory_iterator(path_))
-    names.insert(entry.path().filename().string());
+  for (const fs::directory_entry& entry : fs::directory_iterator(path_)) names.insert(entry.path().filename().string());
   return names;
 }
 

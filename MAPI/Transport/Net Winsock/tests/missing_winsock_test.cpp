@@ -28,8 +28,8 @@ class MissingWinsockTest : public ::testing::Test {
   }
 
   void RunSetup(CXportSupport* xport) {
-    auto setup = ExportAs<ModuleSetupProc>(
-        GetProcAddress(GetModuleHandleA((provider.path() + "TCPLINK.DLL").c_str()), "Setup"));
+    auto setup =
+        ExportAs<ModuleSetupProc>(GetProcAddress(GetModuleHandleA((provider.path() + "TCPLINK.DLL").c_str()), "Setup"));
     ASSERT_NE(setup, nullptr);
     setup("ann", "TestNet", profile.path().c_str(), xport->m_pApp, nullptr);
   }
@@ -52,8 +52,10 @@ TEST_F(MissingWinsockTest, ALibraryThatDoesNotLoadFailsTheInitialisationAndShows
   EXPECT_EQ(network->Initialise(), 0);
   network->Destroy();
   script.Box("Unable to load the Module \"WSOCK32.DLL\"").Press(IDOK);
-  script.Box("Path: \nWinsock Version=0.0, Winsock HighVersion=0.0, Max Sockets=257\n"
-             "Description: (Unable to load WINSOCK.DLL to get Details)\nSupport Information: \n")
+  script
+      .Box(
+          "Path: \nWinsock Version=0.0, Winsock HighVersion=0.0, Max Sockets=257\n"
+          "Description: (Unable to load WINSOCK.DLL to get Details)\nSupport Information: \n")
       .Press(IDCANCEL);
   RunSetup(xport);
   EXPECT_EQ(script.Remaining(), "");

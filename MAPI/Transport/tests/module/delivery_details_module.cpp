@@ -9,8 +9,7 @@ std::string received;
 
 }  // namespace
 
-extern "C" void WINAPI SetDetails(const char*, const char* section, const char*, CXportDLL*, CWnd*,
-                                  DWORD_PTR value) {
+extern "C" void WINAPI SetDetails(const char*, const char* section, const char*, CXportDLL*, CWnd*, DWORD_PTR value) {
   received += std::string(section) + ":" + std::to_string(value) + ";";
 }
 

@@ -55,7 +55,8 @@ class FakeProfileSection final : public IMAPIProp {
 #undef FAKE_NO
   // clang-format on
 
-          private : std::string file_;
+ private:
+  std::string file_;
   std::string section_;
   ULONG references_ = 1;
 };

@@ -34,7 +34,8 @@ TempFolder::TempFolder() {
   static int count = 0;
   char base[MAX_PATH];
   GetTempPathA(sizeof base, base);
-  path_ = std::string(base) + "xport" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "_" + std::to_string(++count);
+  path_ = std::string(base) + "xport" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) +
+          "_" + std::to_string(++count);
   CreateDirectoryA(path_.c_str(), nullptr);
   path_ += '\\';
 }
@@ -108,9 +109,9 @@ Transport::~Transport() {
   if (library) FreeLibrary(library);
 }
 
-SCODE Transport::Logon(FakeXPSupport* support, ULONG flags, LPXPLOGON* session, HWND owner,
-                       ULONG* flagsOut) const {
-  SCODE status = spi->TransportLogon(support, reinterpret_cast<ULONG_PTR>(owner), const_cast<LPSTR>("ann"), &flags, session);
+SCODE Transport::Logon(FakeXPSupport* support, ULONG flags, LPXPLOGON* session, HWND owner, ULONG* flagsOut) const {
+  SCODE status =
+      spi->TransportLogon(support, reinterpret_cast<ULONG_PTR>(owner), const_cast<LPSTR>("ann"), &flags, session);
   if (flagsOut) *flagsOut = flags;
   return status;
 }

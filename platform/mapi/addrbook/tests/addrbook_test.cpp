@@ -21,8 +21,9 @@ class AddressBookTest : public testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
-    profile = std::string(temp) + "abhost" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name() + ".prf";
+    profile = std::string(temp) + "abhost" + std::to_string(GetCurrentProcessId()) + "_" +
+              std::to_string(GetTickCount64()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+              ".prf";
     DeleteFileA(profile.c_str());
   }
   void TearDown() override {
@@ -97,7 +98,7 @@ TEST_F(AddressBookTest, ResolvesOneNameWithTheStatusesItsCallersRelyOn) {
   EXPECT_EQ(exact.name, "Ann Smith");
   EXPECT_EQ(exact.addrType, "SMTP:");
   EXPECT_EQ(exact.entryId.size(), 28u);
-  EXPECT_EQ(Resolve("Anna", 0).name, "Anna Jones");   // completed: the client asks "Did you mean"
+  EXPECT_EQ(Resolve("Anna", 0).name, "Anna Jones");  // completed: the client asks "Did you mean"
   Resolved ambiguous = Resolve("Ann", 0);
   EXPECT_EQ(ambiguous.status, MAPI_W_AMBIGUOUS_NAME);
   EXPECT_TRUE(ambiguous.name.empty() && ambiguous.entryId.empty());
@@ -143,8 +144,8 @@ TEST_F(AddressBookTest, TheRootListsTheProviderContainerWhichTakesNewEntries) {
   // The provider's own object for this identifier has no CreateEntry; the book's container forwards it.
   ULONG type = 0;
   LPUNKNOWN object = nullptr;
-  ASSERT_EQ(book->OpenEntry(static_cast<ULONG>(id.size()), reinterpret_cast<LPENTRYID>(id.data()), nullptr, 0,
-                            &type, &object),
+  ASSERT_EQ(book->OpenEntry(static_cast<ULONG>(id.size()), reinterpret_cast<LPENTRYID>(id.data()), nullptr, 0, &type,
+                            &object),
             S_OK);
   ASSERT_EQ(type, static_cast<ULONG>(MAPI_ABCONT));
   auto* container = static_cast<LPABCONT>(object);
@@ -197,7 +198,7 @@ TEST_F(AddressBookTest, IdentifiersGoToTheProviderWhoseUidTheyCarry) {
   EXPECT_EQ(type, static_cast<ULONG>(MAPI_MAILUSER));
   user->Release();
   std::string other = bob.entryId;
-  other[6] ^= 0x55;   // another provider's UID
+  other[6] ^= 0x55;  // another provider's UID
   EXPECT_EQ(book->OpenEntry(static_cast<ULONG>(other.size()), reinterpret_cast<LPENTRYID>(other.data()), nullptr, 0,
                             &type, &user),
             MAPI_E_INVALID_ENTRYID);
@@ -210,9 +211,8 @@ TEST_F(AddressBookTest, ALibraryThatCannotServeFailsTheLogonAndNamesIt) {
     const char* dll;
     SCODE status;
   };
-  const Case cases[] = {{"NOPE.DLL", MAPI_E_NOT_FOUND},
-                        {"TESTNOXP.DLL", MAPI_E_NO_SUPPORT},
-                        {"TESTBOOKOLD.DLL", MAPI_E_VERSION}};
+  const Case cases[] = {
+      {"NOPE.DLL", MAPI_E_NOT_FOUND}, {"TESTNOXP.DLL", MAPI_E_NO_SUPPORT}, {"TESTBOOKOLD.DLL", MAPI_E_VERSION}};
   for (const Case& c : cases) {
     UseBook(c.dll, kEntries);
     error = {};
@@ -262,7 +262,8 @@ TEST_F(AddressBookTest, TheAddressDialogEditsTheRecipientList) {
   EXPECT_EQ(bob.rgPropVals[2].Value.bin.cb, 28u);
   EXPECT_STREQ(list->aComponents[0]->aEntries[0].rgPropVals[3].Value.lpszA, "Ann Smith");
   for (ULONG g = 0; g < list->cComponents; ++g) {
-    for (ULONG e = 0; e < list->aComponents[g]->cEntries; ++e) mapicom::Free(list->aComponents[g]->aEntries[e].rgPropVals);
+    for (ULONG e = 0; e < list->aComponents[g]->cEntries; ++e)
+      mapicom::Free(list->aComponents[g]->aEntries[e].rgPropVals);
     mapicom::Free(list->aComponents[g]);
   }
   mapicom::Free(list);
@@ -281,7 +282,7 @@ TEST(BookSupport, SubscriptionsEndWithTheirConnectionAndInvalidObjectsAnswerNoth
 
   mapicom::PropBag props;
   props.Set(mapicom::Prop::Text(PR_DISPLAY_NAME, "gone"));
-  IMAPIProp* object = new mapicom::FixedPropObject(props);   // its memory stays with its owner, as a provider's
+  IMAPIProp* object = new mapicom::FixedPropObject(props);  // its memory stays with its owner, as a provider's
   EXPECT_EQ(support->MakeInvalid(0, object, 1, 0), S_OK);
   ULONG count = 0;
   LPSPropValue values = nullptr;

@@ -16,12 +16,12 @@ TEST(NameCandidates, ExactNamesAndAddressesComeBeforeBeginnings) {
     std::vector<size_t> expected;
   };
   const Case cases[] = {
-      {"ann smith", {0}},                   // letter case does not matter
-      {"ANNA@TWO.EXAMPLE", {1}},            // an address names its entry
-      {"Ann", {0, 1}},                      // two names begin with it: ambiguous
-      {"Anna", {1}},                        // only one begins with it
-      {"Bob Brown", {2, 3}},                // two entries of that exact name
-      {"Smith", {}},                        // only the beginning of a name counts
+      {"ann smith", {0}},         // letter case does not matter
+      {"ANNA@TWO.EXAMPLE", {1}},  // an address names its entry
+      {"Ann", {0, 1}},            // two names begin with it: ambiguous
+      {"Anna", {1}},              // only one begins with it
+      {"Bob Brown", {2, 3}},      // two entries of that exact name
+      {"Smith", {}},              // only the beginning of a name counts
       {"", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(addrbook::NameCandidates(c.name, book), c.expected) << c.name;

@@ -115,7 +115,8 @@ std::vector<std::string> StoreSpool::Submitted() {
     if (!MapiFailed(table->SetColumns(columns.get(), 0)) && !MapiFailed(table->QueryRows(0x7FFFFFFF, 0, &rows))) {
       for (ULONG r = 0; r < rows->cRows; ++r) {
         const SPropValue& v = rows->aRow[r].lpProps[0];
-        if (v.ulPropTag == PR_ENTRYID) folders.emplace_back(reinterpret_cast<const char*>(v.Value.bin.lpb), v.Value.bin.cb);
+        if (v.ulPropTag == PR_ENTRYID)
+          folders.emplace_back(reinterpret_cast<const char*>(v.Value.bin.lpb), v.Value.bin.cb);
       }
       mapicom::FreeRowSet(rows);
     }

@@ -31,7 +31,7 @@ class StoreSpool : public spooler::SpoolStore {
   void CollectSubmitted(const std::string& folderId, std::vector<std::string>& out);
 
   LPMDB store_;
-  std::map<std::string, std::string> folderOf_;   // submitted message -> its folder
+  std::map<std::string, std::string> folderOf_;  // submitted message -> its folder
 };
 
 }  // namespace spoolerhost

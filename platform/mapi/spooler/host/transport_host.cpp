@@ -8,7 +8,7 @@ SCODE TransportHost::LogonAll(spooler::Spooler& spooler, const TransportLogonInf
   for (const std::string& section :
        mapiproviders::ProfileList(info.profileFile, "Transports", "NumberOfTransports", "Transport")) {
     if (!LogonOne(spooler, info, directory, section, error)) {
-      spooler.Logoff();   // logs off those already on and unloads everything
+      spooler.Logoff();  // logs off those already on and unloads everything
       Unload();
       return error.status;
     }
@@ -16,9 +16,8 @@ SCODE TransportHost::LogonAll(spooler::Spooler& spooler, const TransportLogonInf
   return S_OK;
 }
 
-bool TransportHost::LogonOne(spooler::Spooler& spooler, const TransportLogonInfo& info,
-                             const std::string& directory, const std::string& section,
-                             mapiproviders::ProviderError& error) {
+bool TransportHost::LogonOne(spooler::Spooler& spooler, const TransportLogonInfo& info, const std::string& directory,
+                             const std::string& section, mapiproviders::ProviderError& error) {
   mapiproviders::ProviderLibrary library;
   if (!library.Load(directory, info.profileFile, section, "_InitTransport", error)) return false;
   auto* init = reinterpret_cast<INITTRANSPORT*>(reinterpret_cast<void*>(library.entry()));
@@ -28,8 +27,8 @@ bool TransportHost::LogonOne(spooler::Spooler& spooler, const TransportLogonInfo
   if (MapiFailed(sc) || version != SPI_VERSION || !table) {
     if (!MapiFailed(sc) && table) table->DeinitTransport(0);
     error.Set(MAPI_E_VERSION, "The transport library \"" + library.name() + "\" does not accept the provider " +
-                                  "interface version 0x00010000 (status " + mapiproviders::StatusText(sc) + ", version " +
-                                  mapiproviders::StatusText(static_cast<SCODE>(version)) + ").");
+                                  "interface version 0x00010000 (status " + mapiproviders::StatusText(sc) +
+                                  ", version " + mapiproviders::StatusText(static_cast<SCODE>(version)) + ").");
     return false;
   }
   libraries_.push_back(std::move(library));
@@ -37,16 +36,16 @@ bool TransportHost::LogonOne(spooler::Spooler& spooler, const TransportLogonInfo
   int id = spooler.Reserve(section);
   auto* support = new TransportSupport(&spooler, id, info.profileFile, section, info.openAddressBook);
   supports_.push_back(support);
-  support->AddRef();   // the transport's own reference, released at its logoff
+  support->AddRef();  // the transport's own reference, released at its logoff
   ULONG flags = info.noDialog ? LOGON_NO_DIALOG : 0;
   LPXPLOGON session = nullptr;
   sc = table->TransportLogon(support, info.uiParam, const_cast<LPSTR>(info.profileName.c_str()), &flags, &session);
   if (MapiFailed(sc) || !session) {
     spooler.Drop(id);
     table->DeinitTransport(0);
-    error.Set(MapiFailed(sc) ? sc : MAPI_E_LOGON_FAILED,
-              "The transport \"" + section + "\" (" + libraries_.back().name() + ") refused the logon (status " +
-                  mapiproviders::StatusText(sc) + ").");
+    error.Set(MapiFailed(sc) ? sc : MAPI_E_LOGON_FAILED, "The transport \"" + section + "\" (" +
+                                                             libraries_.back().name() + ") refused the logon (status " +
+                                                             mapiproviders::StatusText(sc) + ").");
     return false;
   }
 

@@ -13,9 +13,9 @@
 namespace spoolerhost {
 
 struct TransportLogonInfo {
-  std::string profileFile;   // user.prf
-  std::string profileName;   // handed to each transport's logon
-  ULONG_PTR uiParam = 0;     // owner window for the transports' boxes
+  std::string profileFile;  // user.prf
+  std::string profileName;  // handed to each transport's logon
+  ULONG_PTR uiParam = 0;    // owner window for the transports' boxes
   bool noDialog = true;
   OpenAddressBookFn openAddressBook;
 };

@@ -4,16 +4,16 @@
 
 namespace spoolerhost {
 
-TransportSupport::TransportSupport(spooler::Spooler* spooler, int transport, std::string profile,
-                                   std::string section, OpenAddressBookFn openAddressBook)
+TransportSupport::TransportSupport(spooler::Spooler* spooler, int transport, std::string profile, std::string section,
+                                   OpenAddressBookFn openAddressBook)
     : spooler_(spooler),
       transport_(transport),
       profile_(std::move(profile)),
       section_(std::move(section)),
       openAddressBook_(std::move(openAddressBook)) {}
 
-HRESULT TransportSupport::GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more,
-                                              LPFREEBUFFER* free, LPVOID* reserved) {
+HRESULT TransportSupport::GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more, LPFREEBUFFER* free,
+                                              LPVOID* reserved) {
   mapiproviders::HandOutMemoryRoutines(allocate, more, free, reserved);
   return S_OK;
 }
@@ -21,7 +21,7 @@ HRESULT TransportSupport::GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLO
 HRESULT TransportSupport::OpenProfileSection(LPMAPIUID uid, ULONG flags, LPPROFSECT* out) {
   if (!out) return MAPI_E_INVALID_PARAMETER;
   *out = nullptr;
-  if (uid) return MAPI_E_NO_SUPPORT;   // only the transport's own section
+  if (uid) return MAPI_E_NO_SUPPORT;  // only the transport's own section
   mapicom::PropBag props;
   props.Set(mapicom::Prop::Text(PR_PROFILE_FILE_PATH, profile_));
   props.Set(mapicom::Prop::Text(PR_PROFILE_SECTION_NAME, section_));

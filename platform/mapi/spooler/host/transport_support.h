@@ -17,8 +17,8 @@ class TransportSupport : public mapicom::ComObject<IXPSupport> {
   TransportSupport(spooler::Spooler* spooler, int transport, std::string profile, std::string section,
                    OpenAddressBookFn openAddressBook);
 
-  HRESULT STDMETHODCALLTYPE GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more,
-                                                LPFREEBUFFER* free, LPVOID* reserved) override;
+  HRESULT STDMETHODCALLTYPE GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more, LPFREEBUFFER* free,
+                                                LPVOID* reserved) override;
   HRESULT STDMETHODCALLTYPE OpenProfileSection(LPMAPIUID uid, ULONG flags, LPPROFSECT* out) override;
   // No routine is handed out: the stand-in has nothing to run after a transport's last logoff.
   HRESULT STDMETHODCALLTYPE GetFinalRoutine(ULONG reserved, LPFINALROUTINE* routine, ULONG* argument) override;

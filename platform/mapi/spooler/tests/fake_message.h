@@ -33,7 +33,7 @@ class FakeMessage : public IMessage {
 
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID, void**) override { return MAPI_E_INTERFACE_NOT_SUPPORTED; }
   ULONG STDMETHODCALLTYPE AddRef() override { return ++refs_; }
-  ULONG STDMETHODCALLTYPE Release() override { return --refs_; }   // the test owns the object
+  ULONG STDMETHODCALLTYPE Release() override { return --refs_; }  // the test owns the object
   HRESULT STDMETHODCALLTYPE GetLastError(HRESULT, ULONG, LPMAPIERROR*) override { return MAPI_E_NO_SUPPORT; }
   HRESULT STDMETHODCALLTYPE SaveChanges(ULONG) override { return S_OK; }
   // Values that point into the message: enough for the spooler, which reads and frees them at once.

@@ -31,7 +31,7 @@ struct TestStore : spooler::SpoolStore {
     std::string folder;
   };
   std::vector<Finished> finished;
-  bool keepSent = false;   // a store that fails to take sent messages out of the queue
+  bool keepSent = false;  // a store that fails to take sent messages out of the queue
 
   SCODE CreateInbound(LPMESSAGE* message) override {
     inbound.push_back(std::make_unique<FakeMessage>("in" + std::to_string(inbound.size())));

@@ -11,11 +11,11 @@
 
 namespace {
 
+using spooler::SentAction;
 using spooltest::FakeMessage;
 using spooltest::TestClock;
 using spooltest::TestEvents;
 using spooltest::TestStore;
-using spooler::SentAction;
 
 // A transport driven by a script: what Poll reports, the status of each start and submission, and what
 // happens while a call yields.
@@ -105,10 +105,10 @@ struct ScriptedTransport {
 };
 
 const XPProviderTable kScriptedTable = {
-    ScriptedTransport::Deinit, ScriptedTransport::Logon,        ScriptedTransport::AddressTypes,
+    ScriptedTransport::Deinit,       ScriptedTransport::Logon,          ScriptedTransport::AddressTypes,
     ScriptedTransport::RecipOptions, ScriptedTransport::MessageOptions, ScriptedTransport::Notify,
-    ScriptedTransport::Idle,   ScriptedTransport::Logoff,       ScriptedTransport::Submit,
-    ScriptedTransport::End,    ScriptedTransport::Poll,         ScriptedTransport::Start};
+    ScriptedTransport::Idle,         ScriptedTransport::Logoff,         ScriptedTransport::Submit,
+    ScriptedTransport::End,          ScriptedTransport::Poll,           ScriptedTransport::Start};
 
 class SpoolerTest : public testing::Test {
  protected:
@@ -165,7 +165,7 @@ TEST_F(SpoolerTest, PollsOnlyWhenTheTransportAskedForPollingAndIdlesWhenAsked) {
   sp->Step();
   EXPECT_EQ(Count("poll"), 0);
   EXPECT_EQ(Count("idle"), 1);
-  Make(LOGON_SP_POLL, 0);   // poll time 0: on request only
+  Make(LOGON_SP_POLL, 0);  // poll time 0: on request only
   sp->Step();
   EXPECT_EQ(Count("poll"), 0);
   sp->RequestPoll();
@@ -184,10 +184,9 @@ TEST_F(SpoolerTest, DeliversEachReceivedMessageWithItsDeliveryTime) {
     ASSERT_TRUE(m->Has(PR_MESSAGE_DELIVERY_TIME));
     EXPECT_EQ(m->Prop(PR_MESSAGE_DELIVERY_TIME).Value.ft.dwHighDateTime, 0x01234567u);
     EXPECT_EQ(m->Prop(PR_MESSAGE_DELIVERY_TIME).Value.ft.dwLowDateTime, 0x89ABCDEFu);
-    EXPECT_EQ(m->refs(), 0u);   // the spooler let go of it
+    EXPECT_EQ(m->refs(), 0u);  // the spooler let go of it
   }
-  std::vector<std::string> expected = {"poll", "notify 00000001", "start", "end", "start", "end",
-                                       "notify 00010000"};
+  std::vector<std::string> expected = {"poll", "notify 00000001", "start", "end", "start", "end", "notify 00010000"};
   EXPECT_EQ(log, expected);
 }
 
@@ -222,7 +221,7 @@ TEST_F(SpoolerTest, NothingBeginsInATransportWhileItsCallYields) {
   sp->Step();
   EXPECT_FALSE(transport.reentered);
   EXPECT_EQ(store.delivered.size(), 1u);
-  EXPECT_EQ(events.sent, 1);   // submitted after the reception returned
+  EXPECT_EQ(events.sent, 1);  // submitted after the reception returned
   EXPECT_EQ(Count("poll"), 1);
 }
 
@@ -249,8 +248,8 @@ TEST_F(SpoolerTest, LogoffDuringAReceptionWaitsForTheCallThenLogsOffAndUnloads) 
   EXPECT_TRUE(sp->LoggedOff());
   EXPECT_TRUE(store.delivered.empty());
   EXPECT_EQ(store.discarded.size(), 1u);
-  std::vector<std::string> expected = {"poll", "notify 00000001", "start", "pump", "notify 80000000 ref",
-                                       "end", "logoff", "deinit", "unload", "logged off"};
+  std::vector<std::string> expected = {"poll", "notify 00000001", "start",  "pump",   "notify 80000000 ref",
+                                       "end",  "logoff",          "deinit", "unload", "logged off"};
   EXPECT_EQ(log, expected);
 }
 
@@ -258,7 +257,7 @@ TEST_F(SpoolerTest, LogoffOutsideAnyCallIsImmediate) {
   EXPECT_TRUE(sp->Logoff());
   std::vector<std::string> expected = {"logoff", "deinit", "unload", "logged off"};
   EXPECT_EQ(log, expected);
-  sp->Step();   // nothing more reaches the transport
+  sp->Step();  // nothing more reaches the transport
   EXPECT_EQ(log.size(), expected.size());
 }
 
@@ -295,9 +294,8 @@ TEST_F(SpoolerTest, ASentMessageIsDeletedMovedOrKeptAsItAsks) {
     std::string sentFolder;
     SentAction action;
   };
-  const Case cases[] = {{true, "FOLDER", SentAction::Delete},
-                        {false, "FOLDER", SentAction::MoveTo},
-                        {false, "", SentAction::Keep}};
+  const Case cases[] = {
+      {true, "FOLDER", SentAction::Delete}, {false, "FOLDER", SentAction::MoveTo}, {false, "", SentAction::Keep}};
   for (const Case& c : cases) {
     SetUp();
     FakeMessage* m = store.Submit("out");
@@ -310,7 +308,7 @@ TEST_F(SpoolerTest, ASentMessageIsDeletedMovedOrKeptAsItAsks) {
     store.finished.clear();
   }
   SetUp();
-  store.Submit("bare");   // neither property: kept where it is
+  store.Submit("bare");  // neither property: kept where it is
   sp->Step();
   ASSERT_EQ(store.finished.size(), 1u);
   EXPECT_EQ(store.finished[0].action, SentAction::Keep);

@@ -37,8 +37,8 @@ class TransportHostTest : public testing::Test {
   void SetUp() override {
     char temp[MAX_PATH];
     GetTempPathA(sizeof temp, temp);
-    dir = std::string(temp) + "xphost" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount64()) + "_" +
-          testing::UnitTest::GetInstance()->current_test_info()->name();
+    dir = std::string(temp) + "xphost" + std::to_string(GetCurrentProcessId()) + "_" +
+          std::to_string(GetTickCount64()) + "_" + testing::UnitTest::GetInstance()->current_test_info()->name();
     CreateDirectoryA(dir.c_str(), nullptr);
     mailbox = dir + "\\mailbox";
     outbox = dir + "\\outbox";
@@ -119,14 +119,14 @@ TEST_F(TransportHostTest, FetchesTheMailboxAndUnloadsTheTransportAtLogoff) {
   EXPECT_FALSE(Exists(mailbox + "\\1.msg"));
   EXPECT_TRUE(sp->Logoff());
   EXPECT_EQ(GetModuleHandleA("TESTXP.DLL"), nullptr);
-  std::vector<std::string> expected = {"logon Anne no-dialog", "poll 2", "notify 00000001", "start First",
-                                       "start Second", "notify 00010000", "logoff"};
+  std::vector<std::string> expected = {"logon Anne no-dialog", "poll 2",          "notify 00000001", "start First",
+                                       "start Second",         "notify 00010000", "logoff"};
   EXPECT_EQ(LogLines(), expected);
 }
 
 TEST_F(TransportHostTest, TheTimerRunsTheStepsFromTheMessageLoop) {
   WriteFile(mailbox + "\\1.msg", "By timer\r\n");
-  Key("TestTransport", "PollTime", "1");   // the first timed poll comes at once
+  Key("TestTransport", "PollTime", "1");  // the first timed poll comes at once
   ASSERT_EQ(Logon(), S_OK) << error.message;
   {
     spoolerhost::SpoolerTimer timer(*sp, 10);

@@ -136,8 +136,7 @@ HRESULT RegisterRecipOptions(LPXPLOGON, ULONG, LPVOID* a, LPVOID* b, LPVOID* c, 
   return S_OK;
 }
 
-HRESULT RegisterMessageOptions(LPXPLOGON, LPVOID* a, LPVOID* b, LPVOID* c, LPVOID* d, LPVOID* e, LPVOID* f,
-                               LPVOID* g) {
+HRESULT RegisterMessageOptions(LPXPLOGON, LPVOID* a, LPVOID* b, LPVOID* c, LPVOID* d, LPVOID* e, LPVOID* f, LPVOID* g) {
   *a = *b = *c = *d = *e = *f = *g = nullptr;
   return S_OK;
 }
@@ -240,9 +239,9 @@ HRESULT StartMessage(LPXPLOGON session, ULONG, LPMESSAGE message, ULONG_PTR* ref
   return sc;
 }
 
-const XPProviderTable kTable = {DeinitTransport, TransportLogon, AddressTypes, RegisterRecipOptions,
-                                RegisterMessageOptions, TransportNotify, Idle, TransportLogoff,
-                                SubmitMessage, EndMessage, Poll, StartMessage};
+const XPProviderTable kTable = {DeinitTransport,        TransportLogon,  AddressTypes, RegisterRecipOptions,
+                                RegisterMessageOptions, TransportNotify, Idle,         TransportLogoff,
+                                SubmitMessage,          EndMessage,      Poll,         StartMessage};
 
 }  // namespace
 

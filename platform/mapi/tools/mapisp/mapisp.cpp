@@ -17,7 +17,7 @@ namespace {
 struct Options {
   std::string profile;
   std::string password;
-  int polls = 0;   // 0: until a round gets nothing done
+  int polls = 0;  // 0: until a round gets nothing done
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
     spooler.Step();
     if (options.polls ? round >= options.polls : report.received + report.sent == before) break;
   }
-  spool.reset();   // logs the transports off
+  spool.reset();  // logs the transports off
   std::printf("MAPISP: %d received, %d sent, %d failed\n", report.received, report.sent, report.failed);
   return report.failed ? 1 : 0;
 }

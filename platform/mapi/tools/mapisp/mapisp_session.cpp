@@ -42,7 +42,7 @@ bool Logon::Open(const std::string& profileFile, const std::string& password, st
     problem = "MAPI.DLL lacks an entry point";
     return false;
   }
-  mapicom::UseAllocator(memory);   // every buffer of the session is MAPI.DLL's
+  mapicom::UseAllocator(memory);  // every buffer of the session is MAPI.DLL's
 
   profileFile_ = FullPath(profileFile);
   std::string users = mapiwin::UsersFile(program);
@@ -65,7 +65,7 @@ bool Logon::OpenDefaultStore(std::string& problem) {
   LPMAPITABLE table = nullptr;
   SCODE sc = session_->GetMsgStoresTable(0, &table);
   LPSRowSet rows = nullptr;
-  if (!MapiFailed(sc)) sc = table->QueryRows(1, 0, &rows);   // the default store is the first row
+  if (!MapiFailed(sc)) sc = table->QueryRows(1, 0, &rows);  // the default store is the first row
   std::string id;
   if (!MapiFailed(sc) && rows && rows->cRows == 1)
     for (ULONG v = 0; v < rows->aRow[0].cValues; ++v)

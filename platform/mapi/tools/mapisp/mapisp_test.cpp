@@ -30,7 +30,7 @@ TEST_F(MapispTest, FetchesTheScriptedMailboxIntoTheStore) {
   EXPECT_EQ(code, 0u);
   EXPECT_NE(dump.find("First message"), std::string::npos) << dump;
   EXPECT_NE(dump.find("And again."), std::string::npos) << dump;
-  EXPECT_NE(dump.find("0E060040"), std::string::npos) << dump;   // PR_MESSAGE_DELIVERY_TIME
+  EXPECT_NE(dump.find("0E060040"), std::string::npos) << dump;  // PR_MESSAGE_DELIVERY_TIME
 }
 
 TEST_F(MapispTest, AFailedSubmissionFailsTheRunAndStaysQueued) {
@@ -60,10 +60,10 @@ TEST_F(MapispTest, AFailedSubmissionFailsTheRunAndStaysQueued) {
   EXPECT_NE(out.find("send failed via TestTransport: \"Outgoing\""), std::string::npos) << out;
   EXPECT_NE(out.find("MAPISP: 0 received, 0 sent, 1 failed"), std::string::npos) << out;
   Key("TestTransport", "FailSubmissions", "0");
-  out = Run("MAPISP.EXE", "\"" + profile_ + "\"", code);   // the transport takes it this time
+  out = Run("MAPISP.EXE", "\"" + profile_ + "\"", code);  // the transport takes it this time
   EXPECT_EQ(code, 0u) << out;
   EXPECT_NE(out.find("sent via TestTransport: \"Outgoing\""), std::string::npos) << out;
-  out = Run("MAPISP.EXE", "\"" + profile_ + "\"", code);   // and it has left the queue
+  out = Run("MAPISP.EXE", "\"" + profile_ + "\"", code);  // and it has left the queue
   EXPECT_NE(out.find("MAPISP: 0 received, 0 sent, 0 failed"), std::string::npos) << out;
 }
 

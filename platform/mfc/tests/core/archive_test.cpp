@@ -12,8 +12,8 @@ TEST(CArchiveTest, StoresAndLoadsValuesAndTextsOfEveryLengthForm) {
   {
     CFile file(name.c_str(), CFile::modeCreate | CFile::modeWrite);
     CArchive ar(&file, CArchive::store);
-    ar << static_cast<BYTE>(7) << static_cast<WORD>(0x1234) << static_cast<LONG>(-5) << CString("short")
-       << longText << hugeText << CString();
+    ar << static_cast<BYTE>(7) << static_cast<WORD>(0x1234) << static_cast<LONG>(-5) << CString("short") << longText
+       << hugeText << CString();
     ar.Close();
   }
   CFile file(name.c_str(), CFile::modeRead);
@@ -45,7 +45,10 @@ TEST(CArchiveTest, ATextLongerThanTheFileIsAnErrorNotAnAllocation) {
   std::string name = folder.File("bad.dat");
   {
     CFile file(name.c_str(), CFile::modeCreate | CFile::modeWrite);
-    file.Write("\xFF\xFF\xFF\xFF\xFF\xFF\x7F" "abc", 10);
+    file.Write(
+        "\xFF\xFF\xFF\xFF\xFF\xFF\x7F"
+        "abc",
+        10);
   }
   CFile file(name.c_str(), CFile::modeRead);
   CArchive ar(&file, CArchive::load);

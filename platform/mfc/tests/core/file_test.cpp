@@ -95,7 +95,10 @@ TEST(CFileTest, OpenModesAndRealFailuresGiveTheirCauses) {
 }
 
 TEST(CFileTest, EveryCauseHasItsWin32Errors) {
-  struct { LONG osError; int cause; } cases[] = {
+  struct {
+    LONG osError;
+    int cause;
+  } cases[] = {
       {ERROR_SUCCESS, CFileException::none},
       {ERROR_INVALID_FUNCTION, CFileException::generic},
       {ERROR_FILE_NOT_FOUND, CFileException::fileNotFound},

@@ -31,22 +31,22 @@ TEST(RuntimeClass, NamesBasesAndFactories) {
 
 TEST(Exceptions, CatchDeletesAndThrowLastPassesOn) {
   int caught = 0;
-  TRY {
-    TRY { AfxThrowFileException(CFileException::diskFull); }
-    CATCH(CMemoryException, e) { ADD_FAILURE() << "wrong handler"; }
-    AND_CATCH(CFileException, e) {
-      EXPECT_EQ(e->m_cause, CFileException::diskFull);
-      ++caught;
-      THROW_LAST();
-    }
-    END_CATCH
-  }
-  CATCH_ALL(e) {
-    EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CFileException)));
-    ++caught;
-  }
-  END_CATCH_ALL
-  EXPECT_EQ(caught, 2);
+  TRY{TRY{AfxThrowFileException(CFileException::diskFull);
+}
+CATCH(CMemoryException, e) { ADD_FAILURE() << "wrong handler"; }
+AND_CATCH(CFileException, e) {
+  EXPECT_EQ(e->m_cause, CFileException::diskFull);
+  ++caught;
+  THROW_LAST();
+}
+END_CATCH
+}  // namespace
+CATCH_ALL(e) {
+  EXPECT_TRUE(e->IsKindOf(RUNTIME_CLASS(CFileException)));
+  ++caught;
+}
+END_CATCH_ALL
+EXPECT_EQ(caught, 2);
 }
 
 }  // namespace

@@ -32,27 +32,62 @@ TEST(CStringTest, MembersGiveTheFrameworksResults) {
       {"SpanIncluding", [&] { return s.SpanIncluding("Hel"); }, "Hell"},
       {"SpanExcluding", [&] { return s.SpanExcluding(",;"); }, "Hello"},
       {"concatenation", [&] { return s.Left(5) + '!' + " " + CString("ok"); }, "Hello! ok"},
-      {"upper", [&] { CString t = s; t.MakeUpper(); return t; }, "HELLO, WORLD"},
-      {"lower with 1252 letters", [] { CString t("\xC4PFEL"); t.MakeLower(); return t; }, "\xE4pfel"},
-      {"reverse", [] { CString t("abc"); t.MakeReverse(); return t; }, "cba"},
-      {"trim", [] { CString t(" \t a b \r\n"); t.TrimLeft(); t.TrimRight(); return t; }, "a b"},
+      {"upper",
+       [&] {
+         CString t = s;
+         t.MakeUpper();
+         return t;
+       },
+       "HELLO, WORLD"},
+      {"lower with 1252 letters",
+       [] {
+         CString t("\xC4PFEL");
+         t.MakeLower();
+         return t;
+       },
+       "\xE4pfel"},
+      {"reverse",
+       [] {
+         CString t("abc");
+         t.MakeReverse();
+         return t;
+       },
+       "cba"},
+      {"trim",
+       [] {
+         CString t(" \t a b \r\n");
+         t.TrimLeft();
+         t.TrimRight();
+         return t;
+       },
+       "a b"},
       {"repeat", [] { return CString('-', 3); }, "---"},
       {"from length", [] { return CString("abcdef", 2); }, "ab"},
       {"null text", [] { return CString(static_cast<const char*>(nullptr)); }, ""},
       {"Format", [] { return Number(42); }, "42-x"},
-      {"buffer", [] {
+      {"buffer",
+       [] {
          CString t;
          lstrcpyA(t.GetBuffer(10), "abc");
          t.ReleaseBuffer();
          return t;
-       }, "abc"},
-      {"buffer with length", [] {
+       },
+       "abc"},
+      {"buffer with length",
+       [] {
          CString t("abcdef");
          t.GetBuffer(0);
          t.ReleaseBuffer(2);
          return t;
-       }, "ab"},
-      {"SetAt", [] { CString t("cat"); t.SetAt(0, 'b'); return t; }, "bat"},
+       },
+       "ab"},
+      {"SetAt",
+       [] {
+         CString t("cat");
+         t.SetAt(0, 'b');
+         return t;
+       },
+       "bat"},
   };
   for (const StringCase& c : cases) EXPECT_STREQ(c.run(), c.expected) << c.name;
 }

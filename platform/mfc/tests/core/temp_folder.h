@@ -9,8 +9,7 @@ class TempFolder {
   TempFolder() {
     char base[MAX_PATH];
     GetTempPathA(sizeof base, base);
-    path_ = std::string(base) + "fxtest" + std::to_string(GetCurrentProcessId()) + "_" +
-            std::to_string(GetTickCount());
+    path_ = std::string(base) + "fxtest" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount());
     CreateDirectoryA(path_.c_str(), nullptr);
   }
   ~TempFolder() {

@@ -40,7 +40,11 @@ TEST_F(DataExchange, EditedControlsAreReadIntoTheMembers) {
 
 // A refused value shows the framework's message, keeps the dialog open and leaves the members alone.
 TEST_F(DataExchange, RefusedValuesShowTheirMessageAndKeepTheDialogOpen) {
-  struct { int control; const char* value; const char* message; } cases[] = {
+  struct {
+    int control;
+    const char* value;
+    const char* message;
+  } cases[] = {
       {IDC_COUNT, "abc", "Please type a whole number."},
       {IDC_COUNT, "", "Please type a whole number."},
       {IDC_COUNT, "17", "Please type a number from 1 to 16."},
@@ -88,8 +92,8 @@ TEST_F(DataExchange, ApplicationDialogColoursPaintTheDialog) {
     using CDataDialog::CDataDialog;
     BOOL OnInitDialog() override {
       HDC dc = ::GetDC(m_hWnd);
-      brush = reinterpret_cast<HBRUSH>(SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc),
-                                                   reinterpret_cast<LPARAM>(m_hWnd)));
+      brush = reinterpret_cast<HBRUSH>(
+          SendMessage(WM_CTLCOLORDLG, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_hWnd)));
       text = ::GetTextColor(dc);
       ::ReleaseDC(m_hWnd, dc);
       return CDataDialog::OnInitDialog();

@@ -13,8 +13,8 @@ class CDemoApp : public CWinApp {
  public:
   BOOL InitInstance() override {
     SetDialogBkColor();
-    AddDocTemplate(new CMultiDocTemplate(IDR_NOTE, RUNTIME_CLASS(CNoteDoc), RUNTIME_CLASS(CChildFrame),
-                                         RUNTIME_CLASS(CNoteView)));
+    AddDocTemplate(
+        new CMultiDocTemplate(IDR_NOTE, RUNTIME_CLASS(CNoteDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CNoteView)));
     auto* frame = new CMainFrame;
     if (!frame->LoadFrame(IDR_MAIN)) return FALSE;
     m_pMainWnd = frame;
@@ -23,9 +23,11 @@ class CDemoApp : public CWinApp {
     CDocument* note = OpenDocumentFile(nullptr);
     if (!note) return FALSE;
     POSITION pos = note->GetFirstViewPosition();
-    note->GetNextView(pos)->SetWindowText("A note in an MDI child window.\r\nThe toolbar and status bar belong to the frame.");
+    note->GetNextView(pos)->SetWindowText(
+        "A note in an MDI child window.\r\nThe toolbar and status bar belong to the frame.");
     frame->SetMessageText("Ready");
-    if (const char* close = std::strstr(m_lpCmdLine, "/close ")) ::SetTimer(nullptr, 0, std::atoi(close + 7) * 1000, EndProgram);
+    if (const char* close = std::strstr(m_lpCmdLine, "/close "))
+      ::SetTimer(nullptr, 0, std::atoi(close + 7) * 1000, EndProgram);
     frame->PostMessage(WM_COMMAND, ID_CMD_DATA);
     return TRUE;
   }

@@ -47,7 +47,8 @@ TEST_F(Frames, ChildWithARegisteredClassAndTheSameClassTwice) {
                                            reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
   EXPECT_STREQ(first, second);
   auto* child = new CMDIChildWnd;
-  ASSERT_TRUE(child->Create(second, "Store", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, frame));
+  ASSERT_TRUE(
+      child->Create(second, "Store", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, frame));
   char className[128];
   ::GetClassNameA(child->m_hWnd, className, sizeof className);
   EXPECT_STREQ(className, second);

@@ -56,7 +56,7 @@ class CClickCounter : public CWnd {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CClickCounter, CWnd)
-  ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 TEST(HandleMap, SubclassedControlSeesItsMessagesAndKeepsItsOwnBehaviour) {

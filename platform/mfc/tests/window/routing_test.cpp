@@ -16,8 +16,8 @@ class CBaseProbe : public CWnd {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CBaseProbe, CWnd)
-  ON_WM_SIZE()
-  ON_MESSAGE(WM_APP + 1, OnPing)
+ON_WM_SIZE()
+ON_MESSAGE(WM_APP + 1, OnPing)
 END_MESSAGE_MAP()
 
 class CDerivedProbe : public CBaseProbe {
@@ -34,9 +34,9 @@ class CDerivedProbe : public CBaseProbe {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CDerivedProbe, CBaseProbe)
-  ON_WM_CREATE()
-  ON_MESSAGE(WM_APP + 1, OnPing)
-  ON_COMMAND(ID_CMD_APP, OnCommandA)
+ON_WM_CREATE()
+ON_MESSAGE(WM_APP + 1, OnPing)
+ON_COMMAND(ID_CMD_APP, OnCommandA)
 END_MESSAGE_MAP()
 
 TEST(MessageMap, DerivedEntriesWinAndBaseEntriesFillIn) {
@@ -63,10 +63,10 @@ class CNotifiedParent : public CWnd {
   DECLARE_MESSAGE_MAP()
 };
 BEGIN_MESSAGE_MAP(CNotifiedParent, CWnd)
-  ON_EN_CHANGE(10, OnNameChange)
-  ON_LBN_SELCHANGE(11, OnListSelect)
-  ON_LBN_DBLCLK(11, OnListDouble)
-  ON_BN_CLICKED(12, OnButton)
+ON_EN_CHANGE(10, OnNameChange)
+ON_LBN_SELCHANGE(11, OnListSelect)
+ON_LBN_DBLCLK(11, OnListDouble)
+ON_BN_CLICKED(12, OnButton)
 END_MESSAGE_MAP()
 
 TEST(MessageMap, ControlNotificationsReachTheParentsEntriesByCodeAndId) {
@@ -94,7 +94,10 @@ class Routing : public MdiProgram {};
 // Each command is handled from some point of the route on; the first of them must be the one called.
 TEST_F(Routing, ViewThenChildFrameThenDocumentThenMainFrameThenApplication) {
   ASSERT_NE(NewNote(), nullptr);
-  struct { UINT id; const char* expected; } cases[] = {
+  struct {
+    UINT id;
+    const char* expected;
+  } cases[] = {
       {ID_CMD_VIEW, "view:1001;"}, {ID_CMD_CHILD, "child:1002;"}, {ID_CMD_DOC, "doc:1003;"},
       {ID_CMD_MAIN, "main:1004;"}, {ID_CMD_APP, "app:1005;"},
   };

@@ -11,10 +11,10 @@ void LogRouted(const char* who, UINT id) { RouteLog() += std::string(who) + ":" 
 
 IMPLEMENT_DYNCREATE(CMainFrame, CMDIFrameWnd)
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
-  ON_WM_CREATE()
-  ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_MAIN, OnRouted)
-  ON_UPDATE_COMMAND_UI(ID_CMD_TOGGLED, OnUpdateToggled)
-  ON_COMMAND(ID_CMD_DATA, OnData)
+ON_WM_CREATE()
+ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_MAIN, OnRouted)
+ON_UPDATE_COMMAND_UI(ID_CMD_TOGGLED, OnUpdateToggled)
+ON_COMMAND(ID_CMD_DATA, OnData)
 END_MESSAGE_MAP()
 
 int CMainFrame::OnCreate(LPCREATESTRUCTA cs) {
@@ -36,13 +36,13 @@ void CMainFrame::OnData() {
 
 IMPLEMENT_DYNCREATE(CChildFrame, CMDIChildWnd)
 BEGIN_MESSAGE_MAP(CChildFrame, CMDIChildWnd)
-  ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_CHILD, OnRouted)
+ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_CHILD, OnRouted)
 END_MESSAGE_MAP()
 void CChildFrame::OnRouted(UINT id) { LogRouted("child", id); }
 
 IMPLEMENT_DYNCREATE(CNoteDoc, CDocument)
 BEGIN_MESSAGE_MAP(CNoteDoc, CDocument)
-  ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_DOC, OnRouted)
+ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_DOC, OnRouted)
 END_MESSAGE_MAP()
 void CNoteDoc::OnRouted(UINT id) { LogRouted("doc", id); }
 
@@ -53,6 +53,6 @@ void CNoteDoc::Serialize(CArchive& ar) {
 
 IMPLEMENT_DYNCREATE(CNoteView, CEditView)
 BEGIN_MESSAGE_MAP(CNoteView, CEditView)
-  ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_VIEW, OnRouted)
+ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_VIEW, OnRouted)
 END_MESSAGE_MAP()
 void CNoteView::OnRouted(UINT id) { LogRouted("view", id); }

@@ -1,7 +1,7 @@
 #include "test_program.h"
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-  ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_APP, OnRouted)
+ON_COMMAND_RANGE(ID_CMD_VIEW, ID_CMD_APP, OnRouted)
 END_MESSAGE_MAP()
 
 namespace {
@@ -11,8 +11,8 @@ CTestApp theApp;
 CTestApp& TestApp() {
   if (!theApp.m_hInstance) {
     theApp.InitModule(::GetModuleHandleA(nullptr), "", SW_SHOWNORMAL);
-    theApp.noteTemplate = new CMultiDocTemplate(IDR_NOTE, RUNTIME_CLASS(CNoteDoc), RUNTIME_CLASS(CChildFrame),
-                                                RUNTIME_CLASS(CNoteView));
+    theApp.noteTemplate =
+        new CMultiDocTemplate(IDR_NOTE, RUNTIME_CLASS(CNoteDoc), RUNTIME_CLASS(CChildFrame), RUNTIME_CLASS(CNoteView));
     theApp.AddDocTemplate(theApp.noteTemplate);
   }
   return theApp;

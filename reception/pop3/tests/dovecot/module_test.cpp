@@ -154,7 +154,8 @@ TEST_F(Pop3ModuleTest, TheLoginDialogAsksForAMissingPasswordAndTheLogonUsesIt) {
   ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
   EXPECT_EQ(script.Remaining(), "");
   EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
-  EXPECT_EQ(profile.Get(kSection, "Password"), EncipherPassword("", MakePasswordKey(kModuleTitle, profile.path()), kSection));
+  EXPECT_EQ(profile.Get(kSection, "Password"),
+            EncipherPassword("", MakePasswordKey(kModuleTitle, profile.path()), kSection));
 }
 
 TEST_F(Pop3ModuleTest, CancellingTheLoginDialogFailsTheLogon) {
@@ -183,8 +184,7 @@ class Pop3ExportsTest : public Pop3ModuleTest {
   }
   void RunSetup() { setup("user", kSection, profile.path().c_str(), nullptr, nullptr); }
   std::string StoredPassword() const {
-    return DecipherPassword(profile.Get(kSection, "Password"), MakePasswordKey(kModuleTitle, profile.path()),
-                            kSection)
+    return DecipherPassword(profile.Get(kSection, "Password"), MakePasswordKey(kModuleTitle, profile.path()), kSection)
         .value_or("(malformed)");
   }
 
