@@ -70,9 +70,9 @@ BOOL CAboutDlg::OnInitDialog() {
 
   g_credits.code.Reset();
   g_credits.open = false;
-  g_credits.edit = ::CreateWindowExA(0, "edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP |
-                                     ES_AUTOHSCROLL, kEditX, kEditY, kEditWidth, kEditHeight, m_hWnd,
-                                     reinterpret_cast<HMENU>(IDC_ACCESS_CODE_EDIT), AfxGetInstanceHandle(), nullptr);
+  g_credits.edit = ::CreateWindowExA(
+      0, "edit", "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_GROUP | WS_TABSTOP | ES_AUTOHSCROLL, kEditX, kEditY,
+      kEditWidth, kEditHeight, m_hWnd, reinterpret_cast<HMENU>(IDC_ACCESS_CODE_EDIT), AfxGetInstanceHandle(), nullptr);
   g_credits.previous = reinterpret_cast<WNDPROC>(
       ::SetWindowLongPtrA(g_credits.edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CreditsKeyProc)));
   ::SetFocus(g_credits.edit);

@@ -7,8 +7,8 @@
 void ErrorBox(UINT textId, UINT moduleId, int number);
 void WarningBox(UINT textId, UINT moduleId, int number);
 void ErrorBoxText(const char* text, UINT moduleId, int number);
-int ConfirmBox(UINT textId);             // IDOK or IDCANCEL
-int ConfirmBoxText(const char* text);    // IDOK or IDCANCEL
+int ConfirmBox(UINT textId);           // IDOK or IDCANCEL
+int ConfirmBoxText(const char* text);  // IDOK or IDCANCEL
 void InfoBox(UINT textId);
 // The dialog CONFIRM_BOX at a screen position: 1 (OK) or 2 (Cancel).
 int ConfirmDialog(UINT textId, int x, int y);

@@ -8,12 +8,12 @@
 class CMainWindow;
 class CStoreWindowBase;
 
-extern LPMAPISESSION MapiSession;     // none until logon succeeds
-extern LPADRBOOK MapiAddressBook;     // none until the session's address book is open
-extern LPMDB CurrentStore;            // none until the store window opens it
+extern LPMAPISESSION MapiSession;  // none until logon succeeds
+extern LPADRBOOK MapiAddressBook;  // none until the session's address book is open
+extern LPMDB CurrentStore;         // none until the store window opens it
 extern CStoreWindowBase* CurrentStoreWindow;
 extern CMainWindow* TheMainWindow;
-extern CFont FixedFont;               // height 16, width 8, fixed pitch "FF_MODERN"
+extern CFont FixedFont;  // height 16, width 8, fixed pitch "FF_MODERN"
 extern BOOL LocalMappingOn;
 
 // 1 = no new mail shown (toolbar bitmap 3500, icon "LOGO"), 0 = new mail shown (3530, "CLOSED_ENVELOPE").

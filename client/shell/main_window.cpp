@@ -27,10 +27,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-const UINT kToolbarButtons[] = {ID_PREVIOUS,    ID_NEXT,          ID_OPEN_MESSAGE, ID_REPLY,
-                                ID_NEW_MESSAGE, ID_FILE_SAVE_AS,  ID_SAVE_TO_FOLDER, ID_EDIT_CUT,
-                                ID_EDIT_COPY,   ID_EDIT_PASTE,    ID_FILE_PRINT,   ID_DELETE,
-                                ID_OPEN_DEFAULT_STORE, ID_OPEN_FOLDER, ID_APP_ABOUT, ID_NEW_MAIL_CHECK};
+const UINT kToolbarButtons[] = {ID_PREVIOUS,           ID_NEXT,         ID_OPEN_MESSAGE,   ID_REPLY,
+                                ID_NEW_MESSAGE,        ID_FILE_SAVE_AS, ID_SAVE_TO_FOLDER, ID_EDIT_CUT,
+                                ID_EDIT_COPY,          ID_EDIT_PASTE,   ID_FILE_PRINT,     ID_DELETE,
+                                ID_OPEN_DEFAULT_STORE, ID_OPEN_FOLDER,  ID_APP_ABOUT,      ID_NEW_MAIL_CHECK};
 const UINT kStatusPanes[] = {ID_SEPARATOR, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL};
 const DWORD kToolbarStyle = 0x50002800;
 const DWORD kStatusBarStyle = 0x50008200;
@@ -81,6 +81,9 @@ CMainWindow::~CMainWindow() {
   EndAnimation();
   storeWindow_.reset();
   CurrentStoreWindow = nullptr;
+  // A creation that failed after the logon never reached OnClose.
+  if (MapiAddressBook) MapiAddressBook->Release();
+  MapiAddressBook = nullptr;
   if (MapiSession) {
     MapiSession->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
     MapiSession->Release();
@@ -124,7 +127,7 @@ BOOL CMainWindow::LogOn() {
   LPPROFSECT section = nullptr;
   SCODE sc = GetScode(MapiSession->OpenProfileSection(nullptr, nullptr, 0, &section));
   if (MapiFailed(sc) || !section) {
-    AfxMessageBox(sc == MAPI_E_NOT_FOUND    ? "User Profile Not found"
+    AfxMessageBox(sc == MAPI_E_NOT_FOUND   ? "User Profile Not found"
                   : sc == MAPI_E_NO_ACCESS ? "No access to User Profile"
                                            : "Error opening User Profile",
                   MB_ICONEXCLAMATION);

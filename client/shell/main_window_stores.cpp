@@ -95,9 +95,9 @@ BOOL CMainWindow::CreateStoreWindow(const CString& name, UINT classStyle, const 
   std::unique_ptr<CStoreWindowBase> window(app->Parts().newStoreWindow());
   window->m_storeName = name;
   window->m_openingInTray = openingAtStartup_;
-  const char* className = AfxRegisterWndClass(classStyle, ::LoadCursorA(nullptr, IDC_ARROW),
-                                              reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                                              ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_STORE_WINDOW)));
+  const char* className =
+      AfxRegisterWndClass(classStyle, ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
+                          ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_STORE_WINDOW)));
   if (!window->Create(className, "", kStoreWindowStyle, rect, this)) return FALSE;
   storeWindow_ = std::move(window);
   CurrentStoreWindow = storeWindow_.get();

@@ -10,9 +10,9 @@ HMODULE g_mapi = nullptr;
 
 // In the order of the table of entry points.
 const char* const kEntryNames[] = {
-    "MAPILogonA",         "MAPILogoff",     "MAPISendMailA",       "MAPISendDocumentsA", "MAPIFindNextA",
-    "MAPIReadMailA",      "MAPISaveMailA",  "MAPIDeleteMailA",     "MAPIFreeBuffer",     "_MAPIAllocateBuffer",
-    "_MAPIAllocateMore",  "MAPIAddressA",   "MAPIDetailsA",        "MAPIResolveNameA",
+    "MAPILogonA",        "MAPILogoff",    "MAPISendMailA",   "MAPISendDocumentsA", "MAPIFindNextA",
+    "MAPIReadMailA",     "MAPISaveMailA", "MAPIDeleteMailA", "MAPIFreeBuffer",     "_MAPIAllocateBuffer",
+    "_MAPIAllocateMore", "MAPIAddressA",  "MAPIDetailsA",    "MAPIResolveNameA",
 };
 
 template <typename Entry>
@@ -25,20 +25,34 @@ void Keep(Entry& slot, FARPROC entry) {
 
 void KeepSlot(size_t index, FARPROC entry) {
   switch (index) {
-    case 0: return Keep(Mapi.logon, entry);
-    case 1: return Keep(Mapi.logoff, entry);
-    case 2: return Keep(Mapi.sendMail, entry);
-    case 3: return Keep(Mapi.sendDocuments, entry);
-    case 4: return Keep(Mapi.findNext, entry);
-    case 5: return Keep(Mapi.readMail, entry);
-    case 6: return Keep(Mapi.saveMail, entry);
-    case 7: return Keep(Mapi.deleteMail, entry);
-    case 8: return Keep(Mapi.freeBuffer, entry);
-    case 9: return Keep(Mapi.allocateBuffer, entry);
-    case 10: return Keep(Mapi.allocateMore, entry);
-    case 11: return Keep(Mapi.address, entry);
-    case 12: return Keep(Mapi.details, entry);
-    default: return Keep(Mapi.resolveName, entry);
+    case 0:
+      return Keep(Mapi.logon, entry);
+    case 1:
+      return Keep(Mapi.logoff, entry);
+    case 2:
+      return Keep(Mapi.sendMail, entry);
+    case 3:
+      return Keep(Mapi.sendDocuments, entry);
+    case 4:
+      return Keep(Mapi.findNext, entry);
+    case 5:
+      return Keep(Mapi.readMail, entry);
+    case 6:
+      return Keep(Mapi.saveMail, entry);
+    case 7:
+      return Keep(Mapi.deleteMail, entry);
+    case 8:
+      return Keep(Mapi.freeBuffer, entry);
+    case 9:
+      return Keep(Mapi.allocateBuffer, entry);
+    case 10:
+      return Keep(Mapi.allocateMore, entry);
+    case 11:
+      return Keep(Mapi.address, entry);
+    case 12:
+      return Keep(Mapi.details, entry);
+    default:
+      return Keep(Mapi.resolveName, entry);
   }
 }
 

@@ -67,9 +67,9 @@ void CMainWindow::StartNewMailAnimation(BOOL van) {
     screenHeight_ = ::GetSystemMetrics(SM_CYSCREEN);
     step_ = VanStep(screenWidth_);
     // A tool window, so that the van has no button of its own in the task bar.
-    vanWindow_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, "static", "Van", kVanStyle,
-                                   screenWidth_ - kVanMargin, screenHeight_ - kVanMargin, kVanSize, kVanSize, nullptr,
-                                   nullptr, AfxGetInstanceHandle(), nullptr);
+    vanWindow_ = ::CreateWindowExA(WS_EX_TOOLWINDOW, "static", "Van", kVanStyle, screenWidth_ - kVanMargin,
+                                   screenHeight_ - kVanMargin, kVanSize, kVanSize, nullptr, nullptr,
+                                   AfxGetInstanceHandle(), nullptr);
     if (vanWindow_) ::ShowWindow(vanWindow_, SW_SHOWNOACTIVATE);
     vanX_ = kVanStartX;
     animationRunning_ = TRUE;

@@ -1,5 +1,6 @@
 #include "profile_digest.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <cstdio>
@@ -25,6 +26,8 @@ bool MakeDigest(const std::string& password, const std::string& profile_with_emp
   std::string input(4, '\0');
   for (size_t i = 0; i < 4 && i < password.size(); ++i) input[i] = password[i];
   input += profile_with_empty_value;
+  // The library lives in DLLs that their programs free again (MAPI.DLL): no exit handler may point into them.
+  OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
   unsigned char md[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
   if (!EVP_Digest(input.data(), input.size(), md, &size, EVP_md5(), nullptr) || size != 16) return false;

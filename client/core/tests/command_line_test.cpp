@@ -18,8 +18,8 @@ const Case kCases[] = {
     {"/N Work", nullptr, nullptr},  // only lower-case letters are switches; Work is then ignored
     {"/x Work", nullptr, nullptr},
     {"/nHome /pabc", "Home", "abc"},
-    {"/n Home /p", "Home", nullptr},    // /p last: the next token is empty
-    {"/n /p secret", "/p", nullptr},    // a value taken from the next token stands as it is ...
+    {"/n Home /p", "Home", nullptr},      // /p last: the next token is empty
+    {"/n /p secret", "/p", nullptr},      // a value taken from the next token stands as it is ...
     {"/n -x /p secret", "-x", "secret"},  // ... and the token after it is examined as usual
     {"/nFirst /nSecond", "Second", nullptr},
     {"/ -n", nullptr, nullptr},

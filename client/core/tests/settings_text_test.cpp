@@ -23,8 +23,8 @@ TEST(EntryIdText, ReadsOnlyWellFormedTexts) {
 
   CEntryID kept;
   kept.Assign(expected, 2);
-  for (const char* bad : {"", "0000000", "0000000201A", "0000000201ABCD", "0000000201ab", "000000020GAB",
-                          "FFFFFFFF", "0000006000"}) {
+  for (const char* bad :
+       {"", "0000000", "0000000201A", "0000000201ABCD", "0000000201ab", "000000020GAB", "FFFFFFFF", "0000006000"}) {
     EXPECT_FALSE(ParseEntryIdText(bad, kept)) << bad;
     EXPECT_EQ(kept.IsEqual(2, expected), 1) << bad;  // a refused text leaves the holder as it was
   }

@@ -43,11 +43,11 @@ TEST_F(SettingsFileTest, IntegerKeysTakeTheirDefaultWhenMissingOrEmpty) {
     int defaultValue;
     int expected;
   } cases[] = {
-      {"flash_new_mail", 1, 1},    // present and empty: the default
-      {"beep_new_mail", 1, 0},     // a word has no leading digits
-      {"auto_intray", 1, 0},       // stored 0 wins over the default
-      {"animate_new_mail", 1, 12}, // leading digits
-      {"use_local_mapping", 0, 0}, // missing
+      {"flash_new_mail", 1, 1},     // present and empty: the default
+      {"beep_new_mail", 1, 0},      // a word has no leading digits
+      {"auto_intray", 1, 0},        // stored 0 wins over the default
+      {"animate_new_mail", 1, 12},  // leading digits
+      {"use_local_mapping", 0, 0},  // missing
       {"deletion_prompt", 1, 1},
   };
   for (const Case& c : cases) EXPECT_EQ(ReadSettingInt("environment", c.key, c.defaultValue), c.expected) << c.key;

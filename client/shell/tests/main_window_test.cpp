@@ -1,0 +1,171 @@
+// The main window once it stands: placement and bars kept at close, the new-mail signal, menus and toolbar,
+// the commands that need a store, the status texts and the search for MDI children.
+#include "client_program.h"
+#include "resource.h"
+#include "window_driver.h"
+
+namespace {
+
+using MainWindow = ClientProgram;
+
+TEST_F(MainWindow, ClosingKeepsPlacementAndBarsForTheNextStart) {
+  ASSERT_TRUE(Start("/n anne"));
+  TheMainWindow->ShowWindow(SW_SHOWMAXIMIZED);
+  TheMainWindow->ShowControlBar(&TheMainWindow->ToolBar(), FALSE, FALSE);
+  Close();
+  std::string settings = SettingsText();
+  EXPECT_NE(settings.find("WindowPos=2,3,"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("show_toolbar=0"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("show_statusbar=1"), std::string::npos) << settings;
+  EXPECT_EQ(settings.find("[environment]"), std::string::npos) << settings;  // the shell writes no option
+
+  ASSERT_TRUE(Start("/n anne", SW_SHOWNORMAL));  // the stored show command comes back
+  EXPECT_TRUE(TheMainWindow->IsZoomed());
+  EXPECT_FALSE(TheMainWindow->ToolBar().IsWindowVisible());
+  EXPECT_TRUE(TheMainWindow->StatusBar().IsWindowVisible());
+  Close();
+  ASSERT_TRUE(Start("/n anne", SW_SHOWMINNOACTIVE));  // any other start command replaces it
+  EXPECT_TRUE(TheMainWindow->IsIconic());
+}
+
+TEST_F(MainWindow, ADamagedPlacementIsIgnoredAndOneOffTheScreenComesBackOnIt) {
+  Setting("Settings", "WindowPos", "0,3,-1,-1,-1,-1,10,10,300,200");  // nine numbers
+  Setting("Settings", "WindowPos", "0,3,-1,-1,-1,-1,10,10,300");
+  ASSERT_TRUE(Start("/n anne"));
+  EXPECT_FALSE(TheMainWindow->IsZoomed());
+  Close();
+  Setting("Settings", "WindowPos", "0,1,-1,-1,-1,-1,9000,9000,9400,9300");
+  ASSERT_TRUE(Start("/n anne"));
+  CRect rect;
+  TheMainWindow->GetWindowRect(rect);
+  EXPECT_LT(rect.left, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_LT(rect.top, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(rect.Width(), 400);
+}
+
+HICON Icon(const char* name) { return LoadIconA(GetModuleHandleA(nullptr), name); }
+
+// Dispatches messages until the signal has ended.
+bool PumpUntilSignalEnds() {
+  DWORD start = GetTickCount();
+  while (TheMainWindow->AnimationRunning() || TheMainWindow->AnimationTicks() < 30) {
+    if (GetTickCount() - start > 20000) return false;
+    PumpPending();
+    Sleep(5);
+  }
+  return true;
+}
+
+TEST_F(MainWindow, NewMailTurnsTheIndicatorAndRunsOneSignal) {
+  ASSERT_TRUE(Start("/n anne"));
+  EXPECT_EQ(TheMainWindow->ToolbarBitmap(), static_cast<UINT>(IDR_MAINFRAME));
+  EXPECT_EQ(reinterpret_cast<HICON>(TheMainWindow->SendMessage(WM_GETICON, ICON_BIG)), Icon("LOGO"));
+  TheMainWindow->SendMessage(WM_CLIENT_NEW_MAIL);
+  EXPECT_EQ(MailIndicatorState, 0);
+  EXPECT_EQ(TheMainWindow->ToolbarBitmap(), static_cast<UINT>(IDB_TOOLBAR_NEW_MAIL));
+  EXPECT_EQ(reinterpret_cast<HICON>(TheMainWindow->SendMessage(WM_GETICON, ICON_BIG)), Icon("CLOSED_ENVELOPE"));
+  EXPECT_EQ(reinterpret_cast<HICON>(TheMainWindow->SendMessage(WM_QUERYDRAGICON)), Icon("CLOSED_ENVELOPE"));
+  HWND van = TheMainWindow->VanWindow();
+  ASSERT_NE(van, nullptr);
+  EXPECT_TRUE(GetWindowLongA(van, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  Sleep(100);
+  TheMainWindow->SendMessage(WM_CLIENT_NEW_MAIL);  // while the van runs: ignored
+  EXPECT_EQ(TheMainWindow->VanWindow(), van);
+  ASSERT_TRUE(PumpUntilSignalEnds());
+  EXPECT_FALSE(IsWindow(van));
+
+  TheMainWindow->SetMailIndicator(1);
+  EXPECT_EQ(TheMainWindow->ToolbarBitmap(), static_cast<UINT>(IDR_MAINFRAME));
+  EXPECT_EQ(reinterpret_cast<HICON>(TheMainWindow->SendMessage(WM_GETICON, ICON_SMALL)), Icon("LOGO"));
+}
+
+TEST_F(MainWindow, WithEverySignalOffOnlyTheBitmapAndIconChange) {
+  Setting("environment", "flash_new_mail", "0");
+  Setting("environment", "beep_new_mail", "0");
+  Setting("environment", "animate_new_mail", "0");
+  ASSERT_TRUE(Start("/n anne"));
+  TheMainWindow->SendMessage(WM_CLIENT_NEW_MAIL);
+  EXPECT_EQ(TheMainWindow->VanWindow(), nullptr);
+  EXPECT_EQ(TheMainWindow->ToolbarBitmap(), static_cast<UINT>(IDB_TOOLBAR_NEW_MAIL));
+  ASSERT_TRUE(PumpUntilSignalEnds());
+  Sleep(200);
+  PumpPending();
+  EXPECT_EQ(TheMainWindow->AnimationTicks(), 30);  // the timer ended with the 30th tick
+}
+
+TEST_F(MainWindow, CommandsOfLaterWindowsStandDisabledAndTheShellsOwnWork) {
+  ASSERT_TRUE(Start("/n anne"));
+  HWND frame = TheMainWindow->m_hWnd;
+  for (UINT command :
+       {ID_PAGE_SETUP, ID_COMPOSE_OPTIONS, ID_READ_OPTIONS, ID_REPLY_OPTIONS, ID_ENVIRONMENT, ID_FORWARD_OPTIONS,
+        ID_ADDRESS_BOOK, ID_FORMS, ID_SIGNATURES, ID_OPEN_MESSAGE, ID_OPEN_FOLDER, ID_CREATE_FOLDER, ID_DELETE_MESSAGES,
+        ID_SEND, ID_TASKS, ID_OPEN_DEFAULT_STORE, ID_WINDOW_FOLDER_LIST, ID_EDIT_CUT, ID_FILE_PRINT})
+    EXPECT_EQ(driver::MenuState(frame, command), "grayed") << command;
+  for (UINT command : {ID_NEW_MESSAGE, ID_NEW_MAIL_CHECK, ID_APP_ABOUT, ID_HELP_CONTENTS, ID_HELP_SEARCH,
+                       ID_HELP_HOW_TO, ID_FILE_PRINT_SETUP, ID_APP_EXIT, ID_WINDOW_CASCADE})
+    EXPECT_EQ(driver::MenuState(frame, command), "enabled") << command;
+  EXPECT_FALSE(TheMainWindow->ToolBar().IsWindowEnabled());
+  ShellApp().OnIdle(0);  // the toolbar takes its buttons' states at idle time
+  CToolBar& bar = TheMainWindow->ToolBar();
+  EXPECT_EQ(bar.GetCount(), 16);
+  EXPECT_TRUE(bar.GetButtonStyle(bar.CommandToIndex(ID_OPEN_DEFAULT_STORE)) & TBBS_DISABLED);
+  EXPECT_TRUE(bar.GetButtonStyle(bar.CommandToIndex(ID_DELETE)) & TBBS_DISABLED);
+  EXPECT_FALSE(bar.GetButtonStyle(bar.CommandToIndex(ID_NEW_MAIL_CHECK)) & TBBS_DISABLED);
+  EXPECT_FALSE(bar.GetButtonStyle(bar.CommandToIndex(ID_NEW_MESSAGE)) & TBBS_DISABLED);
+  CMenu* system = TheMainWindow->GetSystemMenu(FALSE);
+  CString last;
+  system->GetMenuString(system->GetMenuItemCount() - 1, last, MF_BYPOSITION);
+  EXPECT_STREQ(last, "&New Mail ?");
+}
+
+TEST_F(MainWindow, NewMessageAndNewMailCheckNeedAnOpenStore) {
+  Setting("environment", "auto_intray", "0");
+  ASSERT_TRUE(Start("/n anne"));
+  modal::Script script;
+  script.Box("Message store not open yet").Caption("Compose Message").Type(MB_ICONEXCLAMATION).Press(IDOK);
+  script.Box("Message store not open yet").Caption("Checking For New Mail").Type(MB_ICONEXCLAMATION).Press(IDOK);
+  script.Box("Message store not open yet").Caption("Checking For New Mail").Press(IDOK);
+  TheMainWindow->SendMessage(WM_COMMAND, ID_NEW_MESSAGE);
+  TheMainWindow->SendMessage(WM_COMMAND, ID_NEW_MAIL_CHECK);
+  TheMainWindow->SendMessage(WM_SYSCOMMAND, ID_SYSTEM_NEW_MAIL | 0x5);  // the low four bits do not count
+  EXPECT_EQ(script.Remaining(), "");
+}
+
+TEST_F(MainWindow, StatusTextsShowAtOnce) {
+  ASSERT_TRUE(Start("/n anne"));
+  CStatusBar& bar = TheMainWindow->StatusBar();
+  EXPECT_EQ(bar.GetCount(), 4);
+  TheMainWindow->SetStatusText(IDS_OPENING_STORE);
+  EXPECT_STREQ(bar.GetPaneText(0), "Opening the message store...");
+  CString saved;
+  TheMainWindow->PushStatusText(IDS_COPYING, saved);
+  EXPECT_STREQ(saved, "Opening the message store...");
+  TheMainWindow->ShowStatusString("Busy", saved);
+  EXPECT_STREQ(saved, "Copying ...");
+  EXPECT_STREQ(bar.GetPaneText(0), "Busy");
+  EXPECT_STREQ(TheMainWindow->StatusText(), "Copying ...");
+}
+
+TEST_F(MainWindow, FindMDIChildMatchesTitlesByModeAndAction) {
+  ASSERT_TRUE(Start("/n anne"));
+  auto child = [](const char* title) {
+    auto* window = new CMDIChildWnd;
+    window->Create(nullptr, title, WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, TheMainWindow);
+    return window->m_hWnd;
+  };
+  std::string listTitle = std::string("Local : \\IN-TRAY") + "    2 Messages ";
+  HWND list = child(listTitle.c_str());
+  HWND store = child("Local");
+  HWND shortList = child("Messages");
+  EXPECT_EQ(FindMDIChild(TheMainWindow, 2, nullptr, 0, "local : \\in-tray  "), list);
+  EXPECT_EQ(FindMDIChild(TheMainWindow, 0, nullptr, 0, "Local : \\IN-TRAY"), nullptr);
+  EXPECT_EQ(FindMDIChild(TheMainWindow, 2, nullptr, 0, "Messages"), shortList);  // too short to lose a suffix
+  EXPECT_EQ(FindMDIChild(TheMainWindow, 0, nullptr, 3, "Local"), store);
+  CWnd* target = CWnd::FromHandle(store);
+  EXPECT_EQ(FindMDIChild(TheMainWindow, 0, target, 3, "Local"), list);  // contains, but not the target
+  EXPECT_EQ(FindMDIChild(TheMainWindow, 0, nullptr, 0, "Nothing"), nullptr);
+  EXPECT_EQ(FindMDIChild(TheMainWindow, 0, nullptr, 1, "LOCAL"), store);
+  EXPECT_EQ(GetFocus(), store);
+}
+
+}  // namespace
