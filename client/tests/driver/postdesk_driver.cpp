@@ -2,7 +2,6 @@
 //   postdesk_driver wait TITLE [SECONDS]           waits until the window stands (exit 1 when it does not)
 //   postdesk_driver command TITLE ID               a menu command to the window
 //   postdesk_driver message TITLE MESSAGE          a message (number) posted to the window
-//   postdesk_driver menu TITLE ID                  prints enabled, grayed or missing
 //   postdesk_driver children TITLE                 prints the titles of its MDI children, one a line
 //   postdesk_driver close TITLE [SECONDS]          closes the window and waits until it is gone
 #include <cstdio>
@@ -14,7 +13,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: postdesk_driver wait|command|message|menu|children|close TITLE [ARG]\n");
+  std::fprintf(stderr, "usage: postdesk_driver wait|command|message|children|close TITLE [ARG]\n");
   return 2;
 }
 
@@ -37,8 +36,6 @@ int main(int argc, char** argv) {
     driver::Command(window, static_cast<UINT>(std::strtoul(argv[3], nullptr, 0)));
   } else if (verb == "message" && argc > 3) {
     PostMessageA(window, static_cast<UINT>(std::strtoul(argv[3], nullptr, 0)), 0, 0);
-  } else if (verb == "menu" && argc > 3) {
-    std::printf("%s\n", driver::MenuState(window, static_cast<UINT>(std::strtoul(argv[3], nullptr, 0))).c_str());
   } else if (verb == "children") {
     for (const std::string& child : driver::MdiChildTitles(window)) std::printf("%s\n", child.c_str());
   } else if (verb == "close") {

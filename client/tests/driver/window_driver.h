@@ -20,7 +20,7 @@ bool WaitUntilGone(HWND window, DWORD milliseconds);
 std::vector<std::string> MdiChildTitles(HWND frame);
 
 // A menu command's state after the window brought its menus up to date (as when a user opens them):
-// "enabled", "grayed" or "missing".
+// "enabled", "grayed" or "missing". Wine keeps a menu in its own process: for windows of this process only.
 std::string MenuState(HWND frame, UINT command);
 
 // Posts a menu command, as a click on the menu item would.
