@@ -88,10 +88,13 @@ void CMainWindow::OpenMessageStore(const char* wantedName) {
   if (!CreateStoreWindow(name, kNamedStoreClassStyle, CFrameWnd::rectDefault, false)) usable_ = FALSE;
 }
 
-// Without the store window's family nothing opens.
+// Without the store window's family nothing opens, and start-up ends ready all the same.
 BOOL CMainWindow::CreateStoreWindow(const CString& name, UINT classStyle, const CRect& rect, bool loadPlacement) {
   auto* app = static_cast<CMailApp*>(AfxGetApp());
-  if (!app || !app->Parts().newStoreWindow) return TRUE;
+  if (!app || !app->Parts().newStoreWindow) {
+    if (openingAtStartup_) SetStatusText(IDS_READY);
+    return TRUE;
+  }
   std::unique_ptr<CStoreWindowBase> window(app->Parts().newStoreWindow());
   window->m_storeName = name;
   window->m_openingInTray = openingAtStartup_;

@@ -33,8 +33,8 @@ class Postdesk : public testing::Test {
     folder_ = std::string(temp) + "postdesk_" + std::to_string(GetCurrentProcessId()) + "_" +
               std::to_string(GetTickCount64()) + "\\";
     CreateDirectoryA(folder_.c_str(), nullptr);
-    for (const char* file : {"POSTDESK.EXE", "MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE",
-                             "MAPIDUMP.EXE", "XPORT.DLL", "TCPLINK.DLL", "POP3.DLL"})
+    for (const char* file : {"POSTDESK.EXE", "MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE",
+                             "XPORT.DLL", "TCPLINK.DLL", "POP3.DLL"})
       ASSERT_TRUE(Copy(std::string(CORVAN_BIN_DIR) + "/" + file, file)) << file;
     ASSERT_TRUE(Copy("TESTMOD.DLL", "TESTMOD.DLL"));
     DWORD code = 0;

@@ -36,8 +36,11 @@ class Logon : public ClientProgram, public testing::WithParamInterface<LogonFail
 
 TEST_P(Logon, FailsWithItsBoxAndEndsTheProgram) {
   const LogonFailure& f = GetParam();
-  if (f.mapiLibrary && !*f.mapiLibrary) ASSERT_TRUE(DeleteFileA((folder_ + "MAPI.DLL").c_str()));
-  if (f.mapiLibrary && *f.mapiLibrary) UseTestMapi(f.mapiLibrary);
+  if (f.mapiLibrary && !*f.mapiLibrary) {
+    ASSERT_TRUE(DeleteFileA((folder_ + "MAPI.DLL").c_str()));
+  } else if (f.mapiLibrary) {
+    UseTestMapi(f.mapiLibrary);
+  }
   SetEnvironmentVariableA("CORVAN_TEST_MAPI_FAULT", f.fault);
   if (std::string(f.commandLine).find("/p") != std::string::npos) {
     DWORD code = 0;

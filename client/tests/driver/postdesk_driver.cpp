@@ -1,4 +1,5 @@
-// The tests' driver of a running POSTDESK.EXE, for scripts:
+// The tests' driver of a running POSTDESK.EXE, for scripts (with --desktop NAME first, in the Wine desktop of
+// that name, where `wine explorer /desktop=NAME` started the client):
 //   postdesk_driver wait TITLE [SECONDS]           waits until the window stands (exit 1 when it does not)
 //   postdesk_driver command TITLE ID               a menu command to the window
 //   postdesk_driver message TITLE MESSAGE          a message (number) posted to the window
@@ -24,6 +25,19 @@ DWORD Seconds(int argc, char** argv, int at, DWORD fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 2 && std::string(argv[1]) == "--desktop") {
+    HDESK desktop = nullptr;
+    for (int tries = 0; !desktop && tries < 600; ++tries) {  // the desktop may still be starting
+      desktop = OpenDesktopA(argv[2], 0, FALSE, GENERIC_ALL);
+      if (!desktop) Sleep(100);
+    }
+    if (!desktop || !SetThreadDesktop(desktop)) {
+      std::fprintf(stderr, "postdesk_driver: no desktop \"%s\"\n", argv[2]);
+      return 1;
+    }
+    argc -= 2;
+    argv += 2;
+  }
   if (argc < 3) return Usage();
   std::string verb = argv[1], title = argv[2];
   if (verb == "wait") return driver::WaitForTopWindow(title, Seconds(argc, argv, 3, 60)) ? 0 : 1;
