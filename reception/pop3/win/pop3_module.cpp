@@ -133,7 +133,7 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
 }
 
 SCODE CPOP3::ConvertAndSave(IMessage* message) {
-  CMimeMsg converter(m_pSupport->m_pMAPISupport, true, m_section);
+  mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, m_section);
   uint32_t parts = 0;
   if (!converter.OpenMessage(message, m_tempName, &parts)) {
     ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);

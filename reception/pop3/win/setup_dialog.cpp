@@ -84,7 +84,7 @@ void CPOP3SetupDlg::OnNormal() {
 void CPOP3SetupDlg::OnMimeSetup() {
   CWnd* button = GetDlgItem(IDC_SETUP_MIME);
   button->EnableWindow(FALSE);
-  RunMimeReceiveSetup(m_profileFile, m_section, this);
+  mime::RunMimeReceiveSetup(m_profileFile, m_section, this);
   button->EnableWindow(TRUE);
 }
 
