@@ -34,6 +34,7 @@ class Pixels {
     return bitmap;
   }
   HBITMAP Handle() const { return bitmap_; }
+  const uint32_t* Data() const { return bits_; }
   uint32_t At(int x, int y) const { return bits_[y * width_ + x] & kColourBits; }
   void Set(int x, int y, uint32_t colour) { bits_[y * width_ + x] = colour; }
   void Fill(uint32_t colour) {

@@ -11,6 +11,7 @@
 
 #include "frame.h"
 #include "import_spy.h"
+#include "pixels.h"
 #include "report.h"
 #include "setupkit.h"
 
@@ -41,23 +42,22 @@ constexpr WPARAM kQuitCode = 5;
 constexpr const char* kHelperClass = "HostHelper";
 
 bool Parse(int argc, char** argv) {
+  const struct {
+    const char* name;
+    bool* flag;
+  } flags[] = {{"--maximize", &options.maximize},        {"--3d", &options.use3d},
+               {"--quit-first", &options.quitFirst},     {"--window-before-frame", &options.windowBeforeFrame},
+               {"--refuse-frame", &options.refuseFrame}, {"--twice", &options.twice}};
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
     const bool hasValue = i + 1 < argc;
+    bool known = false;
+    for (const auto& flag : flags) {
+      if (argument == flag.name) *flag.flag = known = true;
+    }
+    if (known) continue;
     if (argument == "--caption" && hasValue) {
       options.caption = argv[++i];
-    } else if (argument == "--maximize") {
-      options.maximize = true;
-    } else if (argument == "--3d") {
-      options.use3d = true;
-    } else if (argument == "--quit-first") {
-      options.quitFirst = true;
-    } else if (argument == "--window-before-frame") {
-      options.windowBeforeFrame = true;
-    } else if (argument == "--refuse-frame") {
-      options.refuseFrame = true;
-    } else if (argument == "--twice") {
-      options.twice = true;
     } else if (argument == "--bitmap" && i + 2 < argc) {
       options.setBitmap = true;
       options.bitmapLibrary = argv[++i];
@@ -238,32 +238,21 @@ bool Capture(HWND frame, const std::string& file) {
   RECT client;
   GetClientRect(frame, &client);
   const int width = client.right, height = client.bottom;
-  BITMAPINFO info = {};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* pixels = nullptr;
-  HBITMAP copy = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0);
-  if (!copy) return false;
-  HDC memory = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(memory, copy);
-  HDC screen = GetDC(frame);
-  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
-  ReleaseDC(frame, screen);
-  GdiFlush();
+  Pixels copy(width, height);
+  if (!copy.Handle()) return false;
+  {
+    MemoryDC memory(copy);
+    HDC screen = GetDC(frame);
+    BitBlt(memory.Handle(), 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    ReleaseDC(frame, screen);
+  }
   bool written = false;
   if (FILE* out = std::fopen(file.c_str(), "wb")) {
     const int size[2] = {width, height};
-    written = std::fwrite(size, sizeof size, 1, out) == 1 &&
-              std::fwrite(pixels, 4, static_cast<size_t>(width) * height, out) == static_cast<size_t>(width) * height;
+    const size_t count = static_cast<size_t>(width) * height;
+    written = std::fwrite(size, sizeof size, 1, out) == 1 && std::fwrite(copy.Data(), 4, count, out) == count;
     written = std::fclose(out) == 0 && written;
   }
-  SelectObject(memory, old);
-  DeleteDC(memory);
-  DeleteObject(copy);
   Report("capture %d %d written %d", width, height, written ? 1 : 0);
   return written;
 }
