@@ -96,8 +96,8 @@ BOOL CMainWindow::CreateStoreWindow(const CString& name, UINT classStyle, const 
     return TRUE;
   }
   std::unique_ptr<CStoreWindowBase> window(app->Parts().newStoreWindow());
-  window->m_storeName = name;
-  window->m_openingInTray = openingAtStartup_;
+  window->SetStoreName(name);
+  window->SetOpeningInTray(openingAtStartup_);
   const char* className =
       AfxRegisterWndClass(classStyle, ::LoadCursorA(nullptr, IDC_ARROW), reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
                           ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDI_STORE_WINDOW)));
@@ -111,7 +111,7 @@ BOOL CMainWindow::CreateStoreWindow(const CString& name, UINT classStyle, const 
     BeginWaitCursor();
     SetStatusText(IDS_OPENING_STORE);
     storeWindow_->OpenInTray();
-    storeWindow_->m_openingInTray = FALSE;
+    storeWindow_->SetOpeningInTray(FALSE);
     SetStatusText(IDS_READY);
     EndWaitCursor();
   }

@@ -9,8 +9,10 @@ class CStoreWindowBase : public CMDIChildWnd {
   DECLARE_DYNAMIC(CStoreWindowBase)
  public:
   // The store's display name and the In-Tray opening flag, given before the window is created.
-  CString m_storeName;
-  BOOL m_openingInTray = FALSE;
+  void SetStoreName(const CString& name) { storeName_ = name; }
+  const CString& StoreName() const { return storeName_; }
+  void SetOpeningInTray(BOOL opening) { openingInTray_ = opening; }
+  BOOL OpeningInTray() const { return openingInTray_; }
 
   virtual void LoadWindowSettings() = 0;
   virtual void SaveWindowSettings() = 0;
@@ -24,4 +26,8 @@ class CStoreWindowBase : public CMDIChildWnd {
   virtual LPNOTIFCALLBACK NewMailCallback() const = 0;
 
   void PostNcDestroy() override {}  // the main window owns the object
+
+ private:
+  CString storeName_;
+  BOOL openingInTray_ = FALSE;
 };
