@@ -10,6 +10,7 @@
 #include "child_process.h"
 #include "modal.h"
 #include "password_cipher.h"
+#include "program_folder.h"
 #include "resource.h"
 #include "window_driver.h"
 
@@ -28,29 +29,21 @@ std::string ReadWhole(const std::string& path) {
 class Postdesk : public testing::Test {
  protected:
   void SetUp() override {
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof temp, temp);
-    folder_ = std::string(temp) + "postdesk_" + std::to_string(GetCurrentProcessId()) + "_" +
-              std::to_string(GetTickCount64()) + "\\";
-    CreateDirectoryA(folder_.c_str(), nullptr);
-    for (const char* file : {"POSTDESK.EXE", "MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE",
-                             "XPORT.DLL", "TCPLINK.DLL", "POP3.DLL"})
-      ASSERT_TRUE(Copy(std::string(CORVAN_BIN_DIR) + "/" + file, file)) << file;
-    ASSERT_TRUE(Copy("TESTMOD.DLL", "TESTMOD.DLL"));
-    DWORD code = 0;
-    RunProgram("\"" + folder_ + "MAKEUSER.EXE\" anne \"" + folder_ + "anne\"", code);
-    ASSERT_EQ(code, 0u);
-    profile_ = folder_ + "anne\\user.prf";
+    std::string failed;
+    ASSERT_TRUE(programs_.Copy(CORVAN_BIN_DIR,
+                               {"POSTDESK.EXE", "MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE",
+                                "MAPIDUMP.EXE", "XPORT.DLL", "TCPLINK.DLL", "POP3.DLL"},
+                               failed))
+        << failed;
+    ASSERT_TRUE(programs_.Copy(".", {"TESTMOD.DLL"}, failed));
+    profile_ = programs_.MakeUser("anne");
+    ASSERT_NE(profile_, "");
   }
   void TearDown() override {
     if (HWND window = driver::FindTopWindow(kTitle)) {
       PostMessageA(window, WM_CLOSE, 0, 0);
       driver::WaitUntilGone(window, 30000);
     }
-    system(("cmd /c rmdir /s /q \"" + folder_ + "\"").c_str());
-  }
-  bool Copy(const std::string& from, const char* name) {
-    return CopyFileA(from.c_str(), (folder_ + name).c_str(), FALSE) != 0;
   }
   void Key(const char* section, const char* key, const std::string& value) {
     WritePrivateProfileStringA(section, key, value.c_str(), profile_.c_str());
@@ -75,7 +68,9 @@ class Postdesk : public testing::Test {
     return RunProgram("\"" + folder_ + "MAPIDUMP.EXE\" \"" + profile_ + "\"", code);
   }
 
-  std::string folder_, profile_;
+  ProgramFolder programs_{"postdesk_"};
+  const std::string& folder_ = programs_.path();
+  std::string profile_;
 };
 
 // Wine keeps menus and icons in their own process: their states are the window tests' to check.

@@ -3,8 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "child_process.h"
-
 int CTestStoreWindow::made = 0;
 int CTestStoreWindow::placementsLoaded = 0;
 int CTestStoreWindow::placementsSaved = 0;
@@ -53,6 +51,7 @@ namespace {
 ClientParts TestParts() {
   ClientParts parts;
   parts.newStoreWindow = []() -> CStoreWindowBase* { return new CTestStoreWindow; };
+  parts.chooseMessageStore = [](CWnd*, int, int) { return CString(ShellApp().chosenStore.c_str()); };
   return parts;
 }
 
@@ -96,23 +95,19 @@ void PumpPending() {
 }
 
 void ClientProgram::SetUp() {
-  char temp[MAX_PATH];
-  GetTempPathA(sizeof temp, temp);
-  folder_ = std::string(temp) + "client_" + std::to_string(GetCurrentProcessId()) + "_" +
-            std::to_string(GetTickCount64()) + "\\";
-  CreateDirectoryA(folder_.c_str(), nullptr);
-  for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE"})
-    ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (folder_ + file).c_str(), FALSE)) << file;
-  DWORD code = 0;
-  RunProgram("\"" + folder_ + "MAKEUSER.EXE\" anne \"" + folder_ + "anne\"", code);
-  ASSERT_EQ(code, 0u);
+  programs_ = std::make_unique<ProgramFolder>("client_");
+  folder_ = programs_->path();
+  std::string failed;
+  ASSERT_TRUE(programs_->Copy(CORVAN_BIN_DIR, {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE"}, failed))
+      << failed;
+  ASSERT_NE(programs_->MakeUser("anne"), "");
   ShellApp().programFolder = folder_;
 }
 
 void ClientProgram::TearDown() {
   if (TheMainWindow) Close();
   UnloadMapiDll();
-  system(("cmd /c rmdir /s /q \"" + folder_ + "\"").c_str());
+  programs_.reset();
 }
 
 void ClientProgram::UseTestMapi(const char* library) {

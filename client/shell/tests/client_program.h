@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "client_state.h"
@@ -12,6 +13,7 @@
 #include "main_window.h"
 #include "mapi_loader.h"
 #include "modal.h"
+#include "program_folder.h"
 
 // The store window the shell's tests use until the real one exists: it opens the default store as the real
 // one will and counts what the main window asks of it.
@@ -41,6 +43,7 @@ class CShellTestApp : public CMailApp {
   CShellTestApp();
   std::string programFolder;  // where the main window finds MAPI.DLL
   std::string helpCalls;      // "command:data" of each WinHelp call, one a line
+  std::string chosenStore;    // what the message store chooser answers (empty: Cancel)
   void WinHelp(DWORD_PTR data, UINT command) override;
 
  protected:
@@ -70,6 +73,7 @@ class ClientProgram : public testing::Test {
   // Closes the main window as the user would and ends the application.
   void Close();
 
-  std::string folder_;
+  std::unique_ptr<ProgramFolder> programs_;
+  std::string folder_;  // the program folder, ending with '\\'
   std::string commandLine_;
 };

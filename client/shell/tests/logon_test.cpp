@@ -1,5 +1,4 @@
 // Every way the logon can fail, each with its own box, and the program ending with nothing left open.
-#include "child_process.h"
 #include "client_program.h"
 
 namespace {
@@ -43,9 +42,7 @@ TEST_P(Logon, FailsWithItsBoxAndEndsTheProgram) {
   }
   SetEnvironmentVariableA("CORVAN_TEST_MAPI_FAULT", f.fault);
   if (std::string(f.commandLine).find("/p") != std::string::npos) {
-    DWORD code = 0;
-    RunProgram("\"" + folder_ + "MAKEUSER.EXE\" anne \"" + folder_ + "anne\" right", code);
-    ASSERT_EQ(code, 0u);
+    ASSERT_NE(programs_->MakeUser("anne", "right"), "");
   }
   if (f.missingAddressBook) {
     ProfileKey("AddressBooks", "NumberOfAddressBooks", "1");

@@ -2,6 +2,7 @@
 // the commands that need a store, the status texts and the search for MDI children.
 #include "client_program.h"
 #include "resource.h"
+#include "window_helpers.h"
 #include "window_driver.h"
 
 namespace {
@@ -144,6 +145,53 @@ TEST_F(MainWindow, StatusTextsShowAtOnce) {
   EXPECT_STREQ(saved, "Copying ...");
   EXPECT_STREQ(bar.GetPaneText(0), "Busy");
   EXPECT_STREQ(TheMainWindow->StatusText(), "Copying ...");
+}
+
+TEST_F(MainWindow, StoresOpenByNameThroughTheChooserAndAnUnknownNameOpensNothing) {
+  Setting("environment", "auto_intray", "0");
+  ASSERT_TRUE(Start("/n anne"));
+  modal::Script script;
+  script.Box("Message store not found").Caption("Mail Corvan").Press(IDOK);
+  TheMainWindow->OpenMessageStore("Nope");
+  EXPECT_EQ(CTestStoreWindow::made, 0);
+  EXPECT_EQ(script.Remaining(), "");
+
+  ShellApp().chosenStore = "";  // Cancel
+  TheMainWindow->SelectMessageStore();
+  EXPECT_EQ(CTestStoreWindow::made, 0);
+  ShellApp().chosenStore = "Local Message Store";
+  TheMainWindow->SelectMessageStore();
+  ASSERT_EQ(CTestStoreWindow::made, 1);
+  CStoreWindowBase* store = TheMainWindow->StoreWindow();
+  EXPECT_EQ(GetClassLongA(store->m_hWnd, GCL_STYLE), 0x1000u);
+  EXPECT_EQ(CTestStoreWindow::placementsLoaded, 0);  // a store opened by name keeps the default place
+  EXPECT_EQ(CTestStoreWindow::inTrayOpened, 0);      // and opens no IN-TRAY outside start-up
+  TheMainWindow->SelectMessageStore();               // its window exists: it is brought forward
+  TheMainWindow->OpenDefaultMessageStore();
+  EXPECT_EQ(CTestStoreWindow::made, 1);
+}
+
+TEST_F(MainWindow, TheButtonBandAndTheDragDistance) {
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  BITMAPINFO info = {};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), 50, -40, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(dc.m_hDC, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = SelectObject(dc.m_hDC, bitmap);
+  PatBlt(dc.m_hDC, 0, 0, 50, 40, BLACKNESS);
+  Draw3DFrame(&dc, CRect(0, 0, 50, 40), 20);
+  EXPECT_EQ(GetPixel(dc.m_hDC, 10, 10), RGB(192, 192, 192));
+  EXPECT_EQ(GetPixel(dc.m_hDC, 1, 10), RGB(255, 255, 255));  // left edge, second ring
+  EXPECT_EQ(GetPixel(dc.m_hDC, 10, 0), RGB(255, 255, 255));  // top edge
+  EXPECT_EQ(GetPixel(dc.m_hDC, 10, 19), RGB(0, 0, 0));       // bottom edge: the context's pen
+  EXPECT_EQ(GetPixel(dc.m_hDC, 10, 30), RGB(0, 0, 0));       // below the band: untouched
+  SelectObject(dc.m_hDC, old);
+  DeleteObject(bitmap);
+
+  EXPECT_FALSE(PointsDiffer(CPoint(10, 10), CPoint(13, 6), 5));
+  EXPECT_TRUE(PointsDiffer(CPoint(10, 10), CPoint(15, 10), 5));
+  EXPECT_TRUE(PointsDiffer(CPoint(10, 10), CPoint(10, 4), 5));
 }
 
 TEST_F(MainWindow, FindMDIChildMatchesTitlesByModeAndAction) {
