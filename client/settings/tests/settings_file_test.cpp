@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "client_state.h"
+#include "program_folder.h"
 #include "settings_file.h"
 
 namespace {
@@ -12,18 +13,8 @@ namespace {
 class SettingsFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    char temp[MAX_PATH];
-    GetTempPathA(sizeof temp, temp);
-    folder_ = std::string(temp) + "settings_" + std::to_string(GetCurrentProcessId()) + "_" +
-              testing::UnitTest::GetInstance()->current_test_info()->name() + "\\";
-    CreateDirectoryA(folder_.c_str(), nullptr);
-    MailDirectory = folder_.c_str();
-    SettingsFile = (folder_ + "CORVANUI.INI").c_str();
-    DeleteFileA(SettingsFile);
-  }
-  void TearDown() override {
-    DeleteFileA(SettingsFile);
-    RemoveDirectoryA(folder_.c_str());
+    MailDirectory = folder_.path().c_str();
+    SettingsFile = (folder_.path() + "CORVANUI.INI").c_str();
   }
   void WriteFile(const std::string& text) { std::ofstream(SettingsFile.str(), std::ios::binary) << text; }
   std::string ReadFile() {
@@ -33,7 +24,7 @@ class SettingsFileTest : public testing::Test {
     return text.str();
   }
 
-  std::string folder_;
+  ProgramFolder folder_{"settings_"};
 };
 
 TEST_F(SettingsFileTest, IntegerKeysTakeTheirDefaultWhenMissingOrEmpty) {
