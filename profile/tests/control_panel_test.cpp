@@ -27,7 +27,7 @@ TEST_F(ControlPanelTest, OneAppletNamedByEitherInquiry) {
   EXPECT_EQ(Text(applet_, info.idName), "Mail Corvan Messaging Subsystem");
   EXPECT_EQ(Text(applet_, info.idInfo), "Configures Quillan Messaging Subsystem");
 
-  // Wine's control panel hands over a record of the wide form; the answer says by its size which it is.
+  // A control panel may hand over a record of the wide form's size; the answer says by its size which it is.
   union {
     NEWCPLINFOA narrow;
     NEWCPLINFOW wide;
