@@ -8,6 +8,7 @@
 
 #include "modal.h"
 
+namespace mime {
 namespace {
 
 int Refuse(HWND owner, const std::string& text, const char* caption) {
@@ -54,3 +55,5 @@ int CreateDirectoryPath(HWND owner, const std::string& path, const char* caption
   }
   return 1;
 }
+
+}  // namespace mime

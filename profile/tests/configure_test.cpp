@@ -1,6 +1,6 @@
 // The configuration dialog of an existing profile: Enter and OK, the password change, the lists with
 // their display names and key numbers, the default store, and providers that cannot be set up.
-#include "../applet/profcpl_resource.h"
+#include "profcpl_resource.h"
 #include "applet_folder.h"
 #include "modal.h"
 #include "profile_password.h"

@@ -4,7 +4,7 @@
 // the mail.
 #include "../../MAPI/Transport/setup_resource.h"
 #include "../../reception/pop3/win/pop3_resource.h"
-#include "../applet/profcpl_resource.h"
+#include "profcpl_resource.h"
 #include "applet_folder.h"
 #include "child_process.h"
 #include "modal.h"

@@ -1,6 +1,6 @@
 // The logon dialog under the Control Panel's double click: a new user made, a missing profile made
 // again, a wrong password, and the questions that end or keep the dialog.
-#include "../applet/profcpl_resource.h"
+#include "profcpl_resource.h"
 #include "applet_folder.h"
 #include "modal.h"
 

@@ -1,6 +1,6 @@
 // The new-user dialog: the directory made full and checked, a profile already there overwritten only
 // after the question, and a profile of another user taken over only with its password.
-#include "../applet/profcpl_resource.h"
+#include "profcpl_resource.h"
 #include "applet_folder.h"
 #include "modal.h"
 

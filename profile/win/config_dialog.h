@@ -44,11 +44,11 @@ class CSubsystemConfigDlg : public CDialog {
   bool SetupStillOpen();
   int Box(const std::string& text, UINT type, const char* caption = nullptr);
 
-  std::string m_login, m_logonPassword, m_profilePath;
-  short m_openDialogs = 0;
-  short m_defaultIndex = 0;
-  bool m_newProfile;
-  ProviderKind m_stores, m_books, m_transports;
-  CString m_notAvailable, m_caption;
-  CString m_password;  // the password edit
+  std::string login_, logonPassword_, profilePath_;
+  short openDialogs_ = 0;
+  short defaultIndex_ = 0;
+  bool newProfile_;
+  ProviderKind stores_, books_, transports_;
+  CString notAvailable_, caption_;
+  CString password_;  // the password edit
 };

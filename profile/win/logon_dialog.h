@@ -29,7 +29,7 @@ class CLogonDlg : public CDialog {
   bool MakeNewUser(const profile::UsersFile& users, std::string& profilePath);
   int Box(const std::string& text, UINT type, const char* caption = nullptr);
 
-  std::string m_programDirectory;
-  CString m_usersFileName, m_usersSection, m_caption, m_profileFileName;
-  CString m_password, m_loginName;
+  std::string programDirectory_;
+  CString usersFileName_, usersSection_, caption_, profileFileName_;
+  CString password_, loginName_;
 };

@@ -41,16 +41,16 @@ END_MESSAGE_MAP()
 CSubsystemConfigDlg::CSubsystemConfigDlg(const std::string& login, const std::string& password,
                                          const std::string& profilePath, bool newProfile, CWnd* parent)
     : CDialog(IDD_CONFIGURE, parent),
-      m_login(login),
-      m_logonPassword(password),
-      m_profilePath(profilePath),
-      m_newProfile(newProfile),
-      m_stores{kMessageStores, "NumberOfMessageStores", "MessageStore", IDC_STORE_LIST, IDC_STORE_SETUP, false},
-      m_books{"AddressBooks", "NumberOfAddressBooks", "AddressBook", IDC_BOOK_LIST, IDC_BOOK_SETUP, false},
-      m_transports{"Transports", "NumberOfTransports", "Transport", IDC_TRANSPORT_LIST, IDC_TRANSPORT_SETUP, false},
-      m_notAvailable(AppletText(IDS_NOT_AVAILABLE)),
-      m_caption(AppletText(IDS_CAPTION)),
-      m_password(password.c_str()) {}
+      login_(login),
+      logonPassword_(password),
+      profilePath_(profilePath),
+      newProfile_(newProfile),
+      stores_{kMessageStores, "NumberOfMessageStores", "MessageStore", IDC_STORE_LIST, IDC_STORE_SETUP, false},
+      books_{"AddressBooks", "NumberOfAddressBooks", "AddressBook", IDC_BOOK_LIST, IDC_BOOK_SETUP, false},
+      transports_{"Transports", "NumberOfTransports", "Transport", IDC_TRANSPORT_LIST, IDC_TRANSPORT_SETUP, false},
+      notAvailable_(AppletText(IDS_NOT_AVAILABLE)),
+      caption_(AppletText(IDS_CAPTION)),
+      password_(password.c_str()) {}
 
 int CSubsystemConfigDlg::Box(const std::string& text, UINT type, const char* caption) {
   return AppletBox(this, text, type, caption);
@@ -58,34 +58,34 @@ int CSubsystemConfigDlg::Box(const std::string& text, UINT type, const char* cap
 
 void CSubsystemConfigDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, IDC_PASSWORD, m_password);
+  DDX_Text(dx, IDC_PASSWORD, password_);
 }
 
 BOOL CSubsystemConfigDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (ProviderKind* kind : {&m_stores, &m_books, &m_transports}) FillList(*kind);
+  for (ProviderKind* kind : {&stores_, &books_, &transports_}) FillList(*kind);
   for (int id : {IDC_STORE_REMOVE, IDC_BOOK_REMOVE, IDC_TRANSPORT_REMOVE, IDC_ADD}) GetDlgItem(id)->EnableWindow(FALSE);
   return TRUE;
 }
 
 void CSubsystemConfigDlg::FillList(ProviderKind& kind) {
-  if (profile::ReadProfileInt(m_profilePath, kind.listSection, kind.countKey, 0) <= 0) return;
+  if (profile::ReadProfileInt(profilePath_, kind.listSection, kind.countKey, 0) <= 0) return;
   CListBox* list = static_cast<CListBox*>(GetDlgItem(kind.listId));
   list->ResetContent();
   std::string defaultStore =
-      &kind == &m_stores ? profile::ReadProfileString(m_profilePath, kMessageStores, "Default", "") : std::string();
+      &kind == &stores_ ? profile::ReadProfileString(profilePath_, kMessageStores, "Default", "") : std::string();
   for (const profile::ListedSection& listed :
-       profile::ListedSections(m_profilePath, kind.listSection, kind.countKey, kind.prefix)) {
+       profile::ListedSections(profilePath_, kind.listSection, kind.countKey, kind.prefix)) {
     std::string name =
-        profile::ReadProfileString(m_profilePath, listed.section.c_str(), "DisplayName", listed.section.c_str());
+        profile::ReadProfileString(profilePath_, listed.section.c_str(), "DisplayName", listed.section.c_str());
     int item = list->AddString(name.c_str());
     if (item < 0) {
       Box("Error Filling in ListBox", MB_OK, "DEBUG");
       continue;
     }
     list->SetItemData(item, static_cast<DWORD_PTR>(listed.number - 1));
-    if (&kind == &m_stores && listed.section == defaultStore) {
-      m_defaultIndex = static_cast<short>(listed.number - 1);
+    if (&kind == &stores_ && listed.section == defaultStore) {
+      defaultIndex_ = static_cast<short>(listed.number - 1);
       SetDlgItemText(IDC_DEFAULT_STORE, name.c_str());
     }
   }
@@ -98,14 +98,13 @@ void CSubsystemConfigDlg::RunProviderSetup(ProviderKind& kind) {
   CListBox* list = static_cast<CListBox*>(GetDlgItem(kind.listId));
   button->EnableWindow(FALSE);
   list->EnableWindow(FALSE);
-  ++m_openDialogs;
+  ++openDialogs_;
 
   int number = static_cast<int>(list->GetItemData(list->GetCurSel())) + 1;
   std::string section =
-      profile::ReadProfileString(m_profilePath, kind.listSection, profile::ListKey(kind.prefix, number).c_str(), "");
+      profile::ReadProfileString(profilePath_, kind.listSection, profile::ListKey(kind.prefix, number).c_str(), "");
   std::string library;
-  switch (
-      profile::RunProviderSetup(TheConfigApp().ProgramDirectory(), m_profilePath, section, m_login, this, &library)) {
+  switch (profile::RunProviderSetup(TheConfigApp().ProgramDirectory(), profilePath_, section, login_, this, &library)) {
     case profile::SetupResult::kNotLoaded:
       Box(Formatted("Unable to Load Module \"%s\"", library), MB_OK, "Error");
       break;
@@ -121,13 +120,13 @@ void CSubsystemConfigDlg::RunProviderSetup(ProviderKind& kind) {
 
   button->EnableWindow(TRUE);
   list->EnableWindow(TRUE);
-  --m_openDialogs;
+  --openDialogs_;
   if (focus && ::IsWindow(focus)) ::SetFocus(focus);
 }
 
-void CSubsystemConfigDlg::OnStoreSetup() { RunProviderSetup(m_stores); }
-void CSubsystemConfigDlg::OnBookSetup() { RunProviderSetup(m_books); }
-void CSubsystemConfigDlg::OnTransportSetup() { RunProviderSetup(m_transports); }
+void CSubsystemConfigDlg::OnStoreSetup() { RunProviderSetup(stores_); }
+void CSubsystemConfigDlg::OnBookSetup() { RunProviderSetup(books_); }
+void CSubsystemConfigDlg::OnTransportSetup() { RunProviderSetup(transports_); }
 
 void CSubsystemConfigDlg::OnSetDefault() {
   CListBox* list = static_cast<CListBox*>(GetDlgItem(IDC_STORE_LIST));
@@ -136,35 +135,35 @@ void CSubsystemConfigDlg::OnSetDefault() {
   CString name;
   list->GetText(item, name);
   SetDlgItemText(IDC_DEFAULT_STORE, name);
-  m_defaultIndex = static_cast<short>(list->GetItemData(item));
+  defaultIndex_ = static_cast<short>(list->GetItemData(item));
 }
 
 void CSubsystemConfigDlg::OnRemove() {
-  ++m_openDialogs;
-  Box(static_cast<const char*>(m_notAvailable), MB_OK);
-  --m_openDialogs;
+  ++openDialogs_;
+  Box(static_cast<const char*>(notAvailable_), MB_OK);
+  --openDialogs_;
 }
 
 void CSubsystemConfigDlg::OnAdd() {
   CWnd* add = GetDlgItem(IDC_ADD);
   add->EnableWindow(FALSE);
-  ++m_openDialogs;
-  Box(static_cast<const char*>(m_notAvailable), MB_OK);
-  --m_openDialogs;
+  ++openDialogs_;
+  Box(static_cast<const char*>(notAvailable_), MB_OK);
+  --openDialogs_;
   add->EnableWindow(TRUE);
 }
 
 void CSubsystemConfigDlg::OnHelp() { WinHelp(kConfigureHelpContext); }
 
 bool CSubsystemConfigDlg::SetupStillOpen() {
-  if (m_openDialogs <= 0) return false;
+  if (openDialogs_ <= 0) return false;
   Box("You still have some other setup dialogs open.", MB_OK | MB_ICONINFORMATION);
   return true;
 }
 
 void CSubsystemConfigDlg::WriteDigest(const CString& password) {
   profile::PasswordFailure failure;
-  if (profile::SetProfilePassword(m_profilePath, static_cast<const char*>(password), failure)) return;
+  if (profile::SetProfilePassword(profilePath_, static_cast<const char*>(password), failure)) return;
   AppletBox(nullptr, failure.text, MB_OK | MB_ICONEXCLAMATION, failure.caption.c_str());
   Box("Unable to Set Profile Password", MB_OK | MB_ICONEXCLAMATION, "Warning");
 }
@@ -176,26 +175,26 @@ void CSubsystemConfigDlg::OnOK() {
     return;
   }
   if (SetupStillOpen()) return;
-  if (m_newProfile) {
-    const char* missing = !m_stores.configured       ? "The Message Store has not been configured."
-                          : !m_transports.configured ? "The Transport has not been configured."
-                          : !m_books.configured      ? "The Address Book has not been configured."
-                                                     : nullptr;
+  if (newProfile_) {
+    const char* missing = !stores_.configured       ? "The Message Store has not been configured."
+                          : !transports_.configured ? "The Transport has not been configured."
+                          : !books_.configured      ? "The Address Book has not been configured."
+                                                    : nullptr;
     if (missing) {
       Box(missing, MB_OK | MB_ICONEXCLAMATION);
       return;
     }
   }
   if (!UpdateData(TRUE)) return;
-  if (m_password != m_logonPassword.c_str()) {
-    CPasswordValidationDlg validation(m_password, this);
+  if (password_ != logonPassword_.c_str()) {
+    CPasswordValidationDlg validation(password_, this);
     if (validation.DoModal() != IDOK) return;
   }
-  std::string defaultKey = profile::ListKey("MessageStore", m_defaultIndex + 1);
-  std::string defaultStore = profile::ReadProfileString(m_profilePath, kMessageStores, defaultKey.c_str(), "");
-  profile::WriteProfileString(m_profilePath, kMessageStores, "Default", defaultStore.c_str());
-  profile::FlushProfile(m_profilePath);
-  WriteDigest(m_password);
+  std::string defaultKey = profile::ListKey("MessageStore", defaultIndex_ + 1);
+  std::string defaultStore = profile::ReadProfileString(profilePath_, kMessageStores, defaultKey.c_str(), "");
+  profile::WriteProfileString(profilePath_, kMessageStores, "Default", defaultStore.c_str());
+  profile::FlushProfile(profilePath_);
+  WriteDigest(password_);
   WinHelp(0, HELP_QUIT);
   EndDialog(IDOK);
 }
@@ -203,8 +202,8 @@ void CSubsystemConfigDlg::OnOK() {
 void CSubsystemConfigDlg::OnCancel() {
   if (SetupStillOpen()) return;
   // A provider's Setup may have changed the profile: the digest is always made again.
-  profile::FlushProfile(m_profilePath);
-  WriteDigest(m_logonPassword.c_str());
+  profile::FlushProfile(profilePath_);
+  WriteDigest(logonPassword_.c_str());
   WinHelp(0, HELP_QUIT);
   EndDialog(IDCANCEL);
 }

@@ -24,7 +24,7 @@ PasswordFailure FileFailure(const std::string& path, const std::string& reason) 
 }
 
 PasswordFailure OsFailure(const std::string& path, DWORD error) {
-  return FileFailure(path, FileErrorText(CFileException::OsErrorToException(static_cast<LONG>(error))));
+  return FileFailure(path, mime::FileErrorText(CFileException::OsErrorToException(static_cast<LONG>(error))));
 }
 
 PasswordFailure TooLarge(const std::string& path) {

@@ -12,7 +12,8 @@ class CNewUserDlg : public CDialog {
   // `password` is the one given at logon: it is what takes over a guarded profile in the directory.
   CNewUserDlg(CWnd* parent, const profile::UsersFile& users, const std::string& password);
 
-  CString m_directory;  // on OK the full path that was accepted
+  // On OK: the full path that was accepted.
+  const CString& directory() const { return directory_; }
 
  protected:
   void DoDataExchange(CDataExchange* dx) override;
@@ -24,10 +25,11 @@ class CNewUserDlg : public CDialog {
  private:
   // False (after a box) when the directory's profile belongs to a listed user or has a password digest,
   // and the logon password is not that profile's.
-  bool MayTakeOver(const std::string& directory, const std::string& profilePath);
+  bool MayTakeOver(const std::string& path, const std::string& profilePath);
   int Box(const std::string& text, UINT type);
 
-  CString m_caption;
-  const profile::UsersFile& m_users;
-  std::string m_password;
+  CString directory_;
+  CString caption_;
+  const profile::UsersFile& users_;
+  std::string password_;
 };

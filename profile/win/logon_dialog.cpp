@@ -15,22 +15,22 @@
 
 CLogonDlg::CLogonDlg(const std::string& programDirectory, CWnd* parent)
     : CDialog(IDD_LOGON, parent),
-      m_programDirectory(programDirectory),
-      m_usersFileName(AppletText(IDS_USERS_FILE)),
-      m_usersSection(AppletText(IDS_USERS_SECTION)),
-      m_caption(AppletText(IDS_CAPTION)),
-      m_profileFileName(AppletText(IDS_PROFILE_FILE)) {}
+      programDirectory_(programDirectory),
+      usersFileName_(AppletText(IDS_USERS_FILE)),
+      usersSection_(AppletText(IDS_USERS_SECTION)),
+      caption_(AppletText(IDS_CAPTION)),
+      profileFileName_(AppletText(IDS_PROFILE_FILE)) {}
 
 void CLogonDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, IDC_LOGON_NAME, m_loginName);
-  DDX_Text(dx, IDC_LOGON_PASSWORD, m_password);
+  DDX_Text(dx, IDC_LOGON_NAME, loginName_);
+  DDX_Text(dx, IDC_LOGON_PASSWORD, password_);
 }
 
 bool CLogonDlg::LocateUsersFile(profile::UsersFile& users) {
-  profile::UserNames names{static_cast<const char*>(m_usersFileName), static_cast<const char*>(m_usersSection),
-                           static_cast<const char*>(m_profileFileName)};
-  if (profile::UsersFile::Locate(m_programDirectory, names, users)) return true;
+  profile::UserNames names{static_cast<const char*>(usersFileName_), static_cast<const char*>(usersSection_),
+                           static_cast<const char*>(profileFileName_)};
+  if (profile::UsersFile::Locate(programDirectory_, names, users)) return true;
   AppletBox(m_hWnd ? this : nullptr, "Unable to find Windows Directory", MB_OK | MB_ICONSTOP);
   return false;
 }
@@ -42,8 +42,8 @@ int CLogonDlg::Box(const std::string& text, UINT type, const char* caption) {
 void CLogonDlg::Reopen() { EnableWindow(TRUE); }
 
 void CLogonDlg::ClearEdits() {
-  m_loginName.Empty();
-  m_password.Empty();
+  loginName_.Empty();
+  password_.Empty();
   UpdateData(FALSE);
   GotoDlgCtrl(GetDlgItem(IDC_LOGON_NAME));
 }
@@ -59,13 +59,13 @@ void CLogonDlg::OnOK() {
 void CLogonDlg::OnCancel() { EndDialog(IDCANCEL); }
 
 bool CLogonDlg::MakeNewUser(const profile::UsersFile& users, std::string& profilePath) {
-  CNewUserDlg dialog(this, users, static_cast<const char*>(m_password));
+  CNewUserDlg dialog(this, users, static_cast<const char*>(password_));
   if (dialog.DoModal() != IDOK) {
     ClearEdits();
     return false;
   }
-  std::string directory = static_cast<const char*>(dialog.m_directory);
-  std::string failure = profile::CreateUser(users, static_cast<const char*>(m_loginName), directory,
+  std::string directory = static_cast<const char*>(dialog.directory());
+  std::string failure = profile::CreateUser(users, static_cast<const char*>(loginName_), directory,
                                             TheConfigApp().ProgramFile("SKELETON.PRF"));
   if (!failure.empty()) {
     Box(failure, MB_OK | MB_ICONEXCLAMATION);
@@ -92,12 +92,12 @@ void CLogonDlg::LogOn(HWND focus) {
     return;
   }
   Reopen();
-  if (m_loginName.IsEmpty()) {
+  if (loginName_.IsEmpty()) {
     Box("Please enter your login name.", MB_OK | MB_ICONINFORMATION);
     GotoDlgCtrl(nameEdit);
     return;
   }
-  std::string login = static_cast<const char*>(m_loginName);
+  std::string login = static_cast<const char*>(loginName_);
   std::string directory = users.DirectoryOf(login), profilePath;
   bool isNew = false;
   if (!directory.empty()) {
@@ -129,7 +129,7 @@ void CLogonDlg::LogOn(HWND focus) {
     }
     if (Box("\"" + profilePath + "\" Doesn't exist.\nDo you want to create it ?", MB_YESNO | MB_ICONQUESTION) !=
             IDYES ||
-        !CreateDirectoryPath(m_hWnd, profilePath, m_caption)) {
+        !mime::CreateDirectoryPath(m_hWnd, profilePath, caption_)) {
       EndDialog(IDCANCEL);
       return;
     }
@@ -142,17 +142,17 @@ void CLogonDlg::LogOn(HWND focus) {
 
   if (!isNew) {
     profile::PasswordFailure failure;
-    if (!profile::CheckProfilePassword(profilePath, static_cast<const char*>(m_password), failure)) {
+    if (!profile::CheckProfilePassword(profilePath, static_cast<const char*>(password_), failure)) {
       if (!failure.text.empty()) AppletBox(nullptr, failure.text, MB_OK | MB_ICONEXCLAMATION, failure.caption.c_str());
       Box("Login Incorrect, Please try again", MB_OK | MB_ICONEXCLAMATION, "Warning");
-      m_password.Empty();
+      password_.Empty();
       SetDlgItemText(IDC_LOGON_PASSWORD, "");
       GotoDlgCtrl(GetDlgItem(IDC_LOGON_PASSWORD));
       return;
     }
   }
 
-  CSubsystemConfigDlg config(login, static_cast<const char*>(m_password), profilePath, isNew, this);
+  CSubsystemConfigDlg config(login, static_cast<const char*>(password_), profilePath, isNew, this);
   config.DoModal();
   EndDialog(IDOK);
 }

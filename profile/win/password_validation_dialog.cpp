@@ -4,16 +4,16 @@
 #include "profcpl_resource.h"
 
 CPasswordValidationDlg::CPasswordValidationDlg(const CString& newPassword, CWnd* parent)
-    : CDialog(IDD_PASSWORD_VALIDATION, parent), m_newPassword(newPassword) {}
+    : CDialog(IDD_PASSWORD_VALIDATION, parent), newPassword_(newPassword) {}
 
 void CPasswordValidationDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, IDC_VALIDATION_PASSWORD, m_typed);
+  DDX_Text(dx, IDC_VALIDATION_PASSWORD, typed_);
 }
 
 void CPasswordValidationDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  if (m_typed != m_newPassword) {
+  if (typed_ != newPassword_) {
     AppletBox(this, "Password incorrect, please try again", MB_OK | MB_ICONEXCLAMATION, "Password Validation");
     return;
   }

@@ -10,12 +10,12 @@ class CConfigApp final : public CWinApp {
   // The program directory (the applet's folder, in upper case) and CORVAN.HLP in it.
   BOOL InitInstance() override;
 
-  const std::string& ProgramDirectory() const { return m_programDirectory; }
+  const std::string& ProgramDirectory() const { return programDirectory_; }
   std::string ProgramFile(const char* name) const;
 
  private:
-  std::string m_programDirectory;
-  std::string m_helpPath;
+  std::string programDirectory_;
+  std::string helpPath_;
 };
 
 CConfigApp& TheConfigApp();

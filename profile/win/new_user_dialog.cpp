@@ -25,11 +25,11 @@ ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
 END_MESSAGE_MAP()
 
 CNewUserDlg::CNewUserDlg(CWnd* parent, const profile::UsersFile& users, const std::string& password)
-    : CDialog(IDD_NEW_USER, parent), m_caption(AppletText(IDS_CAPTION)), m_users(users), m_password(password) {}
+    : CDialog(IDD_NEW_USER, parent), caption_(AppletText(IDS_CAPTION)), users_(users), password_(password) {}
 
 void CNewUserDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, IDC_NEW_USER_DIRECTORY, m_directory);
+  DDX_Text(dx, IDC_NEW_USER_DIRECTORY, directory_);
 }
 
 int CNewUserDlg::Box(const std::string& text, UINT type) { return AppletBox(this, text, type); }
@@ -41,11 +41,11 @@ void CNewUserDlg::OnCancel() {
   EndDialog(IDCANCEL);
 }
 
-bool CNewUserDlg::MayTakeOver(const std::string& directory, const std::string& profilePath) {
-  std::string owner = m_users.LoginOfDirectory(directory);
+bool CNewUserDlg::MayTakeOver(const std::string& path, const std::string& profilePath) {
+  std::string owner = users_.LoginOfDirectory(path);
   if (owner.empty() && !profile::HasProfilePassword(profilePath)) return true;
   profile::PasswordFailure failure;
-  if (profile::CheckProfilePassword(profilePath, m_password, failure)) return true;
+  if (profile::CheckProfilePassword(profilePath, password_, failure)) return true;
   if (!failure.text.empty()) AppletBox(nullptr, failure.text, MB_OK | MB_ICONEXCLAMATION, failure.caption.c_str());
   std::string whose = owner.empty() ? std::string("another user") : "the user \"" + owner + "\"";
   Box("These user configuration details belong to " + whose +
@@ -57,12 +57,12 @@ bool CNewUserDlg::MayTakeOver(const std::string& directory, const std::string& p
 void CNewUserDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
   char full[MAX_PATH];
-  DWORD length = GetFullPathNameA(m_directory, sizeof full, full, nullptr);
+  DWORD length = GetFullPathNameA(directory_, sizeof full, full, nullptr);
   std::string path(full, length && length < sizeof full ? length : 0);
   // The full path keeps a trailing backslash that the status call would not take, but for a drive's root.
   if (path.size() > 3 && path.back() == '\\') path.pop_back();
   std::string checked = path;
-  if (path.empty() || ValidateDosPath(checked, 1) != 0) {
+  if (path.empty() || mime::ValidateDosPath(checked, 1) != 0) {
     Box("You have not entered a valid path/filename", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
@@ -79,7 +79,7 @@ void CNewUserDlg::OnOK() {
     }
   } else if (errno == ENOENT) {
     if (Box("\"" + path + " Doesn't exist.\nDo you want to create it ?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
-    if (!CreateDirectoryPath(m_hWnd, profile::PathInDirectory(path, ""), m_caption)) return;
+    if (!mime::CreateDirectoryPath(m_hWnd, profile::PathInDirectory(path, ""), caption_)) return;
     if (_stat(path.c_str(), &status) != 0) {
       Box("Unable to check the directory details for\n" + Quoted(path), MB_OK | MB_ICONEXCLAMATION);
       return;
@@ -101,7 +101,7 @@ void CNewUserDlg::OnOK() {
     Box(Quoted(path) + "\nIs not a Directory", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  m_directory = path.c_str();
+  directory_ = path.c_str();
   WinHelp(0, HELP_QUIT);
   EndDialog(IDOK);
 }

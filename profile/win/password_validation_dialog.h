@@ -12,6 +12,6 @@ class CPasswordValidationDlg : public CDialog {
   void OnOK() override;
 
  private:
-  CString m_newPassword;
-  CString m_typed;
+  CString newPassword_;
+  CString typed_;
 };

@@ -14,14 +14,14 @@ CConfigApp theApp;
 CConfigApp& TheConfigApp() { return theApp; }
 
 BOOL CConfigApp::InitInstance() {
-  m_programDirectory = profile::ProgramDirectoryOf(m_hInstance);
-  m_helpPath = ProgramFile("CORVAN.HLP");
-  m_pszHelpFilePath = m_helpPath.c_str();
+  programDirectory_ = profile::ProgramDirectoryOf(m_hInstance);
+  helpPath_ = ProgramFile("CORVAN.HLP");
+  m_pszHelpFilePath = helpPath_.c_str();
   return TRUE;
 }
 
 std::string CConfigApp::ProgramFile(const char* name) const {
-  return profile::PathInDirectory(m_programDirectory, name);
+  return profile::PathInDirectory(programDirectory_, name);
 }
 
 CString AppletText(UINT id) {
