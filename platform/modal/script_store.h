@@ -15,6 +15,7 @@ struct ScriptStep {
   std::string caption;  // a box: part of the caption it must have (empty: any)
   std::string type;     // a box: the type it must have, as a number (empty: any)
   std::vector<std::pair<int, std::string>> sets;  // control id, value: set in a dialog before the press
+  int focus = 0;                                  // the control that gets the focus before the press
 };
 
 std::vector<ScriptStep> LoadSteps();
