@@ -38,6 +38,7 @@ class Postdesk : public testing::Test {
     ASSERT_TRUE(programs_.Copy(".", {"TESTMOD.DLL"}, failed));
     profile_ = programs_.MakeUser("anne");
     ASSERT_NE(profile_, "");
+    Key("Transports", "NumberOfTransports", "0");  // no spooler unless a test names a transport
   }
   void TearDown() override {
     if (HWND window = driver::FindTopWindow(kTitle)) {

@@ -101,6 +101,7 @@ void ClientProgram::SetUp() {
   ASSERT_TRUE(programs_->Copy(CORVAN_BIN_DIR, {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE"}, failed))
       << failed;
   ASSERT_NE(programs_->MakeUser("anne"), "");
+  ProfileKey("Transports", "NumberOfTransports", "0");  // no spooler unless a test names a transport
   ShellApp().programFolder = folder_;
 }
 

@@ -43,6 +43,7 @@ TEST_P(Logon, FailsWithItsBoxAndEndsTheProgram) {
   SetEnvironmentVariableA("CORVAN_TEST_MAPI_FAULT", f.fault);
   if (std::string(f.commandLine).find("/p") != std::string::npos) {
     ASSERT_NE(programs_->MakeUser("anne", "right"), "");
+    ProfileKey("Transports", "NumberOfTransports", "0");
   }
   if (f.missingAddressBook) {
     ProfileKey("AddressBooks", "NumberOfAddressBooks", "1");
