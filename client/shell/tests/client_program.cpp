@@ -34,10 +34,12 @@ int CTestStoreWindow::OnCreate(LPCREATESTRUCTA cs) {
   table->Release();
   if (!CurrentStore) return -1;
   CurrentStore->GetReceiveFolder(nullptr, 0, &receiveLength_, &receiveId_);
+  CurrentStore->RegisterNotification(receiveLength_, receiveId_, fnevNewMail, CountNewMail, this, &connection_);
   return 0;
 }
 
 CTestStoreWindow::~CTestStoreWindow() {
+  if (connection_) connection_->Release();
   if (receiveId_ && Mapi.freeBuffer) Mapi.freeBuffer(receiveId_);
 }
 

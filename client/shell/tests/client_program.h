@@ -15,8 +15,8 @@
 #include "modal.h"
 #include "program_folder.h"
 
-// The store window the shell's tests use until the real one exists: it opens the default store as the real
-// one will and counts what the main window asks of it.
+// The store window the shell's tests use until the real one exists: it opens the default store and registers
+// for its new mail as the real one will, and counts what the main window asks of it.
 class CTestStoreWindow : public CStoreWindowBase {
  public:
   static int made, placementsLoaded, placementsSaved, inTrayOpened, treeFontsDeleted, newMail;
@@ -35,6 +35,7 @@ class CTestStoreWindow : public CStoreWindowBase {
   static LONG STDMETHODCALLTYPE CountNewMail(LPVOID context, ULONG count, LPNOTIFICATION);
   ULONG receiveLength_ = 0;
   LPENTRYID receiveId_ = nullptr;
+  LPUNKNOWN connection_ = nullptr;
   DECLARE_MESSAGE_MAP()
 };
 

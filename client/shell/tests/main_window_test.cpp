@@ -1,5 +1,8 @@
 // The main window once it stands: placement and bars kept at close, the new-mail signal, menus and toolbar,
 // the commands that need a store, the status texts and the search for MDI children.
+#include <fstream>
+#include <iterator>
+
 #include "client_program.h"
 #include "resource.h"
 #include "window_helpers.h"
@@ -130,6 +133,46 @@ TEST_F(MainWindow, NewMessageAndNewMailCheckNeedAnOpenStore) {
   TheMainWindow->SendMessage(WM_COMMAND, ID_NEW_MAIL_CHECK);
   TheMainWindow->SendMessage(WM_SYSCOMMAND, ID_SYSTEM_NEW_MAIL | 0x5);  // the low four bits do not count
   EXPECT_EQ(script.Remaining(), "");
+}
+
+// The stand-in's spooler polls at once when a new-mail registration comes: the check's registration fetches the
+// mail of the profile's test transport (which has no poll interval of its own), and it reaches the store window.
+TEST_F(MainWindow, TheNewMailCheckRegistersWithTheStoreWindow) {
+  std::string failed;
+  ASSERT_TRUE(programs_->Copy(".", {"TESTXP.DLL"}, failed)) << failed;
+  std::string mailbox = folder_ + "mailbox", outbox = folder_ + "outbox";
+  CreateDirectoryA(mailbox.c_str(), nullptr);
+  CreateDirectoryA(outbox.c_str(), nullptr);
+  ProfileKey("Transports", "NumberOfTransports", "1");
+  ProfileKey("Transports", "Transport1", "TestTransport");
+  ProfileKey("TestTransport", "DLLName", "TESTXP.DLL");
+  ProfileKey("TestTransport", "Mailbox", mailbox.c_str());
+  ProfileKey("TestTransport", "Outbox", outbox.c_str());
+  std::string log = folder_ + "transport.log";
+  ProfileKey("TestTransport", "Log", log.c_str());
+  ASSERT_TRUE(Start("/n anne"));
+  ASSERT_TRUE(FinishStartup());
+  ASSERT_NE(TheMainWindow->StoreWindow(), nullptr);
+  auto polls = [&log] {
+    std::ifstream in(log);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    size_t count = 0;
+    for (size_t at = text.find("poll"); at != std::string::npos; at = text.find("poll", at + 1)) ++count;
+    return count;
+  };
+  // The store window's own registration polls once, with nothing waiting yet.
+  for (DWORD start = GetTickCount(); polls() == 0 && GetTickCount() - start < 20000; Sleep(20)) PumpPending();
+  ASSERT_EQ(polls(), 1u);
+  std::ofstream(mailbox + "\\1.msg", std::ios::binary) << "Checked for\r\nHello.\r\n";
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 4500; Sleep(20)) PumpPending();
+  EXPECT_EQ(CTestStoreWindow::newMail, 0);  // the spooler's own steps fetch nothing without a poll
+  TheMainWindow->SendMessage(WM_COMMAND, ID_NEW_MAIL_CHECK);
+  DWORD start = GetTickCount();
+  while (CTestStoreWindow::newMail == 0 && GetTickCount() - start < 20000) {
+    PumpPending();
+    Sleep(20);
+  }
+  EXPECT_EQ(CTestStoreWindow::newMail, 1);
 }
 
 TEST_F(MainWindow, StatusTextsShowAtOnce) {

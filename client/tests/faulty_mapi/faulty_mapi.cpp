@@ -42,7 +42,7 @@ HRESULT Fault(const char* call) {
   return static_cast<HRESULT>(std::strtoul(fault.c_str() + prefix.size(), nullptr, 0));
 }
 
-class FaultySession : public IMAPISession {
+class FaultySession final : public IMAPISession {
  public:
   explicit FaultySession(LPMAPISESSION real) : real_(real) {}
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override { return real_->QueryInterface(iid, out); }
