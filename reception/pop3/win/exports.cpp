@@ -1,7 +1,7 @@
 // What the transport calls by name.
 #include <new>
 
-#include "pop3_app.h"
+#include "reception_app.h"
 #include "pop3_module.h"
 #include "setup_dialog.h"
 

@@ -6,7 +6,7 @@
 #include "login_dialog.h"
 #include "modal.h"
 #include "password_store.h"
-#include "pop3_app.h"
+#include "reception_app.h"
 #include "xport_catalogue.h"
 
 namespace {

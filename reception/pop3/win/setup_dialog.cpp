@@ -1,7 +1,7 @@
 #include "setup_dialog.h"
 
 #include "password_store.h"
-#include "pop3_app.h"
+#include "reception_app.h"
 #include "pop3_resource.h"
 #include "receive_setup.h"
 

@@ -1,8 +1,8 @@
 #include "login_dialog.h"
 
 #include "modal.h"
-#include "pop3_app.h"
-#include "pop3_resource.h"
+#include "reception_app.h"
+#include "reception_resource.h"
 #include "xport_catalogue.h"
 #include "xport_contract.h"
 
@@ -87,6 +87,6 @@ INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, LoginDialogValues* values) {
   LoginDialog state{trial, support, values};
-  return modal::RunDialog(ModuleInstance(), MAKEINTRESOURCEA(IDD_POP3_LOGIN), nullptr, LoginDialogProc,
+  return modal::RunDialog(ModuleInstance(), MAKEINTRESOURCEA(IDD_LOGIN), nullptr, LoginDialogProc,
                           reinterpret_cast<LPARAM>(&state));
 }

@@ -1,15 +1,15 @@
-#include "pop3_app.h"
+#include "reception_app.h"
 
 #include <string>
 
 #include "help_path.h"
-#include "pop3_resource.h"
+#include "reception_resource.h"
 #include "xport_catalogue.h"
 #include "xport_contract.h"
 
 namespace {
 
-class CPOP3App : public CWinApp {
+class CReceptionApp : public CWinApp {
  public:
   BOOL InitInstance() override {
     m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
@@ -22,12 +22,12 @@ class CPOP3App : public CWinApp {
   std::string m_helpPath;
 };
 
-CPOP3App theApp;
+CReceptionApp theApp;
 
 }  // namespace
 
 const char* ModuleTitle() {
-  static const std::string title = ModuleText(theApp.m_hInstance, IDS_POP3_TITLE);
+  static const std::string title = ModuleText(theApp.m_hInstance, IDS_MODULE_TITLE);
   return title.c_str();
 }
 
