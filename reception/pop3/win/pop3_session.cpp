@@ -144,27 +144,21 @@ SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
   }
 
   DotUnstuffer unstuffer;
+  DataReader reader(m_network, m_host);
   std::vector<char> buffer(kRecvBufferSize);
   std::string kept;
-  long emptyReads = 0;
   while (!unstuffer.Ended()) {
     if (cancel) return MAPI_E_USER_CANCEL;
-    int received = m_network->Recv(buffer.data(), kRecvBufferSize);
-    if (received < 0) return MAPI_E_NETWORK_ERROR;
-    if (received == 0) {
-      if (++emptyReads >= kEmptyReadLimit) {
-        if (!m_host->RetryAfterTimeout()) return MAPI_E_NETWORK_ERROR;
-        emptyReads = 0;
-      }
-    } else {
-      emptyReads = 0;
+    int received = 0;
+    SCODE status = reader.Read(buffer.data(), kRecvBufferSize, &received);
+    if (status != 0) return status;
+    if (received > 0) {
       kept.clear();
       unstuffer.Feed(buffer.data(), static_cast<size_t>(received), kept);
       if (fwrite(kept.data(), 1, kept.size(), file) != kept.size()) return MAPI_E_DISK_ERROR;
     }
-    SCODE yield = m_host->YieldToSpooler();
-    if (yield == MAPI_W_CANCEL_MESSAGE) return MAPI_E_USER_CANCEL;
-    if (yield != 0) return kStatusNothingReceived;
+    status = reader.Yield();
+    if (status != 0) return status;
   }
   return 0;
 }

@@ -7,13 +7,7 @@
 #include <string>
 
 #include "received_uids.h"
-#include "xport_contract.h"
-
-// Not an error: nothing was received, or the server refused a command.
-constexpr SCODE kStatusNothingReceived = 2;
-
-// Consecutive empty reads after which the user is asked whether to wait on.
-constexpr long kEmptyReadLimit = 100000;
+#include "session_host.h"
 
 enum class PassProtocol { kNormal = 0, kRpop = 1, kApop = 2 };
 
@@ -24,21 +18,9 @@ struct Pop3Login {
   bool leaveMail = true;
 };
 
-// What the session needs from the module around it.
-class Pop3Host {
- public:
-  virtual SCODE YieldToSpooler() = 0;
-  virtual void UnexpectedGreeting(const std::string& greeting) = 0;
-  virtual void CommandRefused(const std::string& reply) = 0;
-  virtual bool RetryAfterTimeout() = 0;
-
- protected:
-  ~Pop3Host() = default;
-};
-
 class Pop3Session {
  public:
-  Pop3Session(CNetworkBase* network, Pop3Host* host) : m_network(network), m_host(host) {}
+  Pop3Session(CNetworkBase* network, SessionHost* host) : m_network(network), m_host(host) {}
 
   // Connects and logs in; the count of waiting messages, -1 on failure. With messages waiting the session
   // stays open. `received` keeps the ids of messages taken from a server that refuses LAST while mail stays
@@ -74,7 +56,7 @@ class Pop3Session {
   void Quit();
 
   CNetworkBase* m_network;
-  Pop3Host* m_host;
+  SessionHost* m_host;
   bool m_connected = false;
   bool m_leaveMail = true;
   ReceivedUids* m_received = nullptr;

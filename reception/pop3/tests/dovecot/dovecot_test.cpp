@@ -46,7 +46,7 @@ std::vector<std::string> MailboxFiles(const char* list) {
   return files;
 }
 
-class YieldingHost final : public Pop3Host {
+class YieldingHost final : public SessionHost {
  public:
   explicit YieldingHost(CXportSupport* support) : m_support(support) {}
   SCODE YieldToSpooler() override { return m_support->Yield(0); }

@@ -1,0 +1,41 @@
+// What a protocol session needs from the reception module around it, and the reads of a message download
+// that every protocol makes alike.
+#pragma once
+#include <string>
+
+#include "xport_contract.h"
+
+// Not an error: nothing was received, the server refused a command, or the spooler asked to stop.
+constexpr SCODE kStatusNothingReceived = 2;
+
+// Consecutive empty reads after which the user is asked whether to wait on.
+constexpr long kEmptyReadLimit = 100000;
+
+class SessionHost {
+ public:
+  virtual SCODE YieldToSpooler() = 0;
+  virtual void UnexpectedGreeting(const std::string& greeting) = 0;
+  virtual void CommandRefused(const std::string& reply) = 0;
+  virtual bool RetryAfterTimeout() = 0;
+
+ protected:
+  ~SessionHost() = default;
+};
+
+// Reads message data as the download loops do: empty reads are counted, and after kEmptyReadLimit of them in
+// a row the host asks whether to wait on; the spooler gets its yield after every read.
+class DataReader {
+ public:
+  DataReader(CNetworkBase* network, SessionHost* host) : network_(network), host_(host) {}
+
+  // Up to `size` bytes into `buffer`, their number (0 while none has come) in `received`: 0 to go on, or
+  // the status that ends the download.
+  SCODE Read(char* buffer, int size, int* received);
+  // The spooler's yield after a read: 0 to go on, or the status that ends the download.
+  SCODE Yield();
+
+ private:
+  CNetworkBase* network_;
+  SessionHost* host_;
+  long emptyReads_ = 0;
+};
