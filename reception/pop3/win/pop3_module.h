@@ -22,12 +22,12 @@ class __declspec(dllexport) CPOP3 final : public ReceptionModule {
   void Initialised() override;
   void ReadOwnSettings() override;
   bool LoginComplete() const override;
-  bool SessionOpen() const override { return m_session && m_session->connected(); }
-  void EndSession(SCODE status) override { m_session->Disconnect(status); }
+  bool SessionOpen() const override { return session_ && session_->connected(); }
+  void EndSession(SCODE status) override { session_->Disconnect(status); }
   SCODE SaveAndDelete(IMessage* message);
   std::string ReceivedUidsPath() const;
 
-  PassProtocol m_protocol = PassProtocol::kNormal;
-  std::unique_ptr<Pop3Session> m_session;
-  std::unique_ptr<ReceivedUids> m_received;
+  PassProtocol protocol_ = PassProtocol::kNormal;
+  std::unique_ptr<Pop3Session> session_;
+  std::unique_ptr<ReceivedUids> received_;
 };

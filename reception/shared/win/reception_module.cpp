@@ -129,7 +129,7 @@ void ReceptionModule::RemoveTemporaryFile() {
 }
 
 SCODE ReceptionModule::ConvertAndSave(IMessage* message, SCODE* saved) {
-  CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
+  mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
   uint32_t parts = 0;
   if (!converter.OpenMessage(message, tempName_, &parts)) {
     ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), traits_.unexpectedCode);

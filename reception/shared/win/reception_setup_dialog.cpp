@@ -68,7 +68,7 @@ void CReceptionSetupDlg::DoDataExchange(CDataExchange* dx) {
 void CReceptionSetupDlg::OnMimeSetup() {
   CWnd* button = GetDlgItem(layout_.mime);
   button->EnableWindow(FALSE);
-  RunMimeReceiveSetup(profileFile_, section_, this);
+  mime::RunMimeReceiveSetup(profileFile_, section_, this);
   button->EnableWindow(TRUE);
 }
 
