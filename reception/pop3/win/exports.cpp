@@ -1,16 +1,8 @@
 // What the transport calls by name.
 #include <new>
 
-#include "reception_app.h"
 #include "pop3_module.h"
 #include "setup_dialog.h"
-
-namespace {
-
-const COLORREF kGrey = RGB(192, 192, 192);
-const COLORREF kWhite = RGB(255, 255, 255);
-
-}  // namespace
 
 extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) {
   return new (std::nothrow) CPOP3(support, section);
@@ -19,10 +11,7 @@ extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const c
 // The module's setup dialog, run from the transport's setup.
 extern "C" void WINAPI Setup(const char* userName, const char* section, const char* profileFile, CXportDLL*,
                              CWnd* parent) {
-  SetModuleDialogColour(kWhite);
-  CPOP3SetupDlg dialog(userName, section, profileFile, parent);
-  dialog.DoModal();
-  SetModuleDialogColour(kGrey);
+  CPOP3SetupDlg(userName, section, profileFile, parent).RunForSetup();
 }
 
 // The transport's setup hands on the login it was given.

@@ -6,7 +6,7 @@
 
 namespace {
 
-const ModuleTraits kTraits = {"pop-3", 110, "POP3", 1401, 1499, "Pop-3 Module"};
+const ModuleTraits kTraits = {"pop-3", 110, "POP3", 1401, 1499, "Pop-3 Module", {963, false}};
 
 }  // namespace
 

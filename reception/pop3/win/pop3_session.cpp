@@ -8,26 +8,12 @@
 
 namespace {
 
-// RFC 1939 allows 512 octets per reply line; the network object's Gets keeps one byte for the terminator.
+// RFC 1939 allows 512 octets per reply line.
 constexpr int kReplyBufferSize = 1024;
-// One read of a message takes whatever has arrived up to this size, so that a message that is already
-// there costs one read and one yield rather than one per kilobyte.
-constexpr int kRecvBufferSize = 64 * 1024;
 
 }  // namespace
 
-std::optional<std::string> Pop3Session::ReadReply() {
-  std::vector<char> buffer(kReplyBufferSize);
-  int length = network_->Gets(buffer.data(), kReplyBufferSize);
-  if (length < 0) return std::nullopt;
-  std::string reply(buffer.data(), static_cast<size_t>(length));
-  // A full buffer means the line goes on: read it to its end so that the next reply starts on its own line.
-  while (length == kReplyBufferSize - 1) {
-    length = network_->Gets(buffer.data(), kReplyBufferSize);
-    if (length < 0) return std::nullopt;
-  }
-  return reply;
-}
+std::optional<std::string> Pop3Session::ReadReply() { return ReadReplyLine(network_, kReplyBufferSize); }
 
 Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::string* reply) {
   if (!network_->Puts((command + "\r\n").c_str())) return Outcome::kFailed;
@@ -145,12 +131,12 @@ SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
 
   DotUnstuffer unstuffer;
   DataReader reader(network_, host_);
-  std::vector<char> buffer(kRecvBufferSize);
+  std::vector<char> buffer(kDataReadSize);
   std::string kept;
   while (!unstuffer.Ended()) {
     if (cancel) return MAPI_E_USER_CANCEL;
     int received = 0;
-    SCODE status = reader.Read(buffer.data(), kRecvBufferSize, &received);
+    SCODE status = reader.Read(buffer.data(), kDataReadSize, &received);
     if (status != 0) return status;
     if (received > 0) {
       kept.clear();

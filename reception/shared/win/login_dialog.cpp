@@ -9,12 +9,13 @@
 namespace {
 
 constexpr int kCodeNoName = 301;
+constexpr int kCodeNoPassword = 302;
 constexpr int kCodeLoginIncorrect = 303;
-constexpr DWORD kHelpContext = 963;
 
 struct LoginDialog {
   LoginTrial* trial;
   CXportSupport* support;
+  LoginDialogRules rules;
   LoginDialogValues* values;
 };
 
@@ -39,6 +40,9 @@ void TryLogin(HWND dialog, const LoginDialog& state) {
   if (name.empty()) {
     Warn(state, IDS_ENTER_LOGIN_NAME, kCodeNoName);
     SetFocus(GetDlgItem(dialog, IDC_LOGIN_NAME));
+  } else if (password.empty() && state.rules.passwordRequired) {
+    Warn(state, IDS_ENTER_LOGIN_PASSWORD, kCodeNoPassword);
+    SetFocus(GetDlgItem(dialog, IDC_LOGIN_PASSWORD));
   } else if (state.trial->TryLogin(name.c_str(), password.c_str()) >= 0) {
     *state.values = {name, password};
     EndDialog(dialog, IDOK);
@@ -75,7 +79,7 @@ INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
           EndDialog(dialog, IDCANCEL);
           return TRUE;
         case IDC_LOGIN_HELP:
-          ShowModuleHelp(kHelpContext);
+          ShowModuleHelp(state->rules.helpContext);
           return TRUE;
       }
       break;
@@ -85,8 +89,9 @@ INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, LoginDialogValues* values) {
-  LoginDialog state{trial, support, values};
+INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, const LoginDialogRules& rules,
+                       LoginDialogValues* values) {
+  LoginDialog state{trial, support, rules, values};
   return modal::RunDialog(ModuleInstance(), MAKEINTRESOURCEA(IDD_LOGIN), nullptr, LoginDialogProc,
                           reinterpret_cast<LPARAM>(&state));
 }

@@ -81,7 +81,7 @@ int WINAPI ReceptionModule::Logon(int noDialog) {
   if (!complete || Waiting(loginName_.c_str(), password_.c_str()) < 0) {
     if (noDialog) return 0;
     LoginDialogValues values{loginName_, password_};
-    INT_PTR result = RunLoginDialog(this, m_pSupport, &values);
+    INT_PTR result = RunLoginDialog(this, m_pSupport, traits_.login, &values);
     if (result == IDCANCEL) return 0;
     if (result == -1 || result == 3) {
       ModuleError(CatalogueText(IDS_LOGIN_DIALOG_FAILED), kCodeLoginDialogFailed);

@@ -17,6 +17,7 @@ struct ModuleTraits {
   int unexpectedCode;   // the code of the boxes for a greeting, a temporary file or a message gone wrong
   int attachmentsCode;  // the code of the box for attachments that could not be made
   const char* timeoutCaption;
+  LoginDialogRules login;
 };
 
 class ReceptionModule : public CReception, public SessionHost, private LoginTrial {

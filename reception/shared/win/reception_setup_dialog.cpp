@@ -8,6 +8,8 @@ namespace {
 
 constexpr DWORD kProfileBuffer = 256;
 constexpr int kMaxPollTime = 1140;
+const COLORREF kGrey = RGB(192, 192, 192);
+const COLORREF kWhite = RGB(255, 255, 255);
 
 }  // namespace
 
@@ -35,6 +37,12 @@ std::string CReceptionSetupDlg::Read(const char* key, const char* defaultValue) 
 
 void CReceptionSetupDlg::Write(const char* key, const std::string& value) const {
   WritePrivateProfileStringA(section_.c_str(), key, value.c_str(), profileFile_.c_str());
+}
+
+void CReceptionSetupDlg::RunForSetup() {
+  SetModuleDialogColour(kWhite);
+  DoModal();
+  SetModuleDialogColour(kGrey);
 }
 
 void CReceptionSetupDlg::WriteLogin(const char* hostName, const char* loginName, const char* password) const {

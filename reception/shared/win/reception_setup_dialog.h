@@ -19,6 +19,8 @@ class CReceptionSetupDlg : public CDialog {
   CReceptionSetupDlg(const SetupDialogLayout& layout, const char* userName, const char* section,
                      const char* profileFile, CWnd* parent);
 
+  // Runs the dialog on a white background, as the transport's setup shows it, and goes back to grey.
+  void RunForSetup();
   // Writes HostName, LoginName and the enciphered Password, without showing anything.
   void WriteLogin(const char* hostName, const char* loginName, const char* password) const;
 

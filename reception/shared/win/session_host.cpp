@@ -1,5 +1,20 @@
 #include "session_host.h"
 
+#include <vector>
+
+std::optional<std::string> ReadReplyLine(CNetworkBase* network, int bufferSize) {
+  std::vector<char> buffer(static_cast<size_t>(bufferSize));
+  int length = network->Gets(buffer.data(), bufferSize);
+  if (length < 0) return std::nullopt;
+  std::string reply(buffer.data(), static_cast<size_t>(length));
+  // A full buffer means the line goes on: read it to its end so that the next reply starts on its own line.
+  while (length == bufferSize - 1) {
+    length = network->Gets(buffer.data(), bufferSize);
+    if (length < 0) return std::nullopt;
+  }
+  return reply;
+}
+
 SCODE DataReader::Read(char* buffer, int size, int* received) {
   *received = network_->Recv(buffer, size);
   if (*received < 0) return MAPI_E_NETWORK_ERROR;

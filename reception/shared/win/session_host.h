@@ -1,6 +1,7 @@
 // What a protocol session needs from the reception module around it, and the reads of a message download
 // that every protocol makes alike.
 #pragma once
+#include <optional>
 #include <string>
 
 #include "xport_contract.h"
@@ -10,6 +11,10 @@ constexpr SCODE kStatusNothingReceived = 2;
 
 // Consecutive empty reads after which the user is asked whether to wait on.
 constexpr long kEmptyReadLimit = 100000;
+
+// One read of a message takes whatever has arrived up to this size, so that a message that is already
+// there costs one read and one yield rather than one per kilobyte.
+constexpr int kDataReadSize = 64 * 1024;
 
 class SessionHost {
  public:
@@ -21,6 +26,10 @@ class SessionHost {
  protected:
   ~SessionHost() = default;
 };
+
+// One reply line, through a buffer of `bufferSize` bytes (the network object's Gets keeps one for the
+// terminator); a longer line is read to its end and the rest dropped. Nothing when the read failed.
+std::optional<std::string> ReadReplyLine(CNetworkBase* network, int bufferSize);
 
 // Reads message data as the download loops do: empty reads are counted, and after kEmptyReadLimit of them in
 // a row the host asks whether to wait on; the spooler gets its yield after every read.
