@@ -18,8 +18,11 @@ class BusyScope {
   bool& busy_;
 };
 
-// A received message counts only when the transport says it filled it: status 2 and errors give nothing.
-bool Received(SCODE status) { return !MapiFailed(status) && status != XP_NOTHING_RECEIVED; }
+// A received message counts only when the transport says it filled it: statuses 1 and 2 and errors give
+// nothing.
+bool Received(SCODE status) {
+  return !MapiFailed(status) && status != XP_NOTHING_RECEIVED && status != XP_RECEIVE_CANCELLED;
+}
 
 }  // namespace
 

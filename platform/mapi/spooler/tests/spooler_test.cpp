@@ -191,7 +191,7 @@ TEST_F(SpoolerTest, DeliversEachReceivedMessageWithItsDeliveryTime) {
 }
 
 TEST_F(SpoolerTest, AFailedOrEmptyReceptionIsDiscardedAndEndsTheRound) {
-  for (SCODE status : {MAPI_E_NETWORK_ERROR, XP_NOTHING_RECEIVED}) {
+  for (SCODE status : {MAPI_E_NETWORK_ERROR, XP_NOTHING_RECEIVED, XP_RECEIVE_CANCELLED}) {
     SetUp();
     transport.waiting = 3;
     transport.receiveResults = {status};
