@@ -1,0 +1,52 @@
+#include "pop2_module.h"
+
+namespace {
+
+const ModuleTraits kTraits = {"pop-2", 109, "POP2", 1301, 1399, "Pop-2 Module", {961, true}};
+
+}  // namespace
+
+CPOP2::CPOP2(CXportSupport* support, const char* section) : CLogonObject(support), ReceptionModule(section, kTraits) {}
+
+void CPOP2::Initialised() { session_ = std::make_unique<Pop2Session>(m_pNetwork, this); }
+
+int CPOP2::Waiting(const char* loginName, const char* password) {
+  cancel_ = false;
+  if (!loginName || !*loginName || !password || !*password || !session_) return -1;
+  return session_->Open(loginName, password);
+}
+
+SCODE WINAPI CPOP2::Receive(IMessage* message) {
+  cancel_ = false;
+  if (!session_ || !session_->connected() || session_->count() == 0) return kStatusNothingReceived;
+
+  SCODE status = session_->Select();
+  if (status != 0) return Disconnect(status);
+  FILE* file = OpenTemporaryFile();
+  if (!file) return Disconnect(kStatusNothingReceived);
+  status = session_->Download(file, cancel_);
+  if (status != 0) return Disconnect(status);
+  CloseTemporaryFile();
+
+  SCODE saved = 0;
+  status = ConvertAndSave(message, &saved);
+  if (status != 0) return Disconnect(status);
+  return Acknowledge(saved);
+}
+
+SCODE CPOP2::Acknowledge(SCODE saved) {
+  // A message that was not saved stays on the server.
+  switch (session_->Acknowledge(saved != 0 || leaveMail_)) {
+    case Pop2Session::Acknowledgement::kDone:
+      break;
+    case Pop2Session::Acknowledgement::kNotSent:
+      return Disconnect(MAPI_E_NETWORK_ERROR);
+    case Pop2Session::Acknowledgement::kNoNextLength:
+      // The server has had the acknowledgement (after ACKD it has let go of the message): a saved message is
+      // the store's, and only the session ends.
+      Disconnect(MAPI_E_NETWORK_ERROR);
+      return saved == 0 ? saved : MAPI_E_NETWORK_ERROR;
+  }
+  if (!session_->connected()) RemoveTemporaryFile();
+  return saved;
+}
