@@ -65,8 +65,8 @@ SCODE CBookContentsTable::TestAnr(const SPropertyRestriction& node, const SRow* 
   if (probe.empty()) return S_OK;
   const SPropValue& value = row->lpProps[column];
   if (PROP_TYPE(value.ulPropTag) != PT_STRING8) return MAPI_E_NOT_FOUND;
-  probe = AnsiLower(probe);
-  std::string name = AnsiLower(value.Value.lpszA ? value.Value.lpszA : "");
+  probe = LowerAnsi(probe);
+  std::string name = LowerAnsi(value.Value.lpszA ? value.Value.lpszA : "");
   bool passes = false;
   if (node.relop == kAnrPrefix) {
     passes = name.compare(0, probe.size(), probe) == 0;

@@ -5,10 +5,6 @@
 #include "book_record.h"
 #include "mapi_table.h"
 
-#ifndef PR_DISPLAY_TYPE
-#define PR_DISPLAY_TYPE 0x39000003
-#endif
-
 namespace book {
 
 extern const char kHierarchyRowName[];  // "Local Address Book"

@@ -57,7 +57,7 @@ std::string NormalizeSpaces(const std::string& text) {
   return out;
 }
 
-std::string AnsiLower(const std::string& text) {
+std::string LowerAnsi(const std::string& text) {
   std::string out = text;
   for (char& c : out) c = static_cast<char>(Lower1252(static_cast<unsigned char>(c)));
   return out;

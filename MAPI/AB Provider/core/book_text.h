@@ -15,6 +15,6 @@ std::string NormalizeName(const std::string& name);
 std::string NormalizeSpaces(const std::string& text);
 
 // The ANSI lowering of code page 1252: A to Z and the accented capitals.
-std::string AnsiLower(const std::string& text);
+std::string LowerAnsi(const std::string& text);
 
 }  // namespace book

@@ -284,8 +284,8 @@ SCODE CMAPITable::TestContent(const SContentRestriction& node, const SRow& row) 
   std::string text = value->Value.lpszA ? value->Value.lpszA : "";
   std::string probe = node.lpProp->Value.lpszA ? node.lpProp->Value.lpszA : "";
   if (node.ulFuzzyLevel & kFuzzyLowered) {
-    text = AnsiLower(text);
-    probe = AnsiLower(probe);
+    text = LowerAnsi(text);
+    probe = LowerAnsi(probe);
   }
   return text.find(probe) != std::string::npos ? S_OK : MAPI_E_NOT_FOUND;
 }
@@ -487,10 +487,11 @@ SCODE CMAPITable::ModifyRow(LPSPropValue values) {
     memory().free(values);
     return MAPI_E_NOT_FOUND;
   }
+  memory().free(Row(cursor_)->lpProps);
+  Row(cursor_)->lpProps = values;
+  if (sortOrder_ == nullptr) return S_OK;
+  // The row's own slot is given back first, so there is room for it again.
   SRow row = RemoveAt(cursor_);
-  memory().free(row.lpProps);
-  row.lpProps = values;
-  // The row's own slot was given back above, so there is room for it again.
   return InsertAt(FindInsertPos(row, rowCount()), row);
 }
 

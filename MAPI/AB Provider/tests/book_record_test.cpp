@@ -89,7 +89,7 @@ TEST(BookText, NamesLoseTheirExtraBlanksAndTabs) {
   EXPECT_EQ(NormalizeName(" \t "), "");
   EXPECT_EQ(NormalizeSpaces("  an   sm "), "an sm");
   EXPECT_EQ(NormalizeSpaces("a\t b"), "a\t b");
-  EXPECT_EQ(AnsiLower("\xC9LAN \xD7 Z"), "\xE9lan \xD7 z");
+  EXPECT_EQ(LowerAnsi("\xC9LAN \xD7 Z"), "\xE9lan \xD7 z");
   EXPECT_TRUE(SameIgnoringCase("Ann@X", "aNN@x"));
   EXPECT_FALSE(SameIgnoringCase("\xC9", "\xE9"));
 }
