@@ -1,8 +1,5 @@
 #include "book_fixture.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "mapi_memory.h"
 
 namespace {
@@ -119,32 +116,6 @@ SCODE BookFixture::AddUser(LPABCONT root, const std::string& name, const std::st
     return sc;
   }
   return user->SaveChanges(0);
-}
-
-std::string BookFixture::ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-void BookFixture::WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-std::string BookFixture::Record(const std::string& name, const std::string& address) {
-  book::BookRecord record = book::MakeMailUserRecord(name, address);
-  return std::string(reinterpret_cast<const char*>(&record), book::kRecordSize);
-}
-
-std::vector<std::string> BookFixture::Entries(const std::string& bytes) {
-  std::vector<std::string> entries;
-  for (size_t at = 0; at + book::kRecordSize <= bytes.size(); at += book::kRecordSize) {
-    book::BookRecord record;
-    book::ReadRecord(bytes.data() + at, book::kRecordSize, &record);
-    entries.push_back(book::RecordName(record) + "|" + book::RecordAddress(record));
-  }
-  return entries;
 }
 
 std::vector<std::string> BookFixture::Rows(LPMAPITABLE table) {

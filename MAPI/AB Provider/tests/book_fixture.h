@@ -8,9 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "book_files.h"
 #include "book_record.h"
 #include "book_support.h"
 #include "mapi_spi.h"
+
+using booktest::Entries;
+using booktest::ReadFile;
+using booktest::Record;
+using booktest::WriteFile;
 
 class BookFixture : public ::testing::Test {
  protected:
@@ -28,11 +34,6 @@ class BookFixture : public ::testing::Test {
 
   std::string Container() const { return dir_ + "\\0.abc"; }
   std::string Backup() const { return dir_ + "\\0.bak"; }
-  static std::string ReadFile(const std::string& path);
-  static void WriteFile(const std::string& path, const std::string& bytes);
-  static std::string Record(const std::string& name, const std::string& address);
-  // The names and addresses of the file's records, "name|address".
-  static std::vector<std::string> Entries(const std::string& bytes);
 
   // Every row of the table in the columns, as texts ("name|address").
   static std::vector<std::string> Rows(LPMAPITABLE table);

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "../win/book_resource.h"
+#include "book_files.h"
 #include "book_import.h"
 #include "book_record.h"
 #include "framework.h"
@@ -21,10 +19,8 @@ class CImportApp : public CWinApp {
 };
 CImportApp theApp;
 
-std::string Record(const std::string& name, const std::string& address) {
-  book::BookRecord record = book::MakeMailUserRecord(name, address);
-  return std::string(reinterpret_cast<const char*>(&record), book::kRecordSize);
-}
+using booktest::ReadFile;
+using booktest::Record;
 
 class Import : public ::testing::Test {
  protected:
@@ -41,22 +37,8 @@ class Import : public ::testing::Test {
     for (const char* name : {"0.abc", "0.new", "personal.adr", "auto.adr"}) DeleteFileA((dir_ + "\\" + name).c_str());
     RemoveDirectoryA(dir_.c_str());
   }
-  static void Write(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-  }
-  std::vector<std::string> Entries() const {
-    std::ifstream file(container_, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    std::string all = bytes.str();
-    std::vector<std::string> entries;
-    for (size_t at = 0; at + book::kRecordSize <= all.size(); at += book::kRecordSize) {
-      book::BookRecord record;
-      book::ReadRecord(all.data() + at, book::kRecordSize, &record);
-      entries.push_back(book::RecordName(record) + "|" + book::RecordAddress(record));
-    }
-    return entries;
-  }
+  static void Write(const std::string& path, const std::string& bytes) { booktest::WriteFile(path, bytes); }
+  std::vector<std::string> Entries() const { return booktest::Entries(ReadFile(container_)); }
   std::string dir_, container_;
 };
 
@@ -110,10 +92,7 @@ TEST_F(Import, ABookOfAnotherVersionOrATornOneIsLeftAlone) {
     script.Box(c.box).Press(IDOK);
     EXPECT_FALSE(book::ImportEarlierBook(nullptr, container_, automatic, "automatic"));
     EXPECT_EQ(script.Remaining(), "");
-    std::ifstream file(container_, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    EXPECT_EQ(bytes.str(), c.container);
+    EXPECT_EQ(ReadFile(container_), c.container);
   }
 }
 

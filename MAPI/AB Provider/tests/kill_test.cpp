@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "book_files.h"
 #include "book_record.h"
 #include "child_process.h"
 #include "container_image.h"
@@ -39,13 +38,6 @@ int RunAndKill(const std::string& profile, int saves, DWORD extraMs) {
   return LastSave(out, last);
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
 TEST(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOne) {
   char temp[MAX_PATH];
   GetTempPathA(sizeof temp, temp);
@@ -59,7 +51,7 @@ TEST(KillTest, AKilledSaveLeavesTheOldFileOrTheNewOne) {
   for (int round = 0; round < 16; ++round) {
     int last = RunAndKill(profile, 1 + round % 5 * 4, static_cast<DWORD>(round % 4) * 7);
     ASSERT_GE(last, 0) << "round " << round;
-    std::string bytes = ReadFile(container);
+    std::string bytes = booktest::ReadFile(container);
     ASSERT_TRUE(book::IsWholeRecords(bytes.size())) << "round " << round << ": " << bytes.size() << " bytes";
     std::vector<int> users;
     for (const book::BookRecord& record : book::RecordsOf(bytes)) {
