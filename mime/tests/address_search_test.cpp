@@ -14,6 +14,8 @@
 
 #include <string>
 
+namespace mime {
+
 namespace {
 
 // Two entries share a display name; Bob is the only one of his name.
@@ -213,3 +215,5 @@ TEST(AddressSearchInBook, AnUnknownAddressBecomesOneEntryOfTheBook) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -55,7 +55,7 @@ bool MakeContainer(const std::string& directory, const std::string& path) {
   CFile file;
   CFileException error;
   if (!file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite | CFile::shareExclusive, &error)) {
-    BookMessage("'" + path + "' : Unable to create local address book\n" + FileErrorText(error.m_cause),
+    BookMessage("'" + path + "' : Unable to create local address book\n" + mime::FileErrorText(error.m_cause),
                 MB_OK | MB_ICONEXCLAMATION);
     return false;
   }

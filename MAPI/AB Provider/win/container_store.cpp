@@ -20,7 +20,7 @@ SCODE Report(const std::string& text, SCODE status, UINT type = kTaskBox) {
 }
 
 SCODE ReportWithCause(const std::string& text, int cause, UINT type = kTaskBox) {
-  return Report(text + "\n" + FileErrorText(cause), static_cast<SCODE>(FileErrorScode(cause)), type);
+  return Report(text + "\n" + mime::FileErrorText(cause), static_cast<SCODE>(mime::FileErrorScode(cause)), type);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ SCODE AppendRecord(const std::string& containerPath, const BookRecord& record, b
   }
   // The duplicate check reads quietly: only its status tells.
   if (checkHeld && failure.step == SaveStep::kRead && failure.cause != CFileException::fileNotFound)
-    return static_cast<SCODE>(FileErrorScode(failure.cause));
+    return static_cast<SCODE>(mime::FileErrorScode(failure.cause));
   return ReportWithCause("Unable to update personal address book container", failure.cause, kPlainBox);
 }
 

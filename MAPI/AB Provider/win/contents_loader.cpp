@@ -29,7 +29,7 @@ void LoadRecords(CBookContentsTable* table, const std::string& containerPath) {
     BookRecord record;
     while (file.Read(&record, kRecordSize) == kRecordSize) table->AddRecordRow(record);
   } catch (CFileException* e) {
-    BookMessage("Error accessing '" + containerPath + "' " + FileErrorText(e->m_cause), kBox);
+    BookMessage("Error accessing '" + containerPath + "' " + mime::FileErrorText(e->m_cause), kBox);
     if (e != &error) e->Delete();
   }
 }

@@ -59,7 +59,7 @@ void CBookSetupDlg::OnOK() {
   }
   SetDlgItemText(IDC_BOOK_DIRECTORY, full);
   std::string path = full, checked = full;
-  if (ValidateDosPath(checked, kDosExtensionAllowed) != kDosNameValid) {
+  if (mime::ValidateDosPath(checked, mime::kDosExtensionAllowed) != mime::kDosNameValid) {
     Refuse("Invalid Path");
     return;
   }

@@ -89,7 +89,7 @@
 #define PR_SUBFOLDERS 0x360A000B
 #define PR_ANR 0x360C001E  // ambiguous name: a restriction on it matches by name
 #define PR_DISPLAY_TYPE 0x39000003
-#define PR_SAMPLE_USER_ENTRYID 0xB6000102  // an address book container's template identifier of a new mail user
+#define PR_SAMPLE_USER_ENTRYID 0xB6000102  // a container's template entry identifier for new users
 
 // Attachments.
 #define PR_ATTACH_DATA_OBJ 0x3701000D
