@@ -43,8 +43,8 @@ HMODULE BookLibrary() {
 }
 
 void BookFixture::SetUp() {
-  dir_ = NewDirectory();
-  profile_ = dir_ + "\\user.prf";
+  dir = NewDirectory();
+  profile = dir + "\\user.prf";
   Key("AddressBooks", "NumberOfAddressBooks", "1");
   Key("AddressBooks", "AddressBook1", "Personal");
   Key("Personal", "DLLName", "BOOK.DLL");
@@ -52,29 +52,29 @@ void BookFixture::SetUp() {
   auto init = reinterpret_cast<BOOKINIT*>(reinterpret_cast<void*>(GetProcAddress(BookLibrary(), "_BOOKInit")));
   ASSERT_NE(init, nullptr);
   ULONG version = 0;
-  ASSERT_EQ(init(0, 0, SPI_VERSION, 0, 0, &version, &table_), S_OK);
-  support_ = new addrbook::BookSupport;
+  ASSERT_EQ(init(0, 0, SPI_VERSION, 0, 0, &version, &provider), S_OK);
+  support = new addrbook::BookSupport;
 }
 
 void BookFixture::TearDown() {
-  if (logon_ != nullptr) {
-    EXPECT_EQ(table_->Logoff(logon_), S_OK);
+  if (logon != nullptr) {
+    EXPECT_EQ(provider->Logoff(logon), S_OK);
   }
-  if (support_ != nullptr) support_->Release();
-  RemoveTree(dir_);
+  if (support != nullptr) support->Release();
+  RemoveTree(dir);
 }
 
 void BookFixture::Key(const char* section, const char* key, const std::string& value) const {
-  WritePrivateProfileStringA(section, key, value.c_str(), profile_.c_str());
-  WritePrivateProfileStringA(nullptr, nullptr, nullptr, profile_.c_str());
+  WritePrivateProfileStringA(section, key, value.c_str(), profile.c_str());
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, profile.c_str());
 }
 
-SCODE BookFixture::Logon() { return table_->Logon(support_, 0, &profile_[0], 0, &logon_); }
+SCODE BookFixture::Logon() { return provider->Logon(support, 0, &profile[0], 0, &logon); }
 
 LPABCONT BookFixture::OpenRoot() {
   ULONG type = 0;
   LPUNKNOWN root = nullptr;
-  EXPECT_EQ(table_->OpenEntry(logon_, 0, nullptr, nullptr, MAPI_MODIFY, &type, &root), S_OK);
+  EXPECT_EQ(provider->OpenEntry(logon, 0, nullptr, nullptr, MAPI_MODIFY, &type, &root), S_OK);
   EXPECT_EQ(type, static_cast<ULONG>(MAPI_ABCONT));
   return static_cast<LPABCONT>(root);
 }
@@ -93,8 +93,8 @@ LPABCONT BookFixture::OpenContainer() {
 LPUNKNOWN BookFixture::OpenEntry(const std::string& id, ULONG* type, SCODE* status, ULONG flags) {
   LPUNKNOWN object = nullptr;
   std::string bytes = id;
-  *status = table_->OpenEntry(logon_, static_cast<ULONG>(bytes.size()), reinterpret_cast<LPENTRYID>(&bytes[0]), nullptr,
-                              flags, type, &object);
+  *status = provider->OpenEntry(logon, static_cast<ULONG>(bytes.size()), reinterpret_cast<LPENTRYID>(&bytes[0]),
+                                nullptr, flags, type, &object);
   return object;
 }
 

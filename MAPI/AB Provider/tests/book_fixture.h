@@ -32,16 +32,16 @@ class BookFixture : public ::testing::Test {
   // A new mail user of the root, saved with the flags; gives the status.
   SCODE AddUser(LPABCONT root, const std::string& name, const std::string& address, ULONG createFlags = 1);
 
-  std::string Container() const { return dir_ + "\\0.abc"; }
-  std::string Backup() const { return dir_ + "\\0.bak"; }
+  std::string Container() const { return dir + "\\0.abc"; }
+  std::string Backup() const { return dir + "\\0.bak"; }
 
   // Every row of the table in the columns, as texts ("name|address").
   static std::vector<std::string> Rows(LPMAPITABLE table);
 
-  std::string dir_, profile_;
-  const BookProviderTable* table_ = nullptr;
-  addrbook::BookSupport* support_ = nullptr;
-  LPABLOGON logon_ = nullptr;
+  std::string dir, profile;
+  const BookProviderTable* provider = nullptr;
+  addrbook::BookSupport* support = nullptr;
+  LPABLOGON logon = nullptr;
 };
 
 HMODULE BookLibrary();

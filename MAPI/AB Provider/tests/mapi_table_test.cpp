@@ -53,46 +53,46 @@ SRestriction PropertyNode(ULONG relation, SPropValue* value) {
 class MapiTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    roots_ = booktest::LiveRoots();
-    table_ = new NumberTable(&support_);
-    table_->AddRef();
+    roots = booktest::LiveRoots();
+    table = new NumberTable(&support);
+    table->AddRef();
   }
   void TearDown() override {
-    EXPECT_EQ(table_->Release(), 0u);
-    EXPECT_EQ(booktest::LiveRoots(), roots_) << "MAPI memory left";
+    EXPECT_EQ(table->Release(), 0u);
+    EXPECT_EQ(booktest::LiveRoots(), roots) << "MAPI memory left";
   }
   void Fill(int rows) {
-    for (int i = 0; i < rows; ++i) table_->Add("row" + std::to_string(i), i);
+    for (int i = 0; i < rows; ++i) table->Add("row" + std::to_string(i), i);
   }
   // The numbers of the rows QueryRows gives, freed again.
   std::vector<LONG> Query(LONG count, SCODE* status = nullptr, ULONG flags = 0) {
     LPSRowSet rows = nullptr;
-    SCODE sc = table_->QueryRows(count, flags, &rows);
+    SCODE sc = table->QueryRows(count, flags, &rows);
     if (status != nullptr) *status = sc;
     std::vector<LONG> numbers;
     if (rows == nullptr) return numbers;
     for (ULONG i = 0; i < rows->cRows; ++i) {
       for (ULONG v = 0; v < rows->aRow[i].cValues; ++v)
         if (rows->aRow[i].lpProps[v].ulPropTag == PR_ROWID) numbers.push_back(rows->aRow[i].lpProps[v].Value.l);
-      MemoryOf(&support_).free(rows->aRow[i].lpProps);
+      MemoryOf(&support).free(rows->aRow[i].lpProps);
     }
-    MemoryOf(&support_).free(rows);
+    MemoryOf(&support).free(rows);
     return numbers;
   }
   ULONG Cursor() {
     ULONG row = 0;
-    table_->QueryPosition(&row, nullptr, nullptr);
+    table->QueryPosition(&row, nullptr, nullptr);
     return row;
   }
 
-  TestSupport support_;
-  size_t roots_ = 0;
-  NumberTable* table_ = nullptr;
+  TestSupport support;
+  size_t roots = 0;
+  NumberTable* table = nullptr;
 };
 
 TEST_F(MapiTable, SeekRowClampsToTheTableAndTellsTheRowsMoved) {
   LONG moved = -1;
-  EXPECT_EQ(table_->SeekRow(BOOKMARK_BEGINNING, 0, &moved), MAPI_E_TABLE_EMPTY);
+  EXPECT_EQ(table->SeekRow(BOOKMARK_BEGINNING, 0, &moved), MAPI_E_TABLE_EMPTY);
   EXPECT_EQ(moved, 0);
   Fill(5);
   struct Case {
@@ -110,7 +110,7 @@ TEST_F(MapiTable, SeekRowClampsToTheTableAndTellsTheRowsMoved) {
   };
   ULONG before = 0;
   for (const Case& c : cases) {
-    EXPECT_EQ(table_->SeekRow(c.origin, c.rows, &moved), c.status) << c.origin << " " << c.rows;
+    EXPECT_EQ(table->SeekRow(c.origin, c.rows, &moved), c.status) << c.origin << " " << c.rows;
     EXPECT_EQ(Cursor(), c.cursor) << c.origin << " " << c.rows;
     EXPECT_EQ(moved, static_cast<LONG>(c.cursor) - static_cast<LONG>(before));
     before = c.cursor;
@@ -126,8 +126,8 @@ TEST_F(MapiTable, QueryRowsOnARestrictedTableReadsOnUntilEnoughRowsPass) {
   holdsRow2.rt = RES_CONTENT;
   holdsRow2.res.resContent = {0x0002, PR_DISPLAY_NAME, &text};  // lowered: "row2" anywhere
   SizedSPropTagArray<1> columns = {1, {PR_ROWID}};
-  ASSERT_EQ(table_->SetColumns(columns.get(), 0), S_OK);
-  ASSERT_EQ(table_->Restrict(&holdsRow2, 0), S_OK);
+  ASSERT_EQ(table->SetColumns(columns.get(), 0), S_OK);
+  ASSERT_EQ(table->Restrict(&holdsRow2, 0), S_OK);
   SCODE status = 0;
   EXPECT_EQ(Query(5, &status), (std::vector<LONG>{2, 20, 21, 22, 23}));
   EXPECT_EQ(status, S_OK);
@@ -136,12 +136,12 @@ TEST_F(MapiTable, QueryRowsOnARestrictedTableReadsOnUntilEnoughRowsPass) {
   EXPECT_EQ(status, MAPI_W_POSITION_CHANGED);
   Query(1, &status);
   EXPECT_EQ(status, MAPI_E_END_OF_TABLE);
-  table_->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
+  table->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
   EXPECT_EQ(Query(2, &status, TBL_NOADVANCE), (std::vector<LONG>{2, 20}));
   EXPECT_EQ(Cursor(), 0u);
   text.Value.lpszA = const_cast<char*>("ROW2");
   holdsRow2.res.resContent.ulFuzzyLevel = 0;
-  ASSERT_EQ(table_->Restrict(&holdsRow2, 0), S_OK);
+  ASSERT_EQ(table->Restrict(&holdsRow2, 0), S_OK);
   EXPECT_TRUE(Query(30, &status).empty()) << "without the lowering bit case counts";
 }
 
@@ -149,26 +149,26 @@ TEST_F(MapiTable, FindRowSearchesBothWaysFromItsOrigin) {
   Fill(6);
   SPropValue three = LongValue(PR_ROWID, 3);
   SRestriction isThree = PropertyNode(RELOP_EQ, &three);
-  ASSERT_EQ(table_->FindRow(&isThree, BOOKMARK_BEGINNING, 0), S_OK);
+  ASSERT_EQ(table->FindRow(&isThree, BOOKMARK_BEGINNING, 0), S_OK);
   EXPECT_EQ(Cursor(), 3u);
-  ASSERT_EQ(table_->FindRow(&isThree, BOOKMARK_CURRENT, 0), S_OK);
+  ASSERT_EQ(table->FindRow(&isThree, BOOKMARK_CURRENT, 0), S_OK);
   EXPECT_EQ(Cursor(), 3u);
 
   SPropValue zero = LongValue(PR_ROWID, 0);
   SRestriction isZero = PropertyNode(RELOP_EQ, &zero);
-  ASSERT_EQ(table_->FindRow(&isZero, BOOKMARK_END, 0), S_OK);
+  ASSERT_EQ(table->FindRow(&isZero, BOOKMARK_END, 0), S_OK);
   EXPECT_EQ(Cursor(), 0u);
   SPropValue nine = LongValue(PR_ROWID, 9);
   SRestriction isNine = PropertyNode(RELOP_EQ, &nine);
-  EXPECT_EQ(table_->FindRow(&isNine, BOOKMARK_BEGINNING, 0), MAPI_E_NOT_FOUND);
+  EXPECT_EQ(table->FindRow(&isNine, BOOKMARK_BEGINNING, 0), MAPI_E_NOT_FOUND);
   EXPECT_EQ(Cursor(), 6u);
   // Backward from the end of the table: the search starts at the last row.
-  ASSERT_EQ(table_->FindRow(&isNine, BOOKMARK_END, 0), MAPI_E_NOT_FOUND);
+  ASSERT_EQ(table->FindRow(&isNine, BOOKMARK_END, 0), MAPI_E_NOT_FOUND);
   EXPECT_EQ(Cursor(), 0u);
-  table_->SeekRow(BOOKMARK_END, 0, nullptr);
+  table->SeekRow(BOOKMARK_END, 0, nullptr);
   SPropValue five = LongValue(PR_ROWID, 5);
   SRestriction isFive = PropertyNode(RELOP_EQ, &five);
-  ASSERT_EQ(table_->FindRow(&isFive, BOOKMARK_CURRENT, 0), S_OK);
+  ASSERT_EQ(table->FindRow(&isFive, BOOKMARK_CURRENT, 0), S_OK);
   EXPECT_EQ(Cursor(), 5u);
 }
 
@@ -176,10 +176,10 @@ TEST_F(MapiTable, RestrictKeepsOnlyTextAndBinaryValuesWhileFindRowTakesAny) {
   Fill(8);
   SPropValue five = LongValue(PR_ROWID, 5);
   SRestriction below = PropertyNode(RELOP_LT, &five);  // 5 < the row's number
-  EXPECT_EQ(table_->Restrict(&below, 0), MAPI_E_NO_SUPPORT);
+  EXPECT_EQ(table->Restrict(&below, 0), MAPI_E_NO_SUPPORT);
   EXPECT_EQ(Query(8).size(), 8u) << "a refused restriction is not kept";
-  table_->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
-  ASSERT_EQ(table_->FindRow(&below, BOOKMARK_BEGINNING, 0), S_OK);
+  table->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
+  ASSERT_EQ(table->FindRow(&below, BOOKMARK_BEGINNING, 0), S_OK);
   EXPECT_EQ(Cursor(), 6u);
 
   SPropValue id = {};
@@ -195,13 +195,13 @@ TEST_F(MapiTable, RestrictKeepsOnlyTextAndBinaryValuesWhileFindRowTakesAny) {
   SRestriction both = {};
   both.rt = RES_AND;
   both.res.resAnd = {2, nodes};
-  ASSERT_EQ(table_->Restrict(&both, 0), S_OK);
-  table_->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
+  ASSERT_EQ(table->Restrict(&both, 0), S_OK);
+  table->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
   EXPECT_EQ(Query(8), (std::vector<LONG>{4}));
 
   SRestriction negation = {};
   negation.rt = RES_NOT;
-  EXPECT_EQ(table_->Restrict(&negation, 0), MAPI_E_TOO_COMPLEX);
+  EXPECT_EQ(table->Restrict(&negation, 0), MAPI_E_TOO_COMPLEX);
 }
 
 TEST_F(MapiTable, RelationsPutTheNodesValueOnTheLeft) {
@@ -210,72 +210,72 @@ TEST_F(MapiTable, RelationsPutTheNodesValueOnTheLeft) {
   SRestriction below = PropertyNode(RELOP_LT, &five);
   std::vector<LONG> passing;
   for (ULONG i = 0; i < 9; ++i)
-    if (table_->TestRow(&below, table_->RowAt(i)) == S_OK) passing.push_back(static_cast<LONG>(i));
+    if (table->TestRow(&below, table->RowAt(i)) == S_OK) passing.push_back(static_cast<LONG>(i));
   EXPECT_EQ(passing, (std::vector<LONG>{6, 7, 8}));
   SRestriction pattern = PropertyNode(6, &five);
-  EXPECT_EQ(table_->TestRow(&pattern, table_->RowAt(0)), MAPI_E_TOO_COMPLEX);
+  EXPECT_EQ(table->TestRow(&pattern, table->RowAt(0)), MAPI_E_TOO_COMPLEX);
   SPropValue wrongType = LongValue(CHANGE_PROP_TYPE(PR_ROWID, PT_BOOLEAN), 1);
   SRestriction mismatch = PropertyNode(RELOP_EQ, &wrongType);
   mismatch.res.resProperty.ulPropTag = PR_ROWID;
-  EXPECT_EQ(table_->TestRow(&mismatch, table_->RowAt(0)), MAPI_E_TOO_COMPLEX);
+  EXPECT_EQ(table->TestRow(&mismatch, table->RowAt(0)), MAPI_E_TOO_COMPLEX);
 }
 
 TEST_F(MapiTable, SortingIsByteOrderStableAndReversible) {
-  table_->Add("bob", 0);
-  table_->Add("Bob", 1);
-  table_->Add("ann", 2);
-  table_->Add("Bob", 3);
+  table->Add("bob", 0);
+  table->Add("Bob", 1);
+  table->Add("ann", 2);
+  table->Add("Bob", 3);
   SizedSPropTagArray<1> columns = {1, {PR_ROWID}};
-  table_->SetColumns(columns.get(), 0);
+  table->SetColumns(columns.get(), 0);
   struct {
     ULONG cSorts;
     SSortOrder aSort[1];
   } byName = {1, {{PR_DISPLAY_NAME, TABLE_SORT_ASCEND}}};
-  ASSERT_EQ(table_->SortTable(reinterpret_cast<LPSSortOrderSet>(&byName), 0), S_OK);
+  ASSERT_EQ(table->SortTable(reinterpret_cast<LPSSortOrderSet>(&byName), 0), S_OK);
   EXPECT_EQ(Query(9), (std::vector<LONG>{1, 3, 2, 0}));
-  table_->Add("Ann", 4);
-  table_->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
+  table->Add("Ann", 4);
+  table->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
   EXPECT_EQ(Query(9), (std::vector<LONG>{4, 1, 3, 2, 0}));
 
   byName.aSort[0].ulOrder = TABLE_SORT_DESCEND;
-  ASSERT_EQ(table_->SortTable(reinterpret_cast<LPSSortOrderSet>(&byName), 0), S_OK);
-  table_->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
+  ASSERT_EQ(table->SortTable(reinterpret_cast<LPSSortOrderSet>(&byName), 0), S_OK);
+  table->SeekRow(BOOKMARK_BEGINNING, 0, nullptr);
   EXPECT_EQ(Query(9), (std::vector<LONG>{0, 2, 1, 3, 4}));
   LPSSortOrderSet order = nullptr;
-  ASSERT_EQ(table_->QuerySortOrder(&order), S_OK);
+  ASSERT_EQ(table->QuerySortOrder(&order), S_OK);
   EXPECT_EQ(order->aSort[0].ulOrder, static_cast<ULONG>(TABLE_SORT_DESCEND));
-  MemoryOf(&support_).free(order);  // a copy of the caller's own
+  MemoryOf(&support).free(order);  // a copy of the caller's own
 
   byName.aSort[0].ulPropTag = PR_EMAIL_ADDRESS;
-  EXPECT_EQ(table_->SortTable(reinterpret_cast<LPSSortOrderSet>(&byName), 0), MAPI_E_BAD_SORT_COLUMN);
-  EXPECT_EQ(table_->QuerySortOrder(&order), MAPI_E_NO_SORT_ORDER);
-  EXPECT_EQ(table_->SortTable(nullptr, 0), MAPI_E_INVALID_PARAMETER);
+  EXPECT_EQ(table->SortTable(reinterpret_cast<LPSSortOrderSet>(&byName), 0), MAPI_E_BAD_SORT_COLUMN);
+  EXPECT_EQ(table->QuerySortOrder(&order), MAPI_E_NO_SORT_ORDER);
+  EXPECT_EQ(table->SortTable(nullptr, 0), MAPI_E_INVALID_PARAMETER);
 }
 
 TEST_F(MapiTable, RegistrationSubscribesTheTablesInstanceKey) {
   LPUNKNOWN connection = nullptr;
-  ASSERT_EQ(table_->RegisterNotification(0, nullptr, fnevTableModified, nullptr, nullptr, &connection), S_OK);
+  ASSERT_EQ(table->RegisterNotification(0, nullptr, fnevTableModified, nullptr, nullptr, &connection), S_OK);
   connection->Release();
-  ASSERT_EQ(support_.subscribedKeys.size(), 1u);
-  const std::vector<BYTE>& key = support_.subscribedKeys[0];
+  ASSERT_EQ(support.subscribedKeys.size(), 1u);
+  const std::vector<BYTE>& key = support.subscribedKeys[0];
   ASSERT_EQ(key.size(), sizeof(TableInstanceKey));
   EXPECT_EQ(std::memcmp(key.data() + 4, kProviderUid.ab, 16), 0);
   const void* self = nullptr;
   std::memcpy(&self, key.data() + offsetof(TableInstanceKey, table), sizeof self);
-  EXPECT_EQ(self, static_cast<const void*>(table_));
-  EXPECT_EQ(support_.subscribedFlags[0], static_cast<ULONG>(NOTIFY_TABLE_SUBSCRIPTION));
+  EXPECT_EQ(self, static_cast<const void*>(table));
+  EXPECT_EQ(support.subscribedFlags[0], static_cast<ULONG>(NOTIFY_TABLE_SUBSCRIPTION));
 }
 
 // The contents table finds names by the words they begin with.
 class ContentsTable : public ::testing::Test {
  protected:
   void SetUp() override {
-    table_ = new CBookContentsTable(&support_, nullptr, &kProvider);
-    table_->AddRef();
+    table = new CBookContentsTable(&support, nullptr, &kProvider);
+    table->AddRef();
     for (const char* name : {"Smith, Ann", "smiley", "Ann Smith", " Sm  Jones"})
-      ASSERT_EQ(table_->AddRecordRow(MakeMailUserRecord(name, "x@y")), S_OK);
+      ASSERT_EQ(table->AddRecordRow(MakeMailUserRecord(name, "x@y")), S_OK);
   }
-  void TearDown() override { table_->Release(); }
+  void TearDown() override { table->Release(); }
   std::vector<ULONG> Passing(ULONG relation, const char* text) {
     SPropValue probe = {};
     probe.ulPropTag = PR_ANR;
@@ -284,12 +284,12 @@ class ContentsTable : public ::testing::Test {
     anr.rt = RES_PROPERTY;
     anr.res.resProperty = {relation, PR_ANR, &probe};
     std::vector<ULONG> rows;
-    for (ULONG i = 0; i < table_->rowCount(); ++i)
-      if (table_->TestRow(&anr, table_->RowAt(i)) == S_OK) rows.push_back(i);
+    for (ULONG i = 0; i < table->rowCount(); ++i)
+      if (table->TestRow(&anr, table->RowAt(i)) == S_OK) rows.push_back(i);
     return rows;
   }
-  TestSupport support_;
-  CBookContentsTable* table_ = nullptr;
+  TestSupport support;
+  CBookContentsTable* table = nullptr;
 };
 
 TEST_F(ContentsTable, NamesAreFoundByTheirFirstWordOnly) {
@@ -297,7 +297,7 @@ TEST_F(ContentsTable, NamesAreFoundByTheirFirstWordOnly) {
   EXPECT_EQ(Passing(RELOP_EQ, "ann  smith "), (std::vector<ULONG>{2}));
   EXPECT_EQ(Passing(RELOP_EQ, "  "), (std::vector<ULONG>{0, 1, 2, 3}));
   EXPECT_TRUE(Passing(RELOP_GT, "sm").empty());
-  const SRow* row = table_->RowAt(3);
+  const SRow* row = table->RowAt(3);
   ASSERT_EQ(row->cValues, 6u);
   EXPECT_STREQ(row->lpProps[1].Value.lpszA, "Sm Jones");
   EXPECT_EQ(row->lpProps[0].Value.bin.cb, 190u);

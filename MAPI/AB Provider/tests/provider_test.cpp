@@ -19,7 +19,7 @@ TEST_F(Provider, OnlyTheProviderInterfaceVersionOrLaterIsTaken) {
   EXPECT_EQ(table, nullptr);
   EXPECT_EQ(init(0, 0, 0x00010000, 0, 0, &version, &table), S_OK);
   EXPECT_EQ(version, 0x00010000u);
-  EXPECT_EQ(table, table_);
+  EXPECT_EQ(table, provider);
 }
 
 TEST_F(Provider, TheContainerFileLiesInTheAddressRootOrBesideTheProfile) {
@@ -29,9 +29,9 @@ TEST_F(Provider, TheContainerFileLiesInTheAddressRootOrBesideTheProfile) {
   struct Case {
     const char* root;
     std::string expected;
-  } cases[] = {{nullptr, dir_ + "\\0.abc"}, {"", dir_ + "\\0.abc"}, {"SUB\\", dir_ + "\\SUB\\0.abc"}};
+  } cases[] = {{nullptr, dir + "\\0.abc"}, {"", dir + "\\0.abc"}, {"SUB\\", dir + "\\SUB\\0.abc"}};
   for (const Case& c : cases) {
-    if (c.root != nullptr) Key("Personal", "AddressRoot", c.root[0] ? dir_ + "\\" + c.root : "");
+    if (c.root != nullptr) Key("Personal", "AddressRoot", c.root[0] ? dir + "\\" + c.root : "");
     ASSERT_EQ(Logon(), S_OK) << (c.root ? c.root : "none");
     char path[MAX_PATH] = "";
     ASSERT_EQ(containerPath(path, sizeof path), S_OK);
@@ -41,19 +41,19 @@ TEST_F(Provider, TheContainerFileLiesInTheAddressRootOrBesideTheProfile) {
     char small[8] = "x";
     EXPECT_EQ(containerPath(small, sizeof small), MAPI_E_INVALID_PARAMETER);
     EXPECT_STREQ(small, "");
-    EXPECT_EQ(table_->Logoff(logon_), S_OK);
-    logon_ = nullptr;
+    EXPECT_EQ(provider->Logoff(logon), S_OK);
+    logon = nullptr;
   }
 }
 
 TEST_F(Provider, ADirectoryTwoLevelsDownIsNotMadeAtLogon) {
-  std::string root = dir_ + "\\ONE\\TWO";
+  std::string root = dir + "\\ONE\\TWO";
   Key("Personal", "AddressRoot", root);
   modal::Script script;
   script.Box("'" + root + "' : Unable to create directory").Press(IDOK);
   EXPECT_EQ(Logon(), MAPI_E_LOGON_FAILED);
   EXPECT_EQ(script.Remaining(), "");
-  EXPECT_EQ(logon_, nullptr);
+  EXPECT_EQ(logon, nullptr);
 }
 
 TEST_F(Provider, WithoutABookSectionTheUserChoosesTheFile) {
@@ -64,7 +64,7 @@ TEST_F(Provider, WithoutABookSectionTheUserChoosesTheFile) {
     EXPECT_EQ(Logon(), MAPI_E_LOGON_FAILED);
     EXPECT_EQ(script.Remaining(), "");
   }
-  std::string chosen = dir_ + "\\OTHER.ABC";
+  std::string chosen = dir + "\\OTHER.ABC";
   WriteFile(chosen, Record("Ann", "ann@x"));
   modal::Script script;
   script.Loop("Quillan Address Book").Answer(IDOK, chosen);
@@ -77,22 +77,22 @@ TEST_F(Provider, WithoutABookSectionTheUserChoosesTheFile) {
   table->Release();
   container->Release();
   char section[16] = "";
-  GetPrivateProfileStringA("AddressBooks", "AddressBook1", "", section, sizeof section, profile_.c_str());
+  GetPrivateProfileStringA("AddressBooks", "AddressBook1", "", section, sizeof section, profile.c_str());
   EXPECT_STREQ(section, "") << "nothing is written to the profile";
 }
 
 TEST_F(Provider, ASecondLogoffIsRefusedAndHarmless) {
   ASSERT_EQ(Logon(), S_OK);
   LPABCONT root = OpenRoot();
-  EXPECT_EQ(table_->Logoff(logon_), S_OK);
-  EXPECT_EQ(table_->Logoff(logon_), MAPI_E_INVALID_PARAMETER);
+  EXPECT_EQ(provider->Logoff(logon), S_OK);
+  EXPECT_EQ(provider->Logoff(logon), MAPI_E_INVALID_PARAMETER);
   ULONG type = 0;
   LPUNKNOWN object = nullptr;
   EXPECT_EQ(root->OpenEntry(0, nullptr, nullptr, 0, &type, &object), MAPI_E_INVALID_PARAMETER)
       << "a container of a logon that has gone";
   EXPECT_EQ(AddUser(root, "Ann", "ann@x"), S_OK) << "its file is still its own";
   root->Release();
-  logon_ = nullptr;
+  logon = nullptr;
   EXPECT_EQ(Entries(ReadFile(Container())), (std::vector<std::string>{"Ann|ann@x"}));
 }
 
@@ -126,9 +126,9 @@ TEST_F(Provider, IdentifiersOpenWhatTheyName) {
   const IID iid = {1, 2, 3, {4, 5, 6, 7, 8, 9, 10, 11}};
   ULONG type = 0;
   LPUNKNOWN object = nullptr;
-  EXPECT_EQ(table_->OpenEntry(logon_, 0, nullptr, &iid, 0, &type, &object), MAPI_E_INTERFACE_NOT_SUPPORTED);
+  EXPECT_EQ(provider->OpenEntry(logon, 0, nullptr, &iid, 0, &type, &object), MAPI_E_INTERFACE_NOT_SUPPORTED);
   int notALogon[4] = {};
-  EXPECT_EQ(table_->OpenEntry(notALogon, 0, nullptr, nullptr, 0, &type, &object), MAPI_E_INVALID_PARAMETER);
+  EXPECT_EQ(provider->OpenEntry(notALogon, 0, nullptr, nullptr, 0, &type, &object), MAPI_E_INVALID_PARAMETER);
 }
 
 TEST_F(Provider, IdentifiersCompareByNameAndAddressInAnyCase) {
@@ -141,8 +141,8 @@ TEST_F(Provider, IdentifiersCompareByNameAndAddressInAnyCase) {
   for (const Case& c : cases) {
     ULONG result = 7;
     std::string a = c.first, b = c.second;
-    EXPECT_EQ(table_->CompareEntryIDs(logon_, static_cast<ULONG>(a.size()), reinterpret_cast<LPENTRYID>(&a[0]),
-                                      static_cast<ULONG>(b.size()), reinterpret_cast<LPENTRYID>(&b[0]), 0, &result),
+    EXPECT_EQ(provider->CompareEntryIDs(logon, static_cast<ULONG>(a.size()), reinterpret_cast<LPENTRYID>(&a[0]),
+                                        static_cast<ULONG>(b.size()), reinterpret_cast<LPENTRYID>(&b[0]), 0, &result),
               S_OK);
     EXPECT_EQ(result, c.same);
   }

@@ -45,63 +45,63 @@ class BookSetup : public BookFixture {
  protected:
   void SetUp() override {
     BookFixture::SetUp();
-    setup_ = reinterpret_cast<SetupProc>(reinterpret_cast<void*>(GetProcAddress(BookLibrary(), "Setup")));
-    ASSERT_NE(setup_, nullptr);
+    setup = reinterpret_cast<SetupProc>(reinterpret_cast<void*>(GetProcAddress(BookLibrary(), "Setup")));
+    ASSERT_NE(setup, nullptr);
   }
-  BOOL Run(const std::string& profile) { return setup_("ann", "Personal", profile.c_str(), nullptr); }
+  BOOL Run(const std::string& profile) { return setup("ann", "Personal", profile.c_str(), nullptr); }
   std::string Root() const {
     char root[MAX_PATH] = "";
-    GetPrivateProfileStringA("Personal", "AddressRoot", "<none>", root, sizeof root, profile_.c_str());
+    GetPrivateProfileStringA("Personal", "AddressRoot", "<none>", root, sizeof root, profile.c_str());
     return root;
   }
-  SetupProc setup_ = nullptr;
+  SetupProc setup = nullptr;
 };
 
 TEST_F(BookSetup, TheProfilesOwnDirectoryIsSuggestedAndTakenOnOk) {
   modal::Script script;
   script.Dialog(IDD_BOOK_SETUP).Press(IDOK);
-  EXPECT_TRUE(Run(profile_));
+  EXPECT_TRUE(Run(profile));
   EXPECT_EQ(script.Remaining(), "");
-  EXPECT_EQ(Root(), dir_);
+  EXPECT_EQ(Root(), dir);
   EXPECT_EQ(_access(Container().c_str(), 0), 0);
 }
 
 TEST_F(BookSetup, TwoMissingLevelsAreMadeAndAnExistingFileIsKept) {
-  std::string two = dir_ + "\\ONE\\TWO";
+  std::string two = dir + "\\ONE\\TWO";
   {
     modal::Script script;
     script.Dialog(IDD_BOOK_SETUP).Set(IDC_BOOK_DIRECTORY, two).Press(IDOK);
-    EXPECT_TRUE(Run(profile_));
+    EXPECT_TRUE(Run(profile));
     EXPECT_EQ(script.Remaining(), "");
   }
   EXPECT_EQ(Root(), two);
   WriteFile(two + "\\0.abc", Record("Ann", "ann@x"));
   modal::Script script;
   script.Dialog(IDD_BOOK_SETUP).Press(IDOK);  // the root written before is suggested now
-  EXPECT_TRUE(Run(profile_));
+  EXPECT_TRUE(Run(profile));
   EXPECT_EQ(ReadFile(two + "\\0.abc"), Record("Ann", "ann@x"));
 }
 
 TEST_F(BookSetup, ARelativeNameIsMadeFullUnderTheCurrentDirectory) {
   char previous[MAX_PATH];
   GetCurrentDirectoryA(sizeof previous, previous);
-  SetCurrentDirectoryA(dir_.c_str());
+  SetCurrentDirectoryA(dir.c_str());
   modal::Script script;
   script.Dialog(IDD_BOOK_SETUP).Set(IDC_BOOK_DIRECTORY, "REL").Press(IDOK);
-  EXPECT_TRUE(Run(profile_));
+  EXPECT_TRUE(Run(profile));
   SetCurrentDirectoryA(previous);
-  EXPECT_EQ(Root(), dir_ + "\\REL");
+  EXPECT_EQ(Root(), dir + "\\REL");
 }
 
 TEST_F(BookSetup, PathsThatCannotHoldTheBookKeepTheDialogOpen) {
-  std::string readOnly = dir_ + "\\RO";
+  std::string readOnly = dir + "\\RO";
   CreateDirectoryA(readOnly.c_str(), nullptr);
   ASSERT_TRUE(MakeReadOnly(readOnly));
   struct Case {
     std::string typed;
     const char* box;
   } cases[] = {
-      {dir_ + "\\NINECHARS", "Invalid Path"},
+      {dir + "\\NINECHARS", "Invalid Path"},
       {readOnly + "\\SUB", "Is not Writeable"},
   };
   for (const Case& c : cases) {
@@ -112,7 +112,7 @@ TEST_F(BookSetup, PathsThatCannotHoldTheBookKeepTheDialogOpen) {
     if (!invalid) script.Box("\"" + readOnly + "\"\nIs not Writeable").Press(IDOK);
     script.Box(invalid ? "Invalid Path" : "Error Creating Address Book With Selected Path").Press(IDOK);
     script.Dialog(IDD_BOOK_SETUP).Press(IDCANCEL);
-    EXPECT_FALSE(Run(profile_)) << c.typed;
+    EXPECT_FALSE(Run(profile)) << c.typed;
     EXPECT_EQ(script.Remaining(), "") << c.typed;
   }
   EXPECT_EQ(Root(), "<none>");
@@ -121,7 +121,7 @@ TEST_F(BookSetup, PathsThatCannotHoldTheBookKeepTheDialogOpen) {
 TEST_F(BookSetup, AMissingProfileIsReported) {
   modal::Script script;
   script.Box("Profile not found").Press(IDOK);
-  EXPECT_FALSE(Run(dir_ + "\\NONE.PRF"));
+  EXPECT_FALSE(Run(dir + "\\NONE.PRF"));
   EXPECT_EQ(script.Remaining(), "");
 }
 

@@ -31,6 +31,7 @@ class CBookContainer : public CMAPIProp<IABContainer> {
   const std::string& containerPath() const { return path_; }
   CBookContentsTable* contentsTable() const { return contents_; }
   const BookProviderTable* provider() const { return provider_; }
+  const BookLogon* logon() const { return logon_; }
 
  protected:
   ~CBookContainer() override;

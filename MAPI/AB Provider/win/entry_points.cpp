@@ -38,10 +38,10 @@ SCODE HandOut(Object* object, LPUNKNOWN* out) {
 }
 
 // The modifiable container that mail users opened by identifier save into: the one opened last, or a new
-// one of the logon when none is open.
+// one of the logon when none of this logon is open.
 SCODE ContainerForUsers(BookLogon* logon, CBookModContainer** out) {
   CBookModContainer* container = Library().modifiableContainer;
-  if (container != nullptr) {
+  if (container != nullptr && container->logon() == logon) {
     container->AddRef();
     *out = container;
     return S_OK;
