@@ -1,5 +1,7 @@
 #include "contents_loader.h"
 
+#include <vector>
+
 #include "book_messages.h"
 #include "container_image.h"
 #include "file_errors.h"
@@ -10,6 +12,7 @@ namespace book {
 namespace {
 
 constexpr UINT kBox = MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL;
+constexpr UINT kRecordsPerRead = 256;
 
 }  // namespace
 
@@ -26,8 +29,12 @@ void LoadRecords(CBookContentsTable* table, const std::string& containerPath) {
                   kBox);
       return;
     }
-    BookRecord record;
-    while (file.Read(&record, kRecordSize) == kRecordSize) table->AddRecordRow(record);
+    // The records come in blocks; each whole record read gives a row.
+    std::vector<BookRecord> block(kRecordsPerRead);
+    for (UINT got; (got = file.Read(block.data(), kRecordsPerRead * kRecordSize)) >= kRecordSize;) {
+      for (UINT i = 0; i < got / kRecordSize; ++i) table->AddRecordRow(block[i]);
+      if (got < kRecordsPerRead * kRecordSize) break;
+    }
   } catch (CFileException* e) {
     BookMessage("Error accessing '" + containerPath + "' " + mime::FileErrorText(e->m_cause), kBox);
     if (e != &error) e->Delete();
