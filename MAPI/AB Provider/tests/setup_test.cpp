@@ -132,10 +132,10 @@ TEST(DirectoryPath, AComponentTheSystemShortensIsRemovedAgain) {
   CreateDirectoryA(parent.c_str(), nullptr);
   modal::Script script;
   script.Box("\"LONGNAMEXY\"\nIs not a valid filename").Press(IDOK);
-  EXPECT_EQ(CreateDirectoryPath(nullptr, parent + "\\LONGNAMEXY\\", "Address Book Setup"), 0);
+  EXPECT_EQ(mime::CreateDirectoryPath(nullptr, parent + "\\LONGNAMEXY\\", "Address Book Setup"), 0);
   EXPECT_EQ(script.Remaining(), "");
   EXPECT_EQ(GetFileAttributesA((parent + "\\LONGNAMEXY").c_str()), INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(CreateDirectoryPath(nullptr, parent + "\\SHORT\\NAME", "Address Book Setup"), 1);
+  EXPECT_EQ(mime::CreateDirectoryPath(nullptr, parent + "\\SHORT\\NAME", "Address Book Setup"), 1);
   EXPECT_NE(GetFileAttributesA((parent + "\\SHORT").c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(GetFileAttributesA((parent + "\\SHORT\\NAME").c_str()), INVALID_FILE_ATTRIBUTES)
       << "the part after the last backslash is no directory";
@@ -143,7 +143,7 @@ TEST(DirectoryPath, AComponentTheSystemShortensIsRemovedAgain) {
   CloseHandle(CreateFileA(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   modal::Script notDirectory;
   notDirectory.Box("\"" + file + "\"\nIs not a directory").Press(IDOK);
-  EXPECT_EQ(CreateDirectoryPath(nullptr, file + "\\X\\", "Address Book Setup"), 0);
+  EXPECT_EQ(mime::CreateDirectoryPath(nullptr, file + "\\X\\", "Address Book Setup"), 0);
   DeleteFileA(file.c_str());
   RemoveDirectoryA((parent + "\\SHORT").c_str());
   RemoveDirectoryA(parent.c_str());

@@ -63,7 +63,7 @@ void CBookSetupDlg::OnOK() {
     Refuse("Invalid Path");
     return;
   }
-  if (!CreateDirectoryPath(m_hWnd, WithBackslash(path), kDirectoryCaption)) {
+  if (!mime::CreateDirectoryPath(m_hWnd, WithBackslash(path), kDirectoryCaption)) {
     Refuse("Error Creating Address Book With Selected Path");
     return;
   }
