@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 #include "modal.h"
 #include "transport_harness.h"
@@ -224,6 +225,24 @@ TEST_F(TransportTest, SubmissionPassesTheDeliveryStatusAndRefusesASecondOne) {
   EXPECT_EQ(retry, 300u);
   EXPECT_EQ(nested, MAPI_E_BUSY);
   EXPECT_EQ(nestedRef, 7u);
+}
+
+TEST_F(TransportTest, AModuleCallThatThrowsFailsAndLeavesTheObjectIdle) {
+  ASSERT_EQ(Logon(), S_OK);
+  auto outOfMemory = [] { throw std::bad_alloc(); };
+  During(ReceptionControl(), &outOfMemory);
+  During(DeliveryControl(), &outOfMemory);
+  ULONG_PTR ref = 0;
+  ULONG retry = 0, count = 9;
+  EXPECT_EQ(spi().StartMessage(session, 0, message, &ref), MAPI_E_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(spi().SubmitMessage(session, 0, message, &ref, &retry), MAPI_E_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(retry, 300u);
+  EXPECT_EQ(spi().Poll(session, &count), S_OK);
+  EXPECT_EQ(count, 0u);
+
+  ReceptionControl()->duringWork = DeliveryControl()->duringWork = nullptr;
+  EXPECT_EQ(spi().StartMessage(session, 0, message, &ref), S_OK) << "not busy any more";
+  EXPECT_EQ(spi().SubmitMessage(session, 0, message, &ref, &retry), S_OK);
 }
 
 TEST_F(TransportTest, EndOfInboundWorkWaitsForTheReceptionAtMostAThousandYields) {
