@@ -303,6 +303,20 @@ TEST_F(TransportTest, DeinitialisationLogsEverySessionOffAndRunsTheFinalRoutineO
   EXPECT_EQ(spi().DeinitTransport(0), MAPI_E_CALL_FAILED);
 }
 
+// The session list lives in each process's own copy of the library, so the sessions listed when the spooler
+// initialises again are its own live ones: the list keeps them, and the deinitialisation still ends them.
+TEST_F(TransportTest, ASecondInitialisationKeepsTheLiveSessionsForTheDeinitialisation) {
+  ASSERT_EQ(Logon(), S_OK);
+  ULONG version = 0;
+  const XPProviderTable* table = nullptr;
+  ASSERT_EQ(transport.init(0, SPI_VERSION, &version, &table), S_OK);
+  EXPECT_EQ(spi().DeinitTransport(0), S_OK);
+  session = nullptr;
+  EXPECT_EQ(ReceptionControl()->calls, "CILE");
+  EXPECT_EQ(support->references, 1u);
+  ASSERT_EQ(transport.init(0, SPI_VERSION, &version, &table), S_OK);
+}
+
 TEST_F(TransportTest, TheFixedAnswersOfTheSession) {
   ASSERT_EQ(Logon(), S_OK);
   ULONG flags = 9, count = 0, uidCount = 9;
