@@ -3,6 +3,7 @@
 #include "address_search.h"
 #include "book_container.h"
 #include "header_properties.h"
+#include "header_table.h"
 #include "header_walk.h"
 #include "mapi_memory.h"
 #include "recipients.h"
