@@ -73,7 +73,8 @@ class Converter : public testing::Test {
     message_ = nullptr;
     ASSERT_EQ(folder_->CreateMessage(nullptr, 0, &message_), S_OK);
     CMimeMsg converter(&support_, receiveMode, nullptr);
-    uint32_t parts = 0;
+    uint32_t& parts = parts_;
+    parts = 0;
     ASSERT_EQ(converter.OpenMessage(message_, file, &parts), message_);
     if (parts > 0) {
       ASSERT_TRUE(converter.PopulateMessageAttachments());
@@ -176,6 +177,7 @@ class Converter : public testing::Test {
   mapicom::MsgStoreObject* store_ = nullptr;
   IMAPIFolder* folder_ = nullptr;
   IMessage* message_ = nullptr;
+  uint32_t parts_ = 0;  // the part count that the last Convert's OpenMessage gave
 };
 
 }  // namespace mime
