@@ -207,7 +207,7 @@ void CPOP3::UnexpectedGreeting(const std::string& greeting) {
 }
 
 void CPOP3::CommandRefused(const std::string& reply) {
-  ModuleError(Format("Unexpected reply from Pop Server:\"%.128s\".", reply.c_str()), kCodeUnexpected);
+  ModuleError(Format(CatalogueText(IDS_UNEXPECTED_REPLY), reply.c_str()), kCodeUnexpected);
 }
 
 bool CPOP3::RetryAfterTimeout() {
