@@ -83,6 +83,22 @@ class Converter : public testing::Test {
     DeleteFileA(file.c_str());
   }
 
+  // A user configuration file with the rows, named by the profile that the support object's section gives.
+  void UseConfiguration(const std::string& rows) {
+    std::string profile = directory_.Path() + "\\MAIL.PRF";
+    std::string configuration = directory_.Path() + "\\USER.CFG";
+    std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
+    std::ofstream(configuration, std::ios::binary) << rows;
+    support_.section.Set(PR_PROFILE_FILE_PATH, profile);
+    support_.section.Set(PR_PROFILE_SECTION_NAME, "POP3");
+  }
+  // The built-in tables again, for the next conversions.
+  void ForgetConfiguration() {
+    CMime::ForgetSettings();
+    support_.section.Set(PR_PROFILE_FILE_PATH, "");
+    CMimeMsg withoutFile(&support_, true, nullptr);
+  }
+
   std::map<ULONG, std::string> Texts(IMAPIProp* object, std::initializer_list<ULONG> tags) {
     std::map<ULONG, std::string> texts;
     for (ULONG tag : tags) {

@@ -95,13 +95,7 @@ TEST_F(Converter, EmbeddedMessage) {
 }
 
 TEST_F(Converter, ConfigurationFileRows) {
-  std::string profile = directory_.Path() + "\\MAIL.PRF";
-  std::string configuration = directory_.Path() + "\\USER.CFG";
-  std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
-  std::ofstream(configuration, std::ios::binary)
-      << "[INTERNAL CONV]\r\nMIME: application/x-thing\r\nMIMEtoMAPI: conversion: !text!\r\n";
-  support_.section.Set(PR_PROFILE_FILE_PATH, profile);
-  support_.section.Set(PR_PROFILE_SECTION_NAME, "POP3");
+  UseConfiguration("[INTERNAL CONV]\r\nMIME: application/x-thing\r\nMIMEtoMAPI: conversion: !text!\r\n");
   ASSERT_NO_FATAL_FAILURE(
       Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
               "text\r\n--b\r\nContent-Type: application/x-thing\r\n\r\nthing\r\n--b--\r\n"));
@@ -109,9 +103,7 @@ TEST_F(Converter, ConfigurationFileRows) {
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0].extension, ".TXT");
   EXPECT_EQ(attachments[0].data, "thing");
-  CMime::ForgetSettings();
-  support_.section.Set(PR_PROFILE_FILE_PATH, "");
-  CMimeMsg withoutFile(&support_, true, nullptr);
+  ForgetConfiguration();
   EXPECT_EQ(CMimeMsg::Tables().LoadedConversions(), 0u);
 }
 
@@ -166,13 +158,7 @@ TEST_F(Converter, WithoutDateTheSubmitTimeIsTheDeliveryTime) {
 }
 
 TEST_F(Converter, AnOleTypeGivesTheNoteAndAnAttachmentWithoutMethod) {
-  std::string profile = directory_.Path() + "\\MAIL.PRF";
-  std::string configuration = directory_.Path() + "\\OLE.CFG";
-  std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
-  std::ofstream(configuration, std::ios::binary)
-      << "[EXTERNAL CONV]\r\nMIME: application/x-ole\r\nMAPI: *OLE\r\nMIMEtoMAPI: conversion: <none>\r\n";
-  support_.section.Set(PR_PROFILE_FILE_PATH, profile);
-  support_.section.Set(PR_PROFILE_SECTION_NAME, "POP3");
+  UseConfiguration("[EXTERNAL CONV]\r\nMIME: application/x-ole\r\nMAPI: *OLE\r\nMIMEtoMAPI: conversion: <none>\r\n");
   modal::Script script;
   script.Box("LOADING: Attempt to use unsupported OLE type mapping (OpenAttachment)").Press(IDOK);
   ASSERT_NO_FATAL_FAILURE(
@@ -183,9 +169,7 @@ TEST_F(Converter, AnOleTypeGivesTheNoteAndAnAttachmentWithoutMethod) {
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0].method, -1) << "no method";
   EXPECT_EQ(attachments[0].type, "application/x-ole");
-  CMime::ForgetSettings();
-  support_.section.Set(PR_PROFILE_FILE_PATH, "");
-  CMimeMsg withoutFile(&support_, true, nullptr);  // the built-in tables again for the next tests
+  ForgetConfiguration();
 }
 
 TEST_F(Converter, PopulateBeforeOpenFails) {
