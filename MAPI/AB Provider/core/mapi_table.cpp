@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "boundary.h"
 #include "book_record.h"
 #include "book_text.h"
 #include "prop_list.h"
@@ -151,32 +152,32 @@ int CMAPITable::FindColumn(ULONG tag) const {
 }
 
 HRESULT CMAPITable::RegisterNotification(ULONG, LPENTRYID, ULONG mask, LPNOTIFCALLBACK callback, LPVOID context,
-                                         LPUNKNOWN* connection) {
-  return Guarded([&]() -> HRESULT {
-    std::vector<BYTE> key(offsetof(NOTIFKEY, ab) + sizeof instanceKey_);
-    auto* counted = reinterpret_cast<LPNOTIFKEY>(key.data());
-    counted->cb = sizeof instanceKey_;
-    std::memcpy(counted->ab, &instanceKey_, sizeof instanceKey_);
-    return support()->Subscribe(counted, mask, callback, context, NOTIFY_TABLE_SUBSCRIPTION, connection);
-  });
+                                         LPUNKNOWN* connection) try {
+  std::vector<BYTE> key(offsetof(NOTIFKEY, ab) + sizeof instanceKey_);
+  auto* counted = reinterpret_cast<LPNOTIFKEY>(key.data());
+  counted->cb = sizeof instanceKey_;
+  std::memcpy(counted->ab, &instanceKey_, sizeof instanceKey_);
+  return support()->Subscribe(counted, mask, callback, context, NOTIFY_TABLE_SUBSCRIPTION, connection);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT CMAPITable::SetColumns(LPSPropTagArray tags, ULONG) {
-  return Guarded([&]() -> HRESULT {
-    allColumns_ = tags == nullptr;
-    columns_.clear();
-    if (tags != nullptr) columns_.assign(tags->aulPropTag, tags->aulPropTag + tags->cValues);
-    return S_OK;
-  });
+HRESULT CMAPITable::SetColumns(LPSPropTagArray tags, ULONG) try {
+  allColumns_ = tags == nullptr;
+  columns_.clear();
+  if (tags != nullptr) columns_.assign(tags->aulPropTag, tags->aulPropTag + tags->cValues);
+  return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT CMAPITable::GetRowCount(ULONG, ULONG* count) {
+HRESULT CMAPITable::GetRowCount(ULONG, ULONG* count) noexcept {
   if (count == nullptr) return MAPI_E_INVALID_PARAMETER;
   *count = rowCount();
   return S_OK;
 }
 
-HRESULT CMAPITable::SeekRow(BOOKMARK origin, LONG rows, LONG* moved) {
+HRESULT CMAPITable::SeekRow(BOOKMARK origin, LONG rows, LONG* moved) noexcept {
   ULONG count = rowCount();
   if (count == 0) {
     if (moved != nullptr) *moved = 0;
@@ -196,7 +197,7 @@ HRESULT CMAPITable::SeekRow(BOOKMARK origin, LONG rows, LONG* moved) {
   return sc;
 }
 
-HRESULT CMAPITable::QueryPosition(ULONG* row, ULONG* numerator, ULONG* denominator) {
+HRESULT CMAPITable::QueryPosition(ULONG* row, ULONG* numerator, ULONG* denominator) noexcept {
   if (row == nullptr) return MAPI_E_INVALID_PARAMETER;
   *row = cursor_;
   if (numerator != nullptr) *numerator = cursor_;
@@ -204,47 +205,47 @@ HRESULT CMAPITable::QueryPosition(ULONG* row, ULONG* numerator, ULONG* denominat
   return S_OK;
 }
 
-HRESULT CMAPITable::FindRow(LPSRestriction restriction, BOOKMARK origin, ULONG) {
-  return Guarded([&]() -> HRESULT {
-    long long count = rowCount();
-    if (origin == BOOKMARK_BEGINNING) {
-      cursor_ = 0;
-      direction_ = 1;
-    } else if (origin == BOOKMARK_END) {
-      cursor_ = count > 0 ? static_cast<ULONG>(count - 1) : 0;
-      direction_ = -1;
+HRESULT CMAPITable::FindRow(LPSRestriction restriction, BOOKMARK origin, ULONG) try {
+  long long count = rowCount();
+  if (origin == BOOKMARK_BEGINNING) {
+    cursor_ = 0;
+    direction_ = 1;
+  } else if (origin == BOOKMARK_END) {
+    cursor_ = count > 0 ? static_cast<ULONG>(count - 1) : 0;
+    direction_ = -1;
+  }
+  // A backward search starts at the last row at the most.
+  long long at = cursor_;
+  if (direction_ < 0 && at >= count) at = count - 1;
+  for (; at >= 0 && at < count; at += direction_) {
+    if (TestRow(restriction, Row(static_cast<ULONG>(at))) == S_OK) {
+      cursor_ = static_cast<ULONG>(at);
+      return S_OK;
     }
-    // A backward search starts at the last row at the most.
-    long long at = cursor_;
-    if (direction_ < 0 && at >= count) at = count - 1;
-    for (; at >= 0 && at < count; at += direction_) {
-      if (TestRow(restriction, Row(static_cast<ULONG>(at))) == S_OK) {
-        cursor_ = static_cast<ULONG>(at);
-        return S_OK;
-      }
-    }
-    cursor_ = direction_ > 0 ? static_cast<ULONG>(count) : 0;
-    return MAPI_E_NOT_FOUND;
-  });
+  }
+  cursor_ = direction_ > 0 ? static_cast<ULONG>(count) : 0;
+  return MAPI_E_NOT_FOUND;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT CMAPITable::Restrict(LPSRestriction restriction, ULONG) {
-  return Guarded([&]() -> HRESULT {
-    if (restriction_ != nullptr) memory().free(restriction_);
-    restriction_ = nullptr;
-    if (restriction == nullptr) return S_OK;
-    void* root = nullptr;
-    SCODE sc = memory().allocate(sizeof(SRestriction), &root);
-    if (sc != S_OK) return sc;
-    sc = CopyNode(*restriction, static_cast<LPSRestriction>(root), root, memory());
-    // A tree that could not be copied whole is not kept.
-    if (sc != S_OK) {
-      memory().free(root);
-      return sc;
-    }
-    restriction_ = static_cast<LPSRestriction>(root);
-    return S_OK;
-  });
+HRESULT CMAPITable::Restrict(LPSRestriction restriction, ULONG) try {
+  if (restriction_ != nullptr) memory().free(restriction_);
+  restriction_ = nullptr;
+  if (restriction == nullptr) return S_OK;
+  void* root = nullptr;
+  SCODE sc = memory().allocate(sizeof(SRestriction), &root);
+  if (sc != S_OK) return sc;
+  sc = CopyNode(*restriction, static_cast<LPSRestriction>(root), root, memory());
+  // A tree that could not be copied whole is not kept.
+  if (sc != S_OK) {
+    memory().free(root);
+    return sc;
+  }
+  restriction_ = static_cast<LPSRestriction>(root);
+  return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 SCODE CMAPITable::TestRow(const SRestriction* restriction, const SRow* row) {
@@ -375,31 +376,32 @@ void CMAPITable::FreeSortOrder() {
   sortKeys_.clear();
 }
 
-HRESULT CMAPITable::SortTable(LPSSortOrderSet order, ULONG) {
+HRESULT CMAPITable::SortTable(LPSSortOrderSet order, ULONG) try {
   if (order == nullptr) return MAPI_E_INVALID_PARAMETER;
-  return Guarded([&]() -> HRESULT {
-    FreeSortOrder();
-    void* buffer = nullptr;
-    size_t size = CbNewSSortOrderSet(order->cSorts);
-    SCODE sc = memory().allocate(static_cast<ULONG>(size), &buffer);
-    if (sc != S_OK) return sc;
-    std::memcpy(buffer, order, size);
-    sortOrder_ = static_cast<LPSSortOrderSet>(buffer);
-    for (ULONG k = 0; k < order->cSorts; ++k) {
-      int column = FindColumn(order->aSort[k].ulPropTag);
-      // A set naming a column the table lacks is not kept.
-      if (column < 0) {
-        FreeSortOrder();
-        return MAPI_E_BAD_SORT_COLUMN;
-      }
-      sortKeys_.push_back(column);
+  FreeSortOrder();
+  void* buffer = nullptr;
+  size_t size = CbNewSSortOrderSet(order->cSorts);
+  SCODE sc = memory().allocate(static_cast<ULONG>(size), &buffer);
+  if (sc != S_OK) return sc;
+  std::memcpy(buffer, order, size);
+  sortOrder_ = static_cast<LPSSortOrderSet>(buffer);
+  for (ULONG k = 0; k < order->cSorts; ++k) {
+    int column = FindColumn(order->aSort[k].ulPropTag);
+    // A set naming a column the table lacks is not kept.
+    if (column < 0) {
+      FreeSortOrder();
+      return MAPI_E_BAD_SORT_COLUMN;
     }
-    Sort();
-    return S_OK;
-  });
+    sortKeys_.push_back(column);
+  }
+  Sort();
+  return S_OK;
+} catch (...) {
+  FreeSortOrder();
+  return boundary::FailureStatus();
 }
 
-HRESULT CMAPITable::QuerySortOrder(LPSSortOrderSet* order) {
+HRESULT CMAPITable::QuerySortOrder(LPSSortOrderSet* order) noexcept {
   if (order == nullptr) return MAPI_E_INVALID_PARAMETER;
   if (sortOrder_ == nullptr) return MAPI_E_NO_SORT_ORDER;
   size_t size = CbNewSSortOrderSet(sortOrder_->cSorts);
@@ -411,50 +413,49 @@ HRESULT CMAPITable::QuerySortOrder(LPSSortOrderSet* order) {
   return S_OK;
 }
 
-HRESULT CMAPITable::QueryRows(LONG wanted, ULONG flags, LPSRowSet* out) {
+HRESULT CMAPITable::QueryRows(LONG wanted, ULONG flags, LPSRowSet* out) try {
   if (out == nullptr) return MAPI_E_INVALID_PARAMETER;
-  return Guarded([&]() -> HRESULT {
-    ULONG count = rowCount(), asked = static_cast<ULONG>(wanted);
-    ULONG after = cursor_ < count ? count - cursor_ : 0;
-    ULONG room = asked < after ? asked : after;
-    CChunkArray set(memory(), sizeof(SRow), room, offsetof(SRowSet, aRow));
-    SCODE sc = set.Init();
-    if (sc != S_OK) return sc;
-    auto* rows = static_cast<LPSRowSet>(set.Root());
-    *out = rows;
-    if (count == 0) return MAPI_E_TABLE_EMPTY;
-    if (cursor_ >= count) return MAPI_E_END_OF_TABLE;
-    ULONG start = cursor_;
-    std::vector<ULONG> columns = columns_;
-    SPropTagArray* tags = nullptr;
-    std::vector<ULONG> tagArray;
-    if (!allColumns_) {
-      tagArray.push_back(static_cast<ULONG>(columns.size()));
-      tagArray.insert(tagArray.end(), columns.begin(), columns.end());
-      tags = reinterpret_cast<SPropTagArray*>(tagArray.data());
+  // The caller's columns as a tag array: a count, then the tags.
+  std::vector<ULONG> tagArray;
+  if (!allColumns_) {
+    tagArray.push_back(static_cast<ULONG>(columns_.size()));
+    tagArray.insert(tagArray.end(), columns_.begin(), columns_.end());
+  }
+  SPropTagArray* tags = allColumns_ ? nullptr : reinterpret_cast<SPropTagArray*>(tagArray.data());
+  ULONG count = rowCount(), asked = static_cast<ULONG>(wanted);
+  ULONG after = cursor_ < count ? count - cursor_ : 0;
+  ULONG room = asked < after ? asked : after;
+  CChunkArray set(memory(), sizeof(SRow), room, offsetof(SRowSet, aRow));
+  SCODE sc = set.Init();
+  if (sc != S_OK) return sc;
+  auto* rows = static_cast<LPSRowSet>(set.Root());
+  *out = rows;
+  if (count == 0) return MAPI_E_TABLE_EMPTY;
+  if (cursor_ >= count) return MAPI_E_END_OF_TABLE;
+  ULONG start = cursor_;
+  // Rows are examined until as many as asked for have passed or the table ends.
+  for (; cursor_ < count && rows->cRows < room; ++cursor_) {
+    const SRow& row = *Row(cursor_);
+    if (TestRow(restriction_, &row) != S_OK) continue;
+    CPropList wrapped(row.cValues, row.lpProps);
+    SRow copy = {0, nullptr};
+    sc = GetPropsOf(wrapped, memory(), tags, &copy.cValues, &copy.lpProps);
+    SRow* slot = MapiFailed(sc) ? nullptr : static_cast<SRow*>(set.Ensure(rows->cRows, &sc));
+    if (slot == nullptr) {
+      if (copy.lpProps != nullptr) memory().free(copy.lpProps);
+      for (ULONG i = 0; i < rows->cRows; ++i) memory().free(rows->aRow[i].lpProps);
+      set.FreeAll();
+      *out = nullptr;
+      cursor_ = start;
+      return sc;
     }
-    // Rows are examined until as many as asked for have passed or the table ends.
-    for (; cursor_ < count && rows->cRows < room; ++cursor_) {
-      const SRow& row = *Row(cursor_);
-      if (TestRow(restriction_, &row) != S_OK) continue;
-      CPropList wrapped(row.cValues, row.lpProps);
-      SRow copy = {0, nullptr};
-      sc = GetPropsOf(wrapped, memory(), tags, &copy.cValues, &copy.lpProps);
-      SRow* slot = MapiFailed(sc) ? nullptr : static_cast<SRow*>(set.Ensure(rows->cRows, &sc));
-      if (slot == nullptr) {
-        if (copy.lpProps != nullptr) memory().free(copy.lpProps);
-        for (ULONG i = 0; i < rows->cRows; ++i) memory().free(rows->aRow[i].lpProps);
-        set.FreeAll();
-        *out = nullptr;
-        cursor_ = start;
-        return sc;
-      }
-      *slot = copy;
-      ++rows->cRows;
-    }
-    if (flags & TBL_NOADVANCE) cursor_ = start;
-    return cursor_ < count ? S_OK : MAPI_W_POSITION_CHANGED;
-  });
+    *slot = copy;
+    ++rows->cRows;
+  }
+  if (flags & TBL_NOADVANCE) cursor_ = start;
+  return cursor_ < count ? S_OK : MAPI_W_POSITION_CHANGED;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 SCODE CMAPITable::InsertAt(ULONG position, const SRow& row) {

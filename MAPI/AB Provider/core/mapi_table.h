@@ -22,25 +22,25 @@ struct TableInstanceKey {
 
 class CMAPITable : public CUnknown<IMAPITable> {
  public:
-  HRESULT STDMETHODCALLTYPE GetLastError(HRESULT, ULONG, LPMAPIERROR*) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE GetLastError(HRESULT, ULONG, LPMAPIERROR*) noexcept override { return S_OK; }
   HRESULT STDMETHODCALLTYPE RegisterNotification(ULONG, LPENTRYID, ULONG mask, LPNOTIFCALLBACK callback, LPVOID context,
                                                  LPUNKNOWN* connection) override;
-  HRESULT STDMETHODCALLTYPE GetStatus(ULONG*, ULONG*) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE GetStatus(ULONG*, ULONG*) noexcept override { return S_OK; }
   HRESULT STDMETHODCALLTYPE SetColumns(LPSPropTagArray tags, ULONG flags) override;
-  HRESULT STDMETHODCALLTYPE QueryColumns(ULONG, LPSPropTagArray*) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE GetRowCount(ULONG flags, ULONG* count) override;
-  HRESULT STDMETHODCALLTYPE SeekRow(BOOKMARK origin, LONG rows, LONG* moved) override;
-  HRESULT STDMETHODCALLTYPE SeekRowApprox(ULONG, ULONG) override { return S_OK; }
-  HRESULT STDMETHODCALLTYPE QueryPosition(ULONG* row, ULONG* numerator, ULONG* denominator) override;
+  HRESULT STDMETHODCALLTYPE QueryColumns(ULONG, LPSPropTagArray*) noexcept override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE GetRowCount(ULONG flags, ULONG* count) noexcept override;
+  HRESULT STDMETHODCALLTYPE SeekRow(BOOKMARK origin, LONG rows, LONG* moved) noexcept override;
+  HRESULT STDMETHODCALLTYPE SeekRowApprox(ULONG, ULONG) noexcept override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE QueryPosition(ULONG* row, ULONG* numerator, ULONG* denominator) noexcept override;
   HRESULT STDMETHODCALLTYPE FindRow(LPSRestriction restriction, BOOKMARK origin, ULONG flags) override;
   HRESULT STDMETHODCALLTYPE Restrict(LPSRestriction restriction, ULONG flags) override;
-  HRESULT STDMETHODCALLTYPE CreateBookmark(BOOKMARK*) override { return MAPI_E_NO_SUPPORT; }
-  HRESULT STDMETHODCALLTYPE FreeBookmark(BOOKMARK) override { return MAPI_E_NO_SUPPORT; }
+  HRESULT STDMETHODCALLTYPE CreateBookmark(BOOKMARK*) noexcept override { return MAPI_E_NO_SUPPORT; }
+  HRESULT STDMETHODCALLTYPE FreeBookmark(BOOKMARK) noexcept override { return MAPI_E_NO_SUPPORT; }
   HRESULT STDMETHODCALLTYPE SortTable(LPSSortOrderSet order, ULONG flags) override;
   // A copy in MAPI memory, which the caller frees.
-  HRESULT STDMETHODCALLTYPE QuerySortOrder(LPSSortOrderSet* order) override;
+  HRESULT STDMETHODCALLTYPE QuerySortOrder(LPSSortOrderSet* order) noexcept override;
   HRESULT STDMETHODCALLTYPE QueryRows(LONG count, ULONG flags, LPSRowSet* rows) override;
-  HRESULT STDMETHODCALLTYPE Abort() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Abort() noexcept override { return S_OK; }
 
   // 0 when the row (the one at the cursor when none is given) passes the restriction.
   virtual SCODE TestRow(const SRestriction* restriction, const SRow* row);

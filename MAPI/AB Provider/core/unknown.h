@@ -2,8 +2,6 @@
 // support object it was made with.
 #pragma once
 
-#include <new>
-
 #include "mapi_early.h"
 
 namespace book {
@@ -18,31 +16,19 @@ struct BookMemory {
 
 BookMemory MemoryOf(IABSupport* support);
 
-// Runs a method body; an exception becomes a status instead of crossing the interface.
-template <class Body>
-HRESULT Guarded(Body body) noexcept {
-  try {
-    return body();
-  } catch (const std::bad_alloc&) {
-    return MAPI_E_NOT_ENOUGH_MEMORY;
-  } catch (...) {
-    return MAPI_E_CALL_FAILED;
-  }
-}
-
 template <class Interface>
 class CUnknown : public Interface {
  public:
   // Only IID_IUnknown is answered.
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) noexcept override {
     if (out == nullptr) return MAPI_E_INVALID_PARAMETER;
     if (!(iid == IID_IUnknown)) return MAPI_E_INTERFACE_NOT_SUPPORTED;
     *out = this;
     AddRef();
     return S_OK;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
+  ULONG STDMETHODCALLTYPE AddRef() noexcept override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() noexcept override {
     if (references_ == 0) return 0;
     ULONG left = --references_;
     if (left == 0) delete this;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "book_mail_user.h"
+#include "boundary.h"
 #include "container_store.h"
 #include "contents_loader.h"
 
@@ -62,37 +63,40 @@ void CBookContainer::GiveUp(CMAPITable* table) {
   }
 }
 
-HRESULT CBookContainer::GetHierarchyTable(ULONG, LPMAPITABLE* out) {
+HRESULT CBookContainer::GetHierarchyTable(ULONG, LPMAPITABLE* out) try {
   if (out == nullptr) return MAPI_E_INVALID_PARAMETER;
-  return Guarded([&]() -> HRESULT {
-    if (hierarchy_ == nullptr) {
-      auto* table = new CBookHierarchyTable(support(), logon_, provider_);
-      table->AddRef();
-      if (table->AddContainerRow() != S_OK) {
-        table->Release();
-        return MAPI_E_NOT_ENOUGH_MEMORY;
-      }
-      hierarchy_ = table;
+  if (hierarchy_ == nullptr) {
+    auto* table = new CBookHierarchyTable(support(), logon_, provider_);
+    table->AddRef();
+    if (table->AddContainerRow() != S_OK) {
+      table->Release();
+      return MAPI_E_NOT_ENOUGH_MEMORY;
     }
-    return HandOut(hierarchy_, out);
-  });
+    hierarchy_ = table;
+  }
+  return HandOut(hierarchy_, out);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT CBookContainer::GetContentsTable(ULONG, LPMAPITABLE* out) {
+HRESULT CBookContainer::GetContentsTable(ULONG, LPMAPITABLE* out) try {
   if (out == nullptr) return MAPI_E_INVALID_PARAMETER;
-  return Guarded([&]() -> HRESULT {
-    if (contents_ == nullptr) {
-      auto* table = new CBookContentsTable(support(), logon_, provider_);
-      table->AddRef();
-      LoadRecords(table, path_);
-      contents_ = table;
-    }
-    return HandOut(contents_, out);
-  });
+  if (contents_ == nullptr) {
+    auto* table = new CBookContentsTable(support(), logon_, provider_);
+    table->AddRef();
+    LoadRecords(table, path_);
+    contents_ = table;
+  }
+  return HandOut(contents_, out);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT CBookContainer::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type, LPUNKNOWN* object) {
+HRESULT CBookContainer::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type,
+                                  LPUNKNOWN* object) try {
   return provider_->OpenEntry(logon_, size, id, iid, flags, type, object);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 CBookModContainer::CBookModContainer(const BookProviderTable* provider, BookLogon* logon, IABSupport* support)
@@ -102,70 +106,70 @@ CBookModContainer::~CBookModContainer() {
   if (Library().modifiableContainer == this) Library().modifiableContainer = nullptr;
 }
 
-HRESULT CBookModContainer::CreateEntry(ULONG size, LPENTRYID id, ULONG flags, LPMAPIPROP* entry) {
+HRESULT CBookModContainer::CreateEntry(ULONG size, LPENTRYID id, ULONG flags, LPMAPIPROP* entry) try {
   if (entry == nullptr) return MAPI_E_INVALID_PARAMETER;
-  BookRecord template_;
+  BookRecord templateId;
   // The template's other bytes are not used; only its type must be a mail user's.
   if (id == nullptr || size < kContainerIdSize) return MAPI_E_NO_SUPPORT;
-  std::memcpy(&template_, id, kContainerIdSize);
-  if (RecordType(template_) != kMailUserType) return MAPI_E_NO_SUPPORT;
-  return Guarded([&]() -> HRESULT {
-    auto* user = new CBookMailUser(MakeMailUserRecord("", ""), flags, this, support());
-    user->AddRef();
-    SCODE sc = user->Init();
-    if (sc != S_OK) {
-      user->Release();
-      return MAPI_E_NOT_ENOUGH_MEMORY;
-    }
-    *entry = user;
-    return S_OK;
-  });
+  std::memcpy(&templateId, id, kContainerIdSize);
+  if (RecordType(templateId) != kMailUserType) return MAPI_E_NO_SUPPORT;
+  auto* user = new CBookMailUser(MakeMailUserRecord("", ""), flags, this, support());
+  user->AddRef();
+  SCODE sc = user->Init();
+  if (sc != S_OK) {
+    user->Release();
+    return MAPI_E_NOT_ENOUGH_MEMORY;
+  }
+  *entry = user;
+  return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT CBookModContainer::DeleteEntries(LPENTRYLIST entries, ULONG, ULONG* problems, ULONG** indexes,
-                                         SCODE** statuses) {
+                                         SCODE** statuses) try {
   if (entries == nullptr || problems == nullptr || indexes == nullptr || statuses == nullptr ||
       (entries->cValues != 0 && entries->lpbin == nullptr))
     return MAPI_E_INVALID_PARAMETER;
-  return Guarded([&]() -> HRESULT {
-    *problems = 0;
-    *indexes = nullptr;
-    *statuses = nullptr;
-    std::vector<EntryBytes> list;
-    for (ULONG i = 0; i < entries->cValues; ++i) list.push_back({entries->lpbin[i].lpb, entries->lpbin[i].cb});
-    std::vector<bool> matched(list.size(), false);
-    SCODE sc = RewriteContainerFile(containerPath(), list, matched);
-    if (sc != S_OK) return sc;
-    void* indexBuffer = nullptr;
-    void* statusBuffer = nullptr;
-    ULONG size = static_cast<ULONG>((list.empty() ? 1 : list.size()) * sizeof(ULONG));
-    sc = memory().allocate(size, &indexBuffer);
-    if (sc == S_OK) sc = memory().allocate(size, &statusBuffer);
-    if (sc != S_OK) {
-      if (indexBuffer != nullptr) memory().free(indexBuffer);
-      return sc;
+  *problems = 0;
+  *indexes = nullptr;
+  *statuses = nullptr;
+  std::vector<EntryBytes> list;
+  for (ULONG i = 0; i < entries->cValues; ++i) list.push_back({entries->lpbin[i].lpb, entries->lpbin[i].cb});
+  std::vector<bool> matched(list.size(), false);
+  SCODE sc = RewriteContainerFile(containerPath(), list, matched);
+  if (sc != S_OK) return sc;
+  void* indexBuffer = nullptr;
+  void* statusBuffer = nullptr;
+  ULONG size = static_cast<ULONG>((list.empty() ? 1 : list.size()) * sizeof(ULONG));
+  sc = memory().allocate(size, &indexBuffer);
+  if (sc == S_OK) sc = memory().allocate(size, &statusBuffer);
+  if (sc != S_OK) {
+    if (indexBuffer != nullptr) memory().free(indexBuffer);
+    return sc;
+  }
+  auto* unmatchedIndexes = static_cast<ULONG*>(indexBuffer);
+  auto* unmatchedStatuses = static_cast<SCODE*>(statusBuffer);
+  ULONG unmatched = 0;
+  for (ULONG i = 0; i < list.size(); ++i) {
+    if (matched[i]) {
+      if (contentsTable() != nullptr) contentsTable()->DeleteEntryRow(list[i].bytes, list[i].size);
+      continue;
     }
-    auto* unmatchedIndexes = static_cast<ULONG*>(indexBuffer);
-    auto* unmatchedStatuses = static_cast<SCODE*>(statusBuffer);
-    ULONG unmatched = 0;
-    for (ULONG i = 0; i < list.size(); ++i) {
-      if (matched[i]) {
-        if (contentsTable() != nullptr) contentsTable()->DeleteEntryRow(list[i].bytes, list[i].size);
-        continue;
-      }
-      unmatchedIndexes[unmatched] = i;
-      unmatchedStatuses[unmatched++] = MAPI_E_NOT_FOUND;
-    }
-    if (unmatched == 0) {
-      memory().free(indexBuffer);
-      memory().free(statusBuffer);
-      return S_OK;
-    }
-    *problems = unmatched;
-    *indexes = unmatchedIndexes;
-    *statuses = unmatchedStatuses;
-    return MAPI_W_ERRORS_RETURNED;
-  });
+    unmatchedIndexes[unmatched] = i;
+    unmatchedStatuses[unmatched++] = MAPI_E_NOT_FOUND;
+  }
+  if (unmatched == 0) {
+    memory().free(indexBuffer);
+    memory().free(statusBuffer);
+    return S_OK;
+  }
+  *problems = unmatched;
+  *indexes = unmatchedIndexes;
+  *statuses = unmatchedStatuses;
+  return MAPI_W_ERRORS_RETURNED;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 }  // namespace book

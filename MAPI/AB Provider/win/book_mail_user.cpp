@@ -1,6 +1,7 @@
 #include "book_mail_user.h"
 
 #include "book_messages.h"
+#include "boundary.h"
 #include "book_text.h"
 #include "container_store.h"
 
@@ -35,10 +36,17 @@ CBookMailUser::~CBookMailUser() {
   container_->Release();
 }
 
-HRESULT CBookMailUser::SaveChanges(ULONG flags) {
-  HRESULT status = Guarded([&] { return Save(); });
+HRESULT CBookMailUser::SaveChanges(ULONG flags) try {
+  HRESULT status = MAPI_E_CALL_FAILED;
+  try {
+    status = Save();
+  } catch (...) {
+    status = boundary::FailureStatus();
+  }
   if (!(flags & (KEEP_OPEN_READONLY | KEEP_OPEN_READWRITE))) Release();
   return status;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 std::string CBookMailUser::Truncated(std::string text, const std::string& name, const std::string& address,

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "book_containers.h"
+#include "boundary.h"
 #include "book_logon.h"
 #include "book_mail_user.h"
 
@@ -10,19 +11,19 @@ namespace book {
 
 namespace {
 
-HRESULT Deinit() { return S_OK; }
+HRESULT Deinit() noexcept { return S_OK; }
 
-HRESULT LogonEntry(IABSupport* support, ULONG_PTR uiParam, LPSTR profilePath, ULONG, LPABLOGON* out) {
-  return Guarded([&]() -> HRESULT {
-    BookLogon* logon = nullptr;
-    SCODE sc = Logon(support, uiParam, profilePath, &logon);
-    if (sc == S_OK && out != nullptr) *out = logon;
-    return sc;
-  });
+HRESULT LogonEntry(IABSupport* support, ULONG_PTR uiParam, LPSTR profilePath, ULONG, LPABLOGON* out) try {
+  BookLogon* logon = nullptr;
+  SCODE sc = Logon(support, uiParam, profilePath, &logon);
+  if (sc == S_OK && out != nullptr) *out = logon;
+  return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT LogoffEntry(LPABLOGON logon) {
-  return Guarded([&] { return Logoff(logon); });
+HRESULT LogoffEntry(LPABLOGON logon) try { return Logoff(logon); } catch (...) {
+  return boundary::FailureStatus();
 }
 
 // A new object with the caller's one reference, once its properties are set.
@@ -68,40 +69,41 @@ SCODE OpenMailUser(BookLogon* logon, LPENTRYID id, ULONG flags, LPUNKNOWN* out) 
 }
 
 HRESULT OpenEntry(LPABLOGON logonObject, ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type,
-                  LPUNKNOWN* out) {
+                  LPUNKNOWN* out) try {
   if (!IsLogon(logonObject)) return MAPI_E_INVALID_PARAMETER;
   if (iid != nullptr) return MAPI_E_INTERFACE_NOT_SUPPORTED;
   if (type == nullptr || out == nullptr) return MAPI_E_INVALID_PARAMETER;
   auto* logon = static_cast<BookLogon*>(logonObject);
-  return Guarded([&]() -> HRESULT {
-    if (id == nullptr) {
-      auto* container = new CBookModContainer(&ProviderTable(), logon, logon->support);
-      SCODE sc = HandOut(container, out);
-      if (sc != S_OK) return sc;
-      Library().modifiableContainer = container;
-      *type = MAPI_ABCONT;
-      return S_OK;
-    }
-    EntryKind kind;
-    SCODE sc = ClassifyEntryId(id, size, &kind);
+  if (id == nullptr) {
+    auto* container = new CBookModContainer(&ProviderTable(), logon, logon->support);
+    SCODE sc = HandOut(container, out);
     if (sc != S_OK) return sc;
-    if (kind == EntryKind::kContainer) {
-      sc = HandOut(new CBookContainer(&ProviderTable(), logon, logon->support), out);
-      if (sc == S_OK) *type = MAPI_ABCONT;
-      return sc;
-    }
-    sc = OpenMailUser(logon, id, flags, out);
-    if (sc == S_OK) *type = MAPI_MAILUSER;
+    Library().modifiableContainer = container;
+    *type = MAPI_ABCONT;
+    return S_OK;
+  }
+  EntryKind kind;
+  SCODE sc = ClassifyEntryId(id, size, &kind);
+  if (sc != S_OK) return sc;
+  if (kind == EntryKind::kContainer) {
+    sc = HandOut(new CBookContainer(&ProviderTable(), logon, logon->support), out);
+    if (sc == S_OK) *type = MAPI_ABCONT;
     return sc;
-  });
+  }
+  sc = OpenMailUser(logon, id, flags, out);
+  if (sc == S_OK) *type = MAPI_MAILUSER;
+  return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT CompareEntryIDs(LPABLOGON, ULONG size1, LPENTRYID id1, ULONG size2, LPENTRYID id2, ULONG, ULONG* result) {
+HRESULT CompareEntryIDs(LPABLOGON, ULONG size1, LPENTRYID id1, ULONG size2, LPENTRYID id2, ULONG,
+                        ULONG* result) noexcept {
   if (result != nullptr) *result = SameMailUser(id1, size1, id2, size2) ? 1 : 0;
   return S_OK;
 }
 
-HRESULT Nothing() { return S_OK; }
+HRESULT Nothing() noexcept { return S_OK; }
 
 const BookProviderTable kTable = {Deinit,          LogonEntry, LogoffEntry, OpenEntry,
                                   CompareEntryIDs, Nothing,    Nothing,     Nothing};
@@ -123,7 +125,7 @@ bool IsLogon(LPABLOGON logon) {
 }  // namespace book
 
 extern "C" HRESULT _BOOKInit(ULONG_PTR, ULONG_PTR, ULONG mapiVersion, ULONG, ULONG, ULONG* providerVersion,
-                             const BookProviderTable** table) {
+                             const BookProviderTable** table) noexcept {
   if (mapiVersion < SPI_VERSION) return MAPI_E_VERSION;
   if (providerVersion == nullptr || table == nullptr) return MAPI_E_INVALID_PARAMETER;
   *providerVersion = SPI_VERSION;
@@ -132,7 +134,7 @@ extern "C" HRESULT _BOOKInit(ULONG_PTR, ULONG_PTR, ULONG mapiVersion, ULONG, ULO
 }
 
 // The container file of the latest logon, when the buffer holds it with its terminator.
-extern "C" HRESULT _BOOKGetContainerPath(LPSTR buffer, ULONG size) {
+extern "C" HRESULT _BOOKGetContainerPath(LPSTR buffer, ULONG size) noexcept {
   const std::string& path = book::Library().containerPath;
   if (buffer == nullptr || size <= path.size()) {
     if (buffer != nullptr && size > 0) buffer[0] = '\0';

@@ -11,7 +11,7 @@ const COLORREF kWhite = RGB(255, 255, 255);
 
 }  // namespace
 
-extern "C" BOOL WINAPI Setup(const char* userName, const char* section, const char* profilePath, CWnd* parent) {
+extern "C" BOOL WINAPI Setup(const char* userName, const char* section, const char* profilePath, CWnd* parent) try {
   CBookApp& app = TheBookApp();
   app.SetDialogBkColor(kWhite, RGB(0, 0, 0));
   BOOL configured = FALSE;
@@ -23,8 +23,11 @@ extern "C" BOOL WINAPI Setup(const char* userName, const char* section, const ch
       configured = dialog.DoModal() == IDOK;
     }
   } catch (...) {
-    configured = FALSE;
+    AfxReportCaughtException();
   }
   app.SetDialogBkColor(kGrey);
   return configured;
+} catch (...) {
+  AfxReportCaughtException();
+  return FALSE;
 }
