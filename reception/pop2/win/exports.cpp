@@ -1,6 +1,5 @@
 // What the transport calls by name. The module has no SetDetails: the transport's SetDetails skips it.
-#include <new>
-
+#include "boundary.h"
 #include "pop2_module.h"
 #include "pop2_resource.h"
 #include "reception_setup_dialog.h"
@@ -20,12 +19,17 @@ const SetupDialogLayout kSetupLayout = {
 
 }  // namespace
 
-extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) {
-  return new (std::nothrow) CPOP2(support, section);
+extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) try {
+  return new CPOP2(support, section);
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return nullptr;
 }
 
 // The module's setup dialog, run from the transport's setup.
 extern "C" void WINAPI Setup(const char* userName, const char* section, const char* profileFile, CXportDLL*,
-                             CWnd* parent) {
+                             CWnd* parent) try {
   CReceptionSetupDlg(kSetupLayout, userName, section, profileFile, parent).RunForSetup();
+} catch (...) {
+  AfxReportCaughtException();
 }

@@ -1,5 +1,7 @@
 #include "pop2_module.h"
 
+#include "boundary.h"
+
 namespace {
 
 const ModuleTraits kTraits = {"pop-2", 109, "POP2", 1301, 1399, "Pop-2 Module", {961, true}};
@@ -16,7 +18,7 @@ int CPOP2::Waiting(const char* loginName, const char* password) {
   return session_->Open(loginName, password);
 }
 
-SCODE WINAPI CPOP2::Receive(IMessage* message) {
+SCODE WINAPI CPOP2::Receive(IMessage* message) try {
   cancel_ = false;
   if (!session_ || !session_->connected() || session_->count() == 0) return kStatusNothingReceived;
 
@@ -32,6 +34,8 @@ SCODE WINAPI CPOP2::Receive(IMessage* message) {
   status = ConvertAndSave(message, &saved);
   if (status != 0) return Disconnect(status);
   return Acknowledge(saved);
+} catch (...) {
+  return Disconnect(boundary::FailureStatus());
 }
 
 SCODE CPOP2::Acknowledge(SCODE saved) {

@@ -1,22 +1,28 @@
 // What the transport calls by name.
-#include <new>
-
+#include "boundary.h"
 #include "pop3_module.h"
 #include "setup_dialog.h"
 
-extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) {
-  return new (std::nothrow) CPOP3(support, section);
+extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) try {
+  return new CPOP3(support, section);
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return nullptr;
 }
 
 // The module's setup dialog, run from the transport's setup.
 extern "C" void WINAPI Setup(const char* userName, const char* section, const char* profileFile, CXportDLL*,
-                             CWnd* parent) {
+                             CWnd* parent) try {
   CPOP3SetupDlg(userName, section, profileFile, parent).RunForSetup();
+} catch (...) {
+  AfxReportCaughtException();
 }
 
 // The transport's setup hands on the login it was given.
 extern "C" void WINAPI SetDetails(const char* userName, const char* section, const char* profileFile, CXportDLL*,
-                                  CWnd* parent, const char* loginName, const char* password, const char* hostName) {
+                                  CWnd* parent, const char* loginName, const char* password, const char* hostName) try {
   CPOP3SetupDlg dialog(userName, section, profileFile, parent);
   dialog.WriteLogin(hostName, loginName, password);
+} catch (...) {
+  AfxReportCaughtException();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "boundary.h"
 #include "modal.h"
 
 namespace {
@@ -36,7 +37,7 @@ int CPOP3::Waiting(const char* loginName, const char* password) {
   return session_->Open(login, received_.get());
 }
 
-SCODE WINAPI CPOP3::Receive(IMessage* message) {
+SCODE WINAPI CPOP3::Receive(IMessage* message) try {
   cancel_ = false;
   if (!session_ || !session_->connected() || session_->left() == 0) return kStatusNothingReceived;
 
@@ -47,6 +48,8 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
   CloseTemporaryFile();
 
   return SaveAndDelete(message);
+} catch (...) {
+  return Disconnect(boundary::FailureStatus());
 }
 
 SCODE CPOP3::SaveAndDelete(IMessage* message) {

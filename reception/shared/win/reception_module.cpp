@@ -1,5 +1,6 @@
 #include "reception_module.h"
 
+#include "boundary.h"
 #include "cmime_msg.h"
 #include "modal.h"
 #include "password_store.h"
@@ -44,7 +45,8 @@ void WINAPI ReceptionModule::Destroy() {
   delete this;
 }
 
-int WINAPI ReceptionModule::Initialise() {
+// The methods the transport calls: each ends in its failure when something is thrown.
+int WINAPI ReceptionModule::Initialise() try {
   m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
   if (!m_pNetwork) return 0;
   if (!m_pNetwork->Initialise()) {
@@ -55,6 +57,9 @@ int WINAPI ReceptionModule::Initialise() {
   Initialised();
   initialised_ = true;
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
 std::string ReceptionModule::ProfileKey(const char* key, const char* defaultValue) const {
@@ -72,7 +77,7 @@ void ReceptionModule::ReadSettings() {
   ReadOwnSettings();
 }
 
-int WINAPI ReceptionModule::Logon(int noDialog) {
+int WINAPI ReceptionModule::Logon(int noDialog) try {
   if (!initialised_) return 0;
   ReadSettings();
   if (!m_pNetwork->Prepare(traits_.service, traits_.defaultPort, hostName_.c_str())) return 0;
@@ -94,13 +99,23 @@ int WINAPI ReceptionModule::Logon(int noDialog) {
   }
   if (SessionOpen()) EndSession(0);
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  Disconnect(0);
+  return 0;
 }
 
-int WINAPI ReceptionModule::Waiting() { return Waiting(loginName_.c_str(), password_.c_str()); }
+int WINAPI ReceptionModule::Waiting() try { return Waiting(loginName_.c_str(), password_.c_str()); } catch (...) {
+  boundary::CaughtOutOfMemory();
+  Disconnect(0);
+  return -1;
+}
 
-void WINAPI ReceptionModule::Cancel(int now) {
+void WINAPI ReceptionModule::Cancel(int now) try {
   cancel_ = true;
   if (now) Disconnect(0);
+} catch (...) {
+  boundary::CaughtOutOfMemory();
 }
 
 SCODE ReceptionModule::Disconnect(SCODE status) {
@@ -156,7 +171,7 @@ void ReceptionModule::UnexpectedGreeting(const std::string& greeting) {
 }
 
 void ReceptionModule::CommandRefused(const std::string& reply) {
-  ModuleError(Format("Unexpected reply from Pop Server:\"%.128s\".", reply.c_str()), traits_.unexpectedCode);
+  ModuleError(Format(CatalogueText(IDS_UNEXPECTED_REPLY), reply.c_str()), traits_.unexpectedCode);
 }
 
 bool ReceptionModule::RetryAfterTimeout() {

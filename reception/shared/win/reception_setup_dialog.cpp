@@ -41,7 +41,11 @@ void CReceptionSetupDlg::Write(const char* key, const std::string& value) const 
 
 void CReceptionSetupDlg::RunForSetup() {
   SetModuleDialogColour(kWhite);
-  DoModal();
+  try {
+    DoModal();
+  } catch (...) {
+    AfxReportCaughtException();
+  }
   SetModuleDialogColour(kGrey);
 }
 
