@@ -1,7 +1,7 @@
 // What the transport calls by name. The module has no SetDetails: the transport's SetDetails skips it.
-#include "boundary.h"
 #include "pop2_module.h"
 #include "pop2_resource.h"
+#include "reception_exports.h"
 #include "reception_setup_dialog.h"
 
 namespace {
@@ -19,17 +19,12 @@ const SetupDialogLayout kSetupLayout = {
 
 }  // namespace
 
-extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) try {
-  return new CPOP2(support, section);
-} catch (...) {
-  boundary::CaughtOutOfMemory();
-  return nullptr;
+extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) {
+  return ConstructModule<CPOP2>(support, section);
 }
 
 // The module's setup dialog, run from the transport's setup.
 extern "C" void WINAPI Setup(const char* userName, const char* section, const char* profileFile, CXportDLL*,
-                             CWnd* parent) try {
-  CReceptionSetupDlg(kSetupLayout, userName, section, profileFile, parent).RunForSetup();
-} catch (...) {
-  AfxReportCaughtException();
+                             CWnd* parent) {
+  RunSetupDialog<CReceptionSetupDlg>(kSetupLayout, userName, section, profileFile, parent);
 }

@@ -8,9 +8,7 @@ const ModuleTraits kTraits = {"pop-2", 109, "POP2", 1301, 1399, "Pop-2 Module", 
 
 }  // namespace
 
-CPOP2::CPOP2(CXportSupport* support, const char* section) : CLogonObject(support), ReceptionModule(section, kTraits) {}
-
-void CPOP2::Initialised() { session_ = std::make_unique<Pop2Session>(m_pNetwork, this); }
+CPOP2::CPOP2(CXportSupport* support, const char* section) : CLogonObject(support), ProtocolModule(section, kTraits) {}
 
 int CPOP2::Waiting(const char* loginName, const char* password) {
   cancel_ = false;

@@ -1,21 +1,16 @@
 // What the transport calls by name.
-#include "boundary.h"
 #include "pop3_module.h"
+#include "reception_exports.h"
 #include "setup_dialog.h"
 
-extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) try {
-  return new CPOP3(support, section);
-} catch (...) {
-  boundary::CaughtOutOfMemory();
-  return nullptr;
+extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) {
+  return ConstructModule<CPOP3>(support, section);
 }
 
 // The module's setup dialog, run from the transport's setup.
 extern "C" void WINAPI Setup(const char* userName, const char* section, const char* profileFile, CXportDLL*,
-                             CWnd* parent) try {
-  CPOP3SetupDlg(userName, section, profileFile, parent).RunForSetup();
-} catch (...) {
-  AfxReportCaughtException();
+                             CWnd* parent) {
+  RunSetupDialog<CPOP3SetupDlg>(userName, section, profileFile, parent);
 }
 
 // The transport's setup hands on the login it was given.

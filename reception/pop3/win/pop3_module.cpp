@@ -11,9 +11,7 @@ const ModuleTraits kTraits = {"pop-3", 110, "POP3", 1401, 1499, "Pop-3 Module", 
 
 }  // namespace
 
-CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), ReceptionModule(section, kTraits) {}
-
-void CPOP3::Initialised() { session_ = std::make_unique<Pop3Session>(m_pNetwork, this); }
+CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), ProtocolModule(section, kTraits) {}
 
 void CPOP3::ReadOwnSettings() {
   std::string protocol = ProfileKey("PassProtocol", "Normal");

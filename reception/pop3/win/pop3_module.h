@@ -8,7 +8,7 @@
 #include "reception_module.h"
 
 // Exported whole, with the this-adjusting entry points of its other bases.
-class __declspec(dllexport) CPOP3 final : public ReceptionModule {
+class __declspec(dllexport) CPOP3 final : public ProtocolModule<Pop3Session> {
  public:
   CPOP3(CXportSupport* support, const char* section);
 
@@ -17,17 +17,11 @@ class __declspec(dllexport) CPOP3 final : public ReceptionModule {
   int Waiting(const char* loginName, const char* password) override;
 
  private:
-  ~CPOP3() override = default;
-
-  void Initialised() override;
   void ReadOwnSettings() override;
   bool LoginComplete() const override;
-  bool SessionOpen() const override { return session_ && session_->connected(); }
-  void EndSession(SCODE status) override { session_->Disconnect(status); }
   SCODE SaveAndDelete(IMessage* message);
   std::string ReceivedUidsPath() const;
 
   PassProtocol protocol_ = PassProtocol::kNormal;
-  std::unique_ptr<Pop3Session> session_;
   std::unique_ptr<ReceivedUids> received_;
 };

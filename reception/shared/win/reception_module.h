@@ -3,6 +3,7 @@
 // boxes. A module adds its protocol: the count of waiting messages, the download and what follows the save.
 #pragma once
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "login_dialog.h"
@@ -80,4 +81,17 @@ class ReceptionModule : public CReception, public SessionHost, private LoginTria
   ModuleTraits traits_;
   FILE* tempFile_ = nullptr;
   std::string tempName_;
+};
+
+// A module's reception object over its protocol session, made over the network object once that stands.
+template <typename Session>
+class ProtocolModule : public ReceptionModule {
+ protected:
+  using ReceptionModule::ReceptionModule;
+
+  void Initialised() override { session_ = std::make_unique<Session>(m_pNetwork, this); }
+  bool SessionOpen() const override { return session_ && session_->connected(); }
+  void EndSession(SCODE status) override { session_->Disconnect(status); }
+
+  std::unique_ptr<Session> session_;
 };
