@@ -10,6 +10,7 @@
 #include "../win/pop2_resource.h"
 #include "reception_resource.h"
 #include "fake_xp_support.h"
+#include "file_count.h"
 #include "mapi_memory.h"
 #include "mapi_tags.h"
 #include "modal.h"
@@ -112,16 +113,7 @@ class Pop2ModuleTest : public testing::Test {
   }
 
   // The module's files left in the temporary folder.
-  int TemporaryFiles() const {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((directory.Path() + "\\POP*.tmp").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    int count = 0;
-    do ++count;
-    while (FindNextFileA(search, &found));
-    FindClose(search);
-    return count;
-  }
+  int TemporaryFiles() const { return CountFiles(directory.Path(), "POP*.tmp"); }
 
   // The commands the server got, the logon's own session included.
   std::vector<std::string> Sent() const { return server.sent(); }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "file_count.h"
 #include "password_cipher.h"
 #include "user_fixture.h"
 
@@ -22,7 +23,7 @@ class Pop2ClientLogonTest : public UserFixture {
     for (const char* file : {"XPORT.DLL", "TCPLINK.DLL", "POP2.DLL", "BOOK.DLL"})
       ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (program_ + file).c_str(), FALSE));
     ASSERT_TRUE(CopyFileA("TESTMOD.DLL", (program_ + "TESTMOD.DLL").c_str(), FALSE));  // the delivery module
-    Key("AddressBooks", "AddressBook1", "PersonalBook");  // the skeleton's book
+    Key("AddressBooks", "AddressBook1", "PersonalBook");                               // the skeleton's book
     Key("Transports", "Transport1", "Internet");
     Key("Internet", "CurrentRecv", "POP2");
     Key("Internet", "CurrentSend", "LOCALSEND");
@@ -47,13 +48,10 @@ TEST_F(Pop2ClientLogonTest, MailArrivesInTheStoreWhileTheCallerPumps) {
   store->Release();
   session->Logoff(0, 0, 0);
   session->Release();
-  std::string mailbox = "Z:" POP2_SERVER_DIR "/mail/client/*.txt";
+  std::string mailbox = "Z:" POP2_SERVER_DIR "/mail/client";
   for (char& c : mailbox)
     if (c == '/') c = '\\';
-  WIN32_FIND_DATAA found;
-  HANDLE left = FindFirstFileA(mailbox.c_str(), &found);
-  EXPECT_EQ(left, INVALID_HANDLE_VALUE) << "the messages stay on the server";
-  if (left != INVALID_HANDLE_VALUE) FindClose(left);
+  EXPECT_EQ(CountFiles(mailbox, "*.txt"), 0) << "the messages stay on the server";
 }
 
 }  // namespace

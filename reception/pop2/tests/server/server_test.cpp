@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "file_count.h"
 #include "password_cipher.h"
 #include "test_directory.h"
 #include "test_inbox.h"
@@ -31,10 +32,7 @@ class Pop2ServerTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetTestModule();
-    profile.UseTestModules();
-    profile.Set(TestProfile::kTransportSection, "CurrentRecv", kSection);
-    profile.Set(kSection, "DLLName", (BinDirectory() + "POP2.DLL").c_str());
-    profile.Set(kSection, "HostName", "127.0.0.1");
+    profile.UseReceptionModule(kSection, "POP2.DLL");
     ASSERT_NO_FATAL_FAILURE(inbox.Open(directory.Path()));
   }
 
@@ -84,14 +82,7 @@ class Pop2ServerTest : public testing::Test {
 
   // The messages the server still holds for `login`.
   static int OnServer(const std::string& login) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(WinePath(POP2_SERVER_DIR "/mail/" + login + "/*.txt").c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    int count = 0;
-    do ++count;
-    while (FindNextFileA(search, &found));
-    FindClose(search);
-    return count;
+    return CountFiles(WinePath(POP2_SERVER_DIR "/mail/" + login), "*.txt");
   }
 
   TestDirectory directory{"pop2server"};
