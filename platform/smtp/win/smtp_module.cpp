@@ -1,0 +1,173 @@
+#include "smtp_module.h"
+
+#include "address_search.h"
+#include "cmime_save.h"
+#include "mime_box_host.h"
+#include "smtp_address.h"
+#include "smtp_app.h"
+
+namespace {
+
+constexpr int kTextNoRecipients = 2042;
+constexpr int kTextUnexpectedReply = 2044;
+constexpr int kTextNotSaved = 2045;
+constexpr int kCodeReply = 1501;
+constexpr int kCodeRecipients = 1502;
+constexpr int kCodeNotSaved = 1503;
+
+std::string ProfileString(const char* profile, const char* section, const char* key, const char* defaultValue) {
+  char value[256] = "";
+  GetPrivateProfileStringA(section, key, defaultValue, value, sizeof value, profile);
+  return value;
+}
+
+// A new file in the directory that TMP names (when set), else C:\, made by GetTempFileName, which creates
+// it, so that two spoolers are never handed one name. Empty when no file could be made.
+std::string NewTemporaryFile() {
+  char directory[MAX_PATH] = "C:\\";
+  DWORD length = GetEnvironmentVariableA("TMP", directory, sizeof directory);
+  if (length == 0 || length >= sizeof directory) lstrcpyA(directory, "C:\\");
+  char name[MAX_PATH];
+  if (!GetTempFileNameA(directory, "SMTP", 0, name)) return {};
+  return name;
+}
+
+bool IsSmtpType(const std::string& type) {
+  return type.empty() || lstrcmpiA(type.c_str(), "SMTP") == 0 || lstrcmpiA(type.c_str(), "SMTP:") == 0;
+}
+
+}  // namespace
+
+CSMTP::CSMTP(CXportSupport* support, const char* section) : CLogonObject(support), m_section(section) {}
+
+CSMTP::~CSMTP() {
+  if (m_pNetwork) m_pNetwork->Destroy();
+}
+
+void WINAPI CSMTP::Destroy() { delete this; }
+
+int WINAPI CSMTP::Initialise() {
+  m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
+  if (!m_pNetwork) return 0;
+  if (!m_pNetwork->Initialise()) {
+    m_pNetwork->Destroy();
+    m_pNetwork = nullptr;
+    return 0;
+  }
+  m_initialised = true;
+  return 1;
+}
+
+int WINAPI CSMTP::Logon(int) {
+  if (!m_initialised) return 0;
+  m_hostName = ProfileString(m_pSupport->m_pszProfileFile, m_section, "HostName", kDefaultHostName);
+  return m_pNetwork->Prepare("smtp", 25, m_hostName.c_str()) ? 1 : 0;
+}
+
+void WINAPI CSMTP::Cancel(int now) {
+  m_cancel = true;
+  if (now && m_pNetwork) m_pNetwork->Close();
+}
+
+std::string CSMTP::HelloName() const {
+  const char* configured = m_pSupport->m_pszHostName;
+  if (configured && *configured && SmtpPath(configured)) return configured;
+  char name[256] = "";
+  m_pNetwork->HostName(name, sizeof name);
+  return *name && SmtpPath(name) ? name : "localhost";
+}
+
+bool CSMTP::Recipients(IMessage* message, std::vector<std::string>* paths) {
+  paths->clear();
+  LPMAPITABLE table = nullptr;
+  if (FAILED(message->GetRecipientTable(0, &table)) || !table) {
+    ModuleError(CatalogueText(kTextNoRecipients), kCodeRecipients);
+    return false;
+  }
+  SizedSPropTagArray<4> columns = {4, {PR_RECIPIENT_TYPE, PR_EMAIL_ADDRESS, PR_ADDRTYPE, PR_ENTRYID}};
+  LPSRowSet rows = nullptr;
+  bool usable = SUCCEEDED(table->SetColumns(columns.get(), 0)) && SUCCEEDED(table->QueryRows(0x7FFFFFFF, 0, &rows)) &&
+                rows != nullptr;
+  IAddrBook* book = nullptr;
+  MapiAllocators allocators{m_pSupport->m_pfnAllocateBuffer, m_pSupport->m_pfnAllocateMore,
+                            m_pSupport->m_pfnFreeBuffer};
+  for (ULONG r = 0; usable && r < rows->cRows; ++r) {
+    const SPropValue* v = rows->aRow[r].lpProps;
+    std::string address = v[1].ulPropTag == PR_EMAIL_ADDRESS && v[1].Value.lpszA ? v[1].Value.lpszA : "";
+    std::string type = v[2].ulPropTag == PR_ADDRTYPE && v[2].Value.lpszA ? v[2].Value.lpszA : "";
+    if (address.empty() && v[3].ulPropTag == PR_ENTRYID && v[3].Value.bin.lpb) {
+      // An address book entry that the recipient names.
+      if (!book && m_pSupport->m_pMAPISupport) m_pSupport->m_pMAPISupport->OpenAddressBook(nullptr, 1, &book);
+      CMimeBoxHost boxes(m_pSupport->m_pMAPISupport);
+      MimeContext context(&boxes, CMime::Settings().warningFlags, false);
+      std::vector<uint8_t> id(v[3].Value.bin.lpb, v[3].Value.bin.lpb + v[3].Value.bin.cb);
+      std::optional<BookEntryDetails> entry = GetAddressBookEntry(book, id, allocators, context);
+      if (entry) {
+        address = entry->address;
+        type = entry->addressType;
+      }
+    }
+    std::optional<std::string> path = IsSmtpType(type) ? SmtpPath(address) : std::nullopt;
+    if (path) {
+      paths->push_back(*path);
+    } else {
+      usable = false;
+    }
+  }
+  if (rows) {
+    for (ULONG r = 0; r < rows->cRows; ++r) allocators.freeBuffer(rows->aRow[r].lpProps);
+    allocators.freeBuffer(rows);
+  }
+  if (book) book->Release();
+  table->Release();
+  if (!usable || paths->empty()) {
+    ModuleError(CatalogueText(kTextNoRecipients), kCodeRecipients);
+    return false;
+  }
+  return true;
+}
+
+SCODE WINAPI CSMTP::Deliver(IMessage* message) {
+  m_cancel = false;
+  if (!m_initialised || !message) return kStatusNetworkError;
+  SmtpEnvelope envelope;
+  if (!Recipients(message, &envelope.recipients)) return kStatusRefused;
+  const char* mailAddress = m_pSupport->m_pszMailAddress ? m_pSupport->m_pszMailAddress : "";
+  std::optional<std::string> from = SmtpPath(mailAddress);
+  envelope.from = from ? *from : "<>";
+  envelope.helloName = HelloName();
+
+  std::string file = NewTemporaryFile();
+  bool written = false;
+  if (!file.empty()) {
+    CMimeSave writer(m_pSupport->m_pMAPISupport, m_section, m_pSupport->m_pszRealName, from ? mailAddress : "");
+    written = writer.SaveMessageFile(message, file, true, false);
+  }
+  if (!written) {
+    if (!file.empty()) DeleteFileA(file.c_str());
+    ModuleError(CatalogueText(kTextNotSaved), kCodeNotSaved);
+    return kStatusDiskError;
+  }
+  SmtpSession session(m_pNetwork, this);
+  SCODE status = session.Send(envelope, file, m_cancel);
+  DeleteFileA(file.c_str());
+  return status;
+}
+
+std::string CSMTP::CatalogueText(int id) const {
+  char text[512] = "";
+  LoadStringA(m_pSupport->m_pApp->m_hResInstance, id, text, sizeof text);
+  return text;
+}
+
+void CSMTP::ModuleError(const std::string& text, int code) const {
+  m_pSupport->m_pApp->ModuleError(m_pSupport->m_hWnd, text.c_str(), code);
+}
+
+SCODE CSMTP::YieldToSpooler() { return m_pSupport->Yield(0); }
+
+void CSMTP::ReplyRefused(const std::string&, const SmtpReply& reply) {
+  std::string server = std::to_string(reply.code) + " " + reply.text;
+  if (server.size() > 200) server.resize(200);
+  ModuleError(CatalogueText(kTextUnexpectedReply) + "\n\"" + server + "\"", kCodeReply);
+}

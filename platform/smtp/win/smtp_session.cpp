@@ -1,0 +1,138 @@
+#include "smtp_session.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "dot_stuffer.h"
+
+namespace {
+
+constexpr int kReplyBufferSize = 1024;
+constexpr size_t kDataBlock = 48 * 1024;
+// Consecutive sends that the socket did not take before the transaction is given up.
+constexpr long kEmptySendLimit = 100000;
+// A server that sends more reply lines than this is not speaking SMTP.
+constexpr int kMaxReplyLines = 1000;
+
+}  // namespace
+
+std::optional<SmtpReply> SmtpSession::ReadReply() {
+  SmtpReplyReader reader;
+  std::vector<char> buffer(kReplyBufferSize);
+  for (int lines = 0; lines < kMaxReplyLines; ++lines) {
+    int length = m_network->Gets(buffer.data(), kReplyBufferSize);
+    if (length < 0) return std::nullopt;
+    std::string line(buffer.data(), static_cast<size_t>(length));
+    // A full buffer means the line goes on: read it to its end so that the next line starts on its own.
+    while (length == kReplyBufferSize - 1) {
+      length = m_network->Gets(buffer.data(), kReplyBufferSize);
+      if (length < 0) return std::nullopt;
+    }
+    switch (reader.Line(line)) {
+      case SmtpReplyReader::Step::kMore:
+        continue;
+      case SmtpReplyReader::Step::kDone:
+        return reader.reply();
+      case SmtpReplyReader::Step::kMalformed: {
+        SmtpReply bad;
+        bad.text = line;
+        return bad;
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+SCODE SmtpSession::Command(const std::string& command, int expected, SmtpReply* out) {
+  if (!m_network->Puts((command + "\r\n").c_str())) return kStatusNetworkError;
+  std::optional<SmtpReply> reply = ReadReply();
+  if (!reply) return kStatusNetworkError;
+  if (out) *out = *reply;
+  if (reply->code / 100 == expected) return 0;
+  if (!out) m_host->ReplyRefused(command, *reply);
+  return kStatusRefused;
+}
+
+SCODE SmtpSession::End(SCODE status) {
+  if (status != kStatusNetworkError) {
+    // The reply to QUIT ends the connection either way.
+    if (m_network->Puts("QUIT\r\n")) ReadReply();
+  }
+  m_network->Close();
+  return status;
+}
+
+SCODE SmtpSession::SendBytes(const std::string& bytes) {
+  size_t done = 0;
+  long empty = 0;
+  while (done < bytes.size()) {
+    int sent = m_network->Send(bytes.data() + done, static_cast<int>(bytes.size() - done));
+    if (sent < 0) return kStatusNetworkError;
+    if (sent == 0 && ++empty >= kEmptySendLimit) return kStatusNetworkError;
+    if (sent > 0) empty = 0;
+    done += static_cast<size_t>(sent);
+    if (sent == 0 && m_host->YieldToSpooler() != 0) return kStatusUserCancel;
+  }
+  return 0;
+}
+
+SCODE SmtpSession::SendData(const std::string& messageFile, const volatile bool& cancel) {
+  FILE* file = fopen(messageFile.c_str(), "rb");
+  if (!file) return kStatusDiskError;
+  DotStuffer stuffer;
+  std::vector<char> block(kDataBlock);
+  std::string out;
+  SCODE status = 0;
+  for (bool last = false; !last && status == 0;) {
+    size_t got = fread(block.data(), 1, block.size(), file);
+    last = got < block.size();
+    if (last && ferror(file)) {
+      status = kStatusDiskError;
+      break;
+    }
+    out.clear();
+    stuffer.Feed(block.data(), got, out);
+    if (last) stuffer.Finish(out);
+    status = SendBytes(out);
+    if (status == 0 && !last && (cancel || m_host->YieldToSpooler() != 0)) status = kStatusUserCancel;
+  }
+  fclose(file);
+  return status;
+}
+
+SCODE SmtpSession::Send(const SmtpEnvelope& envelope, const std::string& messageFile, const volatile bool& cancel) {
+  if (!m_network->Connect()) return kStatusNetworkError;
+  std::optional<SmtpReply> greeting = ReadReply();
+  if (!greeting) return End(kStatusNetworkError);
+  if (greeting->code != 220) {
+    m_host->ReplyRefused("", *greeting);
+    return End(kStatusRefused);
+  }
+  SmtpReply hello;
+  SCODE status = Command("EHLO " + envelope.helloName, 2, &hello);
+  if (status == kStatusRefused && hello.code / 100 == 5)
+    status = Command("HELO " + envelope.helloName, 2);
+  else if (status == kStatusRefused)
+    m_host->ReplyRefused("EHLO " + envelope.helloName, hello);
+  if (status != 0) return End(status);
+  auto step = [&](SCODE result) {
+    if (result == 0 && (cancel || m_host->YieldToSpooler() != 0)) return kStatusUserCancel;
+    return result;
+  };
+  if ((status = step(Command("MAIL FROM:" + envelope.from, 2))) != 0) return End(status);
+  for (const std::string& recipient : envelope.recipients)
+    if ((status = step(Command("RCPT TO:" + recipient, 2))) != 0) return End(status);
+  if ((status = step(Command("DATA", 3))) != 0) return End(status);
+  if ((status = SendData(messageFile, cancel)) != 0) {
+    // Half a message: the server drops what it got once the connection ends without the closing line.
+    m_network->Close();
+    return status;
+  }
+  std::optional<SmtpReply> accepted = ReadReply();
+  if (!accepted) return End(kStatusNetworkError);
+  if (accepted->code / 100 != 2) {
+    m_host->ReplyRefused("DATA", *accepted);
+    return End(kStatusRefused);
+  }
+  return End(0);
+}

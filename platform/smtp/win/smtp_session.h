@@ -1,0 +1,54 @@
+// One SMTP transaction over the transport's network object (RFC 5321): greeting, EHLO (HELO when the server
+// does not know it), MAIL FROM, one RCPT TO per recipient, DATA with the message file dot-stuffed, QUIT.
+// Every reply is read to its end, multi-line replies included.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "smtp_replies.h"
+#include "xport_contract.h"
+
+constexpr SCODE kStatusUserCancel = static_cast<SCODE>(0x80040113);
+constexpr SCODE kStatusNetworkError = static_cast<SCODE>(0x80040115);
+constexpr SCODE kStatusDiskError = static_cast<SCODE>(0x80040116);
+constexpr SCODE kStatusRefused = static_cast<SCODE>(0x80004005);
+
+// What the session needs from the module around it.
+class SmtpHost {
+ public:
+  virtual SCODE YieldToSpooler() = 0;
+  // The server answered a command with a reply that ends the transaction.
+  virtual void ReplyRefused(const std::string& command, const SmtpReply& reply) = 0;
+
+ protected:
+  ~SmtpHost() = default;
+};
+
+struct SmtpEnvelope {
+  std::string helloName;                // the client's host name for EHLO and HELO
+  std::string from;                     // a path: "<address>"
+  std::vector<std::string> recipients;  // paths
+};
+
+class SmtpSession {
+ public:
+  SmtpSession(CNetworkBase* network, SmtpHost* host) : m_network(network), m_host(host) {}
+
+  // Sends the message file to every recipient. 0 when the server took the message; otherwise the status,
+  // and the message was not sent.
+  SCODE Send(const SmtpEnvelope& envelope, const std::string& messageFile, const volatile bool& cancel);
+
+ private:
+  // The whole reply; none when the connection failed or the reply is no SMTP reply.
+  std::optional<SmtpReply> ReadReply();
+  // Sends the command and reads its reply; a reply of another class than `expected` (2 or 3) is refused.
+  SCODE Command(const std::string& command, int expected, SmtpReply* reply = nullptr);
+  SCODE SendData(const std::string& messageFile, const volatile bool& cancel);
+  SCODE SendBytes(const std::string& bytes);
+  // QUIT (unless the connection failed) and close; hands the status back.
+  SCODE End(SCODE status);
+
+  CNetworkBase* m_network;
+  SmtpHost* m_host;
+};
