@@ -3,7 +3,8 @@
 // Puts messages into the OUT-TRAY of the user's store and submits them, as a mail client would: the text
 // from the file, the recipients by their addresses, attachments by value (/attach) or by reference (/ref)
 // and an embedded message with a subject and a line of text (/embed). With /count N there are N such
-// messages, their subjects numbered. Exit status 0 when every message was submitted.
+// messages, their subjects numbered. Sent mail is to move to SENT. Exit status 0 when every message was
+// submitted.
 #include <windows.h>
 
 #include <cstdio>
@@ -111,7 +112,8 @@ bool Embed(IMessage* message, const std::string& subject) {
   return ok;
 }
 
-LPMAPIFOLDER OpenOutTray(LPMDB store) {
+// The folder of that name under the root, and its entry identifier.
+LPMAPIFOLDER OpenFolder(LPMDB store, const char* name, std::string* entryId) {
   ULONG type = 0;
   LPUNKNOWN object = nullptr;
   if (store->OpenEntry(0, nullptr, nullptr, MAPI_MODIFY, &type, &object) != S_OK) return nullptr;
@@ -124,7 +126,8 @@ LPMAPIFOLDER OpenOutTray(LPMDB store) {
     if (table->SetColumns(columns.get(), 0) == S_OK && table->QueryRows(100, 0, &rows) == S_OK) {
       for (ULONG r = 0; r < rows->cRows && !out; ++r) {
         const SPropValue* v = rows->aRow[r].lpProps;
-        if (v[0].ulPropTag != PR_DISPLAY_NAME || lstrcmpA(v[0].Value.lpszA, "OUT-TRAY") != 0) continue;
+        if (v[0].ulPropTag != PR_DISPLAY_NAME || lstrcmpA(v[0].Value.lpszA, name) != 0) continue;
+        entryId->assign(reinterpret_cast<const char*>(v[1].Value.bin.lpb), v[1].Value.bin.cb);
         LPUNKNOWN folder = nullptr;
         if (store->OpenEntry(v[1].Value.bin.cb, reinterpret_cast<LPENTRYID>(v[1].Value.bin.lpb), nullptr, MAPI_MODIFY,
                              &type, &folder) == S_OK)
@@ -185,7 +188,10 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "OUTMAIL: %s\n", problem.c_str());
     return 1;
   }
-  LPMAPIFOLDER outTray = OpenOutTray(logon.store());
+  std::string outId, sentId;
+  LPMAPIFOLDER outTray = OpenFolder(logon.store(), "OUT-TRAY", &outId);
+  LPMAPIFOLDER sent = OpenFolder(logon.store(), "SENT", &sentId);
+  if (sent) sent->Release();
   if (!outTray) {
     std::fprintf(stderr, "OUTMAIL: the store has no OUT-TRAY\n");
     return 1;
@@ -201,6 +207,14 @@ int main(int argc, char** argv) {
     for (const std::string& file : o.attach) ok = ok && Attach(message, ATTACH_BY_VALUE, file);
     for (const std::string& file : o.refs) ok = ok && Attach(message, ATTACH_BY_REFERENCE, file);
     for (const std::string& inner : o.embed) ok = ok && Embed(message, inner);
+    if (ok && !sentId.empty()) {
+      // Sent mail moves to SENT.
+      SPropValue value = {};
+      value.ulPropTag = PR_SENTMAIL_ENTRYID;
+      value.Value.bin.cb = ULONG(sentId.size());
+      value.Value.bin.lpb = reinterpret_cast<LPBYTE>(sentId.data());
+      ok = message->SetProps(1, &value, nullptr) == S_OK;
+    }
     ok = ok && message->SubmitMessage(0) == S_OK;
     message->Release();
     if (!ok) break;
