@@ -30,7 +30,8 @@ bool IsCharsetToken(const std::string& name) {
 }
 
 bool StandsInEncodedWord(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || std::strchr("!*+-/", c);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+         (c != 0 && std::strchr("!*+-/", c));
 }
 
 // Builds the encoded words of one run of words that need encoding, splitting before a word would grow past
