@@ -153,8 +153,7 @@ class RoundTrip : public Saving {
     std::string original = Describe(message_);
     std::string first = SaveAndLoad();
     std::string second = SaveAndLoad();
-    // A broken structure (the loading direction's boxes) is kept whole and may settle one load later.
-    if (LoadingBoxes(name).empty()) EXPECT_EQ(first, second);
+    EXPECT_EQ(first, second);
     std::istringstream lines(original);
     for (std::string line; std::getline(lines, line);) EXPECT_NE(first.find(line + "\n"), std::string::npos) << line;
   }
