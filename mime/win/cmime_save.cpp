@@ -156,6 +156,11 @@ bool CMimeSave::SaveMessage(IMessage* message, CFile* file, const char* path, bo
     context_.Error("SAVING: Invalid Message Passed (SaveMessage)");
     return false;
   }
+  // Mail cannot be sent without an originator; an embedded message has none of its own.
+  if (sending && userAddress_.empty()) {
+    context_.Error("SAVING: No mail address of the user to send from. (SaveMessage)");
+    return false;
+  }
   if (reuse && path != nullptr) {
     bool done = false;
     if (!ReuseMessageFile(message, path, file, &done)) return false;
@@ -170,10 +175,6 @@ bool CMimeSave::SaveMessage(IMessage* message, SaveOutput& output, bool sending)
   sending_ = sending;
   if (message == nullptr) {
     context_.Error("SAVING: Invalid Message Passed (SaveMessage)");
-    return false;
-  }
-  if (sending_ && userAddress_.empty()) {
-    context_.Error("SAVING: No mail address of the user to send from. (SaveMessage)");
     return false;
   }
   message_ = message;

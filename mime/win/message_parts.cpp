@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
@@ -309,6 +310,16 @@ bool SavingConversions::ConvertToText(CMimePartFile& window, MimeTypeMapping& re
   std::string typeText = result.mimeType;
   std::string encoding;
   if (!typed) {
+    // Untyped text names no character set, not even a stored one.
+    std::string kept;
+    const char* p = details.parameters.c_str();
+    for (std::string item; *p != '\0';) {
+      const char* end = std::strchr(p, ';');
+      item.assign(p, end ? size_t(end - p) : std::strlen(p));
+      if (!StartsWithNoCase(item.c_str(), "charset=")) kept += item + ";";
+      p = end ? end + 1 : p + item.size();
+    }
+    details.parameters = kept;
     encoding = headersOnly ? settings.sevenBitTextEncoding : "7bit";
   } else if (known != nullptr) {
     AppendParameter(typeText, "charset=", known->name, true);
