@@ -244,3 +244,38 @@ TEST_F(RoundTrip, TheTestEmailCorpusConvertedInSavedOutAndConvertedInAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every message of the corpus converted in and written in sending mode into the folder that
+// CORVAN_SENT_CORPUS names (check-sent-mail runs this and reads the files with Python's email package):
+// NAME.eml, the message text as NAME.text and each attachment's bytes as NAME.N.bin, in order.
+TEST_F(RoundTrip, SendingModeWritesTheCorpusForPython) {
+  char folder[MAX_PATH] = "";
+  if (GetEnvironmentVariableA("CORVAN_SENT_CORPUS", folder, sizeof folder) == 0)
+    GTEST_SKIP() << "run by check-sent-mail";
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(EmailData("msg_*.txt").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  std::vector<std::string> names;
+  do names.push_back(found.cFileName);
+  while (FindNextFileA(search, &found));
+  FindClose(search);
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    modal::Script script;
+    for (const char* box : LoadingBoxes(name)) script.Box(box).Press(IDOK);
+    ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData(name))));
+    std::string base = std::string(folder) + "\\" + name;
+    std::ofstream(base + ".eml", std::ios::binary) << Save(message_, true);
+    std::ofstream(base + ".text", std::ios::binary) << Texts(message_, {PR_BODY})[PR_BODY];
+    int n = 0;
+    for (const Attachment& a : Attachments(message_)) {
+      if (a.method == ATTACH_EMBEDDED_MSG) continue;
+      std::string data = a.path.empty() ? a.data : ReadFile(a.path);
+      std::ofstream(base + "." + std::to_string(n++) + ".bin", std::ios::binary) << data;
+    }
+  }
+}
+
+}  // namespace
