@@ -1,6 +1,7 @@
 // What the saving direction writes, loaded again with the converter, gives the same message: built through
 // the store's calls, and every message of Python's test_email data converted in, saved out and converted in
 // again.
+#include "mime_tags.h"
 #include "modal.h"
 #include "saving_fixture.h"
 
@@ -11,9 +12,21 @@
 namespace {
 
 // Properties that another load may set otherwise: identity, times and the header lines as they came.
-const std::set<ULONG> kVolatile = {PR_ENTRYID,    0x0FF90102, 0x0FFF0102, 0x81801102, 0x818B001E, 0x0E060040,
-                                   0x0E070003,    0x0E080003, 0x30070040, 0x30080040, 0x0FF40003, 0x0FFE0003,
-                                   PR_ATTACH_NUM, 0x0E200003, 0x00390040, 0x004E0040};
+const std::set<ULONG> kVolatile = {PR_ENTRYID,
+                                   PR_RECORD_KEY,
+                                   PR_MIME_HEADER_LINES,
+                                   PR_MIME_MESSAGE_FILE,
+                                   PR_MESSAGE_DELIVERY_TIME,
+                                   PR_MESSAGE_FLAGS,
+                                   PR_MESSAGE_SIZE,
+                                   PR_OBJECT_TYPE,
+                                   PR_ATTACH_NUM,
+                                   PR_CLIENT_SUBMIT_TIME,
+                                   PR_ORIGINAL_SUBMIT_TIME,
+                                   0x30070040,  // creation and modification times
+                                   0x30080040,
+                                   0x0FF40003,
+                                   0x0E200003};
 
 std::string ValueText(const SPropValue& value) {
   switch (PROP_TYPE(value.ulPropTag)) {

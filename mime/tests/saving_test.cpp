@@ -1,5 +1,6 @@
 // The saving direction on messages of the stand-in store: the header in both modes, the body's parts and
 // their encodings, and what the loading direction makes of the text again.
+#include "mime_tags.h"
 #include "modal.h"
 #include "external_program.h"
 #include "saving_fixture.h"
@@ -53,8 +54,8 @@ TEST_F(Saving, ResentFieldsComeFromTheRecipientTable) {
   SetText(m, PR_SUBJECT, "Passed on");
   SetText(m, PR_BODY, "Text.\r\n");
   SetTime(m, PR_CLIENT_SUBMIT_TIME, 17000000000000000ULL);
-  SetTime(m, 0x004E0040, 16000000000000000ULL);  // the original submission
-  SetText(m, 0x8190001E, "Original Reader");
+  SetTime(m, PR_ORIGINAL_SUBMIT_TIME, 16000000000000000ULL);
+  SetText(m, PR_MIME_TO_NAMES, "Original Reader");
   AddRecipient(m, MAPI_TO, "New Reader", "new@example.test");
   AddRecipient(m, MAPI_CC, "Copy Reader", "copy@example.test");
   std::string saved = Save(m, false);
@@ -146,7 +147,7 @@ TEST_F(Saving, SentTextAttachmentsNeverCarryNulsRaw) {
 TEST_F(Saving, SendingEightBitTextStoredAsUsAsciiIsUntypedAndEncoded) {
   IMessage* m = NewMessage();
   SetText(m, PR_BODY, "na\xEFve\r\n");
-  SetText(m, 0x8188001E, "charset=US-ASCII;");
+  SetText(m, PR_MIME_BODY_PARAMETERS, "charset=US-ASCII;");
   std::string sent = Save(m, true);
   EXPECT_TRUE(Has(sent, "Content-Type: text/plain; X-MAPIconverted=Yes")) << sent;
   EXPECT_FALSE(Has(sent, "charset=")) << sent;
@@ -202,8 +203,8 @@ TEST_F(Saving, ReferencesOnASharedDriveAreSentWithTheirData) {
   std::string configuration = directory_.Path() + "\\SYSTEM.CFG";
   std::ofstream(profile, std::ios::binary) << "[SMTP]\r\nMIME_SystemDefaultsFile=" << configuration << "\r\n";
   std::ofstream(configuration, std::ios::binary) << "[SYSTEM]\r\nSHAREDDRIVES: c\r\n";
-  support_.section.Set(0x3D04001E, profile);
-  support_.section.Set(0x3D03001E, "SMTP");
+  support_.section.Set(PR_PROFILE_FILE_PATH, profile);
+  support_.section.Set(PR_PROFILE_SECTION_NAME, "SMTP");
   std::string file = directory_.Path() + "\\SHARED.DAT";
   std::ofstream(file, std::ios::binary) << "shared data";
   IMessage* m = NewMessage();
@@ -231,8 +232,8 @@ TEST_F(Saving, FileRowsCountWhenSendingOnlyAndAFailingEncoderFallsBackToBase64) 
          "x-failing\r\n\r\n"
       << "[ENCODING]\r\nNAME: x-failing\r\nDECODER: <none>\r\nENCODER: " << QuoteArgument(WinePath(CORVAN_TEST_PROGRAM))
       << " exit 1\r\n";
-  support_.section.Set(0x3D04001E, profile);
-  support_.section.Set(0x3D03001E, "SMTP");
+  support_.section.Set(PR_PROFILE_FILE_PATH, profile);
+  support_.section.Set(PR_PROFILE_SECTION_NAME, "SMTP");
   IMessage* m = NewMessage();
   AttachByValue(m, "IMAGE.GIF", "GIF89a");
   std::string saved = Save(m, false);

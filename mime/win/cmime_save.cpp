@@ -6,22 +6,69 @@
 #include "part_file.h"
 #include "rfc822_scanner.h"
 #include "saving_conversions.h"
-#include "saving_properties.h"
+#include "mime_tags.h"
 
 #include <cstring>
 
-using namespace saving;
-
 namespace {
 
+// The message's own identifier, from Message-ID.
+const ULONG kMessageIdentifier = HeaderTable[kRowMessageIdentifier].tag;
 constexpr size_t kOutputBlock = 1 << 16;
 constexpr UINT kBoundaryFormatId = 3000;
 constexpr const char* kBoundaryFormat = "%li=_Mail_Corvan2_=%li";
 
 // The rows of the header in the order they are written; row 85 writes the body and ends the walk.
-constexpr int kHeaderSaveOrder[] = {92, 83, 82, 81, 80, 79, 89, 91, 34, 35, 36, 37, 42, 43, 60, 61, 44,
-                                    45, 46, 47, 48, 49, 55, 56, 57, 58, 59, 54, 41, 90, 62, 63, 65, 64,
-                                    72, 71, 68, 67, 70, 69, 84, 73, 74, 75, 76, 33, 77, 78, 9,  85};
+constexpr int kHeaderSaveOrder[] = {kRowReturnPath,
+                                    kRowReceived,
+                                    kRowMessageId,
+                                    kRowResentMessageId,
+                                    kRowInReplyTo,
+                                    kRowReferences,
+                                    kRowKeywords,
+                                    kRowEncrypted,
+                                    kRowMessageFlags,
+                                    kRowMessageSize,
+                                    kRowMapiPriority,
+                                    kRowMapiSensitivity,
+                                    kRowMessageClass,
+                                    kRowAltRecipAllowed,
+                                    kRowReadReceiptTo,
+                                    kRowReturnReceiptTo,
+                                    kRowDeleteAfterSubmit,
+                                    kRowExpiryDate,
+                                    kRowDeliveryDate,
+                                    kRowIcon,
+                                    kRowMiniIcon,
+                                    kRowSentMailEntryId,
+                                    kRowNormalisedSubject,
+                                    kRowSecurity,
+                                    kRowReadReceipt,
+                                    kRowDeliveryReceipt,
+                                    kRowUpdatePab,
+                                    kRowRcvdRepresentingName,
+                                    kRowReceivedByName,
+                                    kRowComments,
+                                    kRowPriority,
+                                    kRowSensitivity,
+                                    kRowTo,
+                                    kRowResentTo,
+                                    kRowReplyTo,
+                                    kRowResentReplyTo,
+                                    kRowCc,
+                                    kRowResentCc,
+                                    kRowBcc,
+                                    kRowResentBcc,
+                                    kRowMimeVersion,
+                                    kRowFrom,
+                                    kRowResentFrom,
+                                    kRowSender,
+                                    kRowResentSender,
+                                    kRowSubject,
+                                    kRowDate,
+                                    kRowResentDate,
+                                    kRowMimeHeaderLines,
+                                    kRowContentType};
 
 const char* FileExceptionText(int cause) {
   switch (cause) {
@@ -187,7 +234,7 @@ bool CMimeSave::SaveMessage(IMessage* message, SaveOutput& output, bool sending)
   const SPropValue* flags = Find(PR_MESSAGE_FLAGS);
   unsent_ = flags != nullptr && (flags->Value.l & MSGFLAG_UNSENT) != 0;
   const SPropValue* client = Find(PR_CLIENT_SUBMIT_TIME);
-  const SPropValue* original = Find(kOriginalSubmitTime);
+  const SPropValue* original = Find(PR_ORIGINAL_SUBMIT_TIME);
   resent_ = original != nullptr && (client == nullptr || CompareTime64(original->Value.ft, client->Value.ft) != 0);
   bool written = Walk();
   Allocators().freeBuffer(props_);
@@ -201,12 +248,12 @@ bool CMimeSave::SaveMessage(IMessage* message, SaveOutput& output, bool sending)
 // be made). *done tells whether it did; otherwise the output is open anew for the walk.
 bool CMimeSave::ReuseMessageFile(IMessage* message, const char* path, CFile* output, bool* done) {
   *done = false;
-  SizedSPropTagArray<1> tags = {1, {kMessageFileName}};
+  SizedSPropTagArray<1> tags = {1, {PR_MIME_MESSAGE_FILE}};
   ULONG count = 0;
   LPSPropValue values = nullptr;
   std::string source;
   if (SUCCEEDED(message->GetProps(tags.get(), &count, &values)) && values != nullptr && count == 1 &&
-      values[0].ulPropTag == kMessageFileName && values[0].Value.lpszA != nullptr)
+      values[0].ulPropTag == PR_MIME_MESSAGE_FILE && values[0].Value.lpszA != nullptr)
     source = values[0].Value.lpszA;
   if (values != nullptr) Allocators().freeBuffer(values);
   if (source.empty()) return true;
@@ -243,7 +290,7 @@ bool CMimeSave::ReuseMessageFile(IMessage* message, const char* path, CFile* out
 
 bool CMimeSave::Walk() {
   for (int row : kHeaderSaveOrder) {
-    if (row == 85) return SavingConversions(*this).ConvertMAPIMessage(message_, true, MapiPartDetails());
+    if (row == kRowContentType) return SavingConversions(*this).ConvertMAPIMessage(message_, true, MapiPartDetails());
     WriteRow(row);
     if (output_->Failed()) return false;
   }
@@ -306,7 +353,7 @@ bool CMimeSave::WriteAddressField(int row, const std::vector<std::string>& addre
 }
 
 int CMimeSave::WriteKeptLines(int row) {
-  const SPropValue* lines = Find(kMimeHeaderLines);
+  const SPropValue* lines = Find(PR_MIME_HEADER_LINES);
   if (lines == nullptr) return 0;
   const char* name = HeaderTable[row].name;
   size_t length = std::strlen(name);
@@ -329,7 +376,7 @@ int CMimeSave::WriteKeptLines(int row) {
 
 bool CMimeSave::WriteRowValue(int row) {
   ULONG tag = HeaderTable[row].tag;
-  if (tag == kMimeHeaderLines) return WriteKeptLines(row) > 0;
+  if (tag == PR_MIME_HEADER_LINES) return WriteKeptLines(row) > 0;
   const SPropValue* value = Find(tag);
   if (value == nullptr) return false;
   switch (PROP_TYPE(tag)) {
@@ -379,18 +426,19 @@ bool CMimeSave::WriteMessageId(int row, ULONG tag) {
 }
 
 bool CMimeSave::WriteReferences() {
-  std::vector<uint8_t> conversation = Bytes(kConversationKey);
-  if (conversation.empty() || conversation == Bytes(kMessageId)) return false;
+  std::vector<uint8_t> conversation = Bytes(PR_CONVERSATION_KEY);
+  if (conversation.empty() || conversation == Bytes(kMessageIdentifier)) return false;
   std::string text = "Conversation " + MessageIdText(conversation);
-  std::vector<uint8_t> parent = Bytes(kParentKey);
+  std::vector<uint8_t> parent = Bytes(PR_PARENT_KEY);
   if (!parent.empty()) text += " with last message " + MessageIdText(parent);
-  return WriteHeaderField(79, text);
+  return WriteHeaderField(kRowReferences, text);
 }
 
 bool CMimeSave::SameOriginator() const {
-  std::vector<uint8_t> representing = Bytes(kSentRepresentingEntry), sender = Bytes(kSenderEntry);
-  if (Find(kSentRepresentingEntry) != nullptr && Find(kSenderEntry) != nullptr) return representing == sender;
-  return SameTextNoCase(Text(kSentRepresentingName).c_str(), Text(kSenderName).c_str());
+  std::vector<uint8_t> representing = Bytes(PR_SENT_REPRESENTING_ENTRYID), sender = Bytes(PR_SENDER_ENTRYID);
+  if (Find(PR_SENT_REPRESENTING_ENTRYID) != nullptr && Find(PR_SENDER_ENTRYID) != nullptr)
+    return representing == sender;
+  return SameTextNoCase(Text(PR_SENT_REPRESENTING_NAME).c_str(), Text(PR_SENDER_NAME).c_str());
 }
 
 // From (or Resent-From) by the sender rules: the sent-representing party with a Sender field when it differs
@@ -398,80 +446,80 @@ bool CMimeSave::SameOriginator() const {
 bool CMimeSave::WriteFrom(int row, int senderRow, bool keptLinesFirst) {
   if (keptLinesFirst && !sending_ && !unsent_ && WriteKeptLines(row) > 0) return true;
   if (!sending_ && !SameOriginator() &&
-      WriteFieldAddressees(row, kSentRepresentingName, kSentRepresentingEntry, true)) {
-    if (!WriteFieldAddressees(senderRow, kSenderName, kSenderEntry, true)) WriteOriginator(senderRow, true);
+      WriteFieldAddressees(row, PR_SENT_REPRESENTING_NAME, PR_SENT_REPRESENTING_ENTRYID, true)) {
+    if (!WriteFieldAddressees(senderRow, PR_SENDER_NAME, PR_SENDER_ENTRYID, true)) WriteOriginator(senderRow, true);
     return true;
   }
-  if (!sending_ && WriteFieldAddressees(row, kSenderName, kSenderEntry, true)) return true;
+  if (!sending_ && WriteFieldAddressees(row, PR_SENDER_NAME, PR_SENDER_ENTRYID, true)) return true;
   return WriteOriginator(row, true);
 }
 
 bool CMimeSave::WriteRow(int row) {
   const bool R = resent_, S = sending_, U = unsent_;
   switch (row) {
-    case 92:
+    case kRowReturnPath:
       if (!R || (!S && !U)) WriteKeptLines(row);
       return true;
-    case 83:
-    case 89:
-    case 90:
-    case 91:
+    case kRowReceived:
+    case kRowKeywords:
+    case kRowComments:
+    case kRowEncrypted:
       WriteKeptLines(row);
       return true;
-    case 82:
-      WriteMessageId(row, R ? kParentKey : kMessageId);
+    case kRowMessageId:
+      WriteMessageId(row, R ? PR_PARENT_KEY : kMessageIdentifier);
       return true;
-    case 81:
-      if (R) WriteMessageId(row, kMessageId);
+    case kRowResentMessageId:
+      if (R) WriteMessageId(row, kMessageIdentifier);
       return true;
-    case 80:
-      if (!R && Bytes(kParentKey) != Bytes(kMessageId)) WriteMessageId(row, kParentKey);
+    case kRowInReplyTo:
+      if (!R && Bytes(PR_PARENT_KEY) != Bytes(kMessageIdentifier)) WriteMessageId(row, PR_PARENT_KEY);
       return true;
-    case 79:
+    case kRowReferences:
       if (R) {
         WriteKeptLines(row);
       } else if (S || U || WriteKeptLines(row) == 0) {
         WriteReferences();
       }
       return true;
-    case 42:
+    case kRowMessageClass:
       WriteRowValue(row);
       return true;
-    case 46: {
-      const SPropValue* delivered = Find(kDeliveryTime);
+    case kRowDeliveryDate: {
+      const SPropValue* delivered = Find(PR_MESSAGE_DELIVERY_TIME);
       if (delivered != nullptr) deliveryTime_ = MailTime(delivered->Value.ft);
       return true;
     }
-    case 34:
-    case 35:
-    case 36:
-    case 37:
-    case 41:
-    case 43:
-    case 44:
-    case 45:
-    case 47:
-    case 48:
-    case 49:
-    case 55:
-    case 56:
-    case 57:
-    case 58:
-    case 59:
+    case kRowMessageFlags:
+    case kRowMessageSize:
+    case kRowMapiPriority:
+    case kRowMapiSensitivity:
+    case kRowReceivedByName:
+    case kRowAltRecipAllowed:
+    case kRowDeleteAfterSubmit:
+    case kRowExpiryDate:
+    case kRowIcon:
+    case kRowMiniIcon:
+    case kRowSentMailEntryId:
+    case kRowNormalisedSubject:
+    case kRowSecurity:
+    case kRowReadReceipt:
+    case kRowDeliveryReceipt:
+    case kRowUpdatePab:
       if (!S) WriteRowValue(row);
       return true;
-    case 54:
-      WriteFieldAddressees(row, kRcvdRepresentingName, kRcvdRepresentingEntry, true);
+    case kRowRcvdRepresentingName:
+      WriteFieldAddressees(row, PR_RCVD_REPRESENTING_NAME, PR_RCVD_REPRESENTING_ENTRYID, true);
       return true;
-    case 60:
-      if (IsTrue(kReadReceiptRequested) && !WriteFieldAddressees(row, 0, kReadReceiptEntry, true))
+    case kRowReadReceiptTo:
+      if (IsTrue(PR_READ_RECEIPT_REQUESTED) && !WriteFieldAddressees(row, 0, PR_READ_RECEIPT_ENTRYID, true))
         WriteOriginator(row, true);
       return true;
-    case 61:
-      if (IsTrue(kDeliveryReportRequested) && !WriteFieldAddressees(row, 0, kReportEntry, false))
+    case kRowReturnReceiptTo:
+      if (IsTrue(PR_ORIGINATOR_DELIVERY_REPORT_REQUESTED) && !WriteFieldAddressees(row, 0, PR_REPORT_ENTRYID, false))
         WriteOriginator(row, false);
       return true;
-    case 62: {
+    case kRowPriority: {
       const SPropValue* priority = Find(PR_PRIORITY);
       if (priority == nullptr) return true;
       std::string text = PriorityText(priority->Value.l);
@@ -481,7 +529,7 @@ bool CMimeSave::WriteRow(int row) {
         WriteHeaderField(row, text);
       return true;
     }
-    case 63: {
+    case kRowSensitivity: {
       const SPropValue* sensitivity = Find(PR_SENSITIVITY);
       if (sensitivity == nullptr) return true;
       std::string text = SensitivityText(sensitivity->Value.l);
@@ -491,68 +539,69 @@ bool CMimeSave::WriteRow(int row) {
         WriteHeaderField(row, text);
       return true;
     }
-    case 65:
+    case kRowTo:
       if (R)
-        WriteFieldAddressees(row, kToNames, kToEntries, true);
+        WriteFieldAddressees(row, PR_MIME_TO_NAMES, PR_MIME_TO_ENTRIES, true);
       else
         Destinations(row);
       return true;
-    case 68:
+    case kRowCc:
       if (R)
-        WriteFieldAddressees(row, kCcNames, kCcEntries, true);
+        WriteFieldAddressees(row, PR_MIME_CC_NAMES, PR_MIME_CC_ENTRIES, true);
       else
         Destinations(row);
       return true;
-    case 64:
-    case 67:
+    case kRowResentTo:
+    case kRowResentCc:
       if (R) Destinations(row);
       return true;
-    case 72:
+    case kRowReplyTo:
       if (R)
-        WriteFieldAddressees(row, kReplyToNames, kReplyToEntries, true);
+        WriteFieldAddressees(row, PR_MIME_REPLY_TO_NAMES, PR_MIME_REPLY_TO_ENTRIES, true);
       else
-        WriteFieldAddressees(row, kReplyRecipientNames, kReplyRecipientEntries, true);
+        WriteFieldAddressees(row, PR_REPLY_RECIPIENT_NAMES, PR_REPLY_RECIPIENT_ENTRIES, true);
       return true;
-    case 71:
-      if (R) WriteFieldAddressees(row, kReplyRecipientNames, kReplyRecipientEntries, true);
+    case kRowResentReplyTo:
+      if (R) WriteFieldAddressees(row, PR_REPLY_RECIPIENT_NAMES, PR_REPLY_RECIPIENT_ENTRIES, true);
       return true;
-    case 70:
+    case kRowBcc:
       if (!S) {
         if (R)
-          WriteFieldAddressees(row, kBccNames, kBccEntries, true);
+          WriteFieldAddressees(row, PR_MIME_BCC_NAMES, PR_MIME_BCC_ENTRIES, true);
         else
           Destinations(row);
       }
       return true;
-    case 69:
+    case kRowResentBcc:
       if (!S && R) Destinations(row);
       return true;
-    case 84:
+    case kRowMimeVersion:
       WriteHeaderField(row, "1.0");
       return true;
-    case 73:
+    case kRowFrom:
       if (!R) {
-        WriteFrom(73, 75, true);
-      } else if (!Bytes(kOriginalAuthorEntry).empty() || !S) {
-        if (!WriteFieldAddressees(row, kOriginalAuthorName, kOriginalAuthorEntry, true)) WriteOriginator(row, true);
+        WriteFrom(kRowFrom, kRowSender, true);
+      } else if (!Bytes(PR_ORIGINAL_AUTHOR_ENTRYID).empty() || !S) {
+        if (!WriteFieldAddressees(row, PR_ORIGINAL_AUTHOR_NAME, PR_ORIGINAL_AUTHOR_ENTRYID, true))
+          WriteOriginator(row, true);
       } else {
         WriteOriginator(row, true);
       }
       return true;
-    case 74:
-      if (R) WriteFrom(74, 76, false);
+    case kRowResentFrom:
+      if (R) WriteFrom(kRowResentFrom, kRowResentSender, false);
       return true;
-    case 33:
+    case kRowSubject:
       WriteRowValue(row);
       return true;
-    case 77:
+    case kRowDate:
       if (R) {
-        if (WriteKeptLines(row) == 0) WriteDate(row, kOriginalSubmitTime, false);
+        if (WriteKeptLines(row) == 0) WriteDate(row, PR_ORIGINAL_SUBMIT_TIME, false);
       } else if (S || U || WriteKeptLines(row) == 0) {
         WriteDate(row, PR_CLIENT_SUBMIT_TIME, S);
       }
       return true;
-    case 78:
+    case kRowResentDate:
       if (R && (S || U || WriteKeptLines(row) == 0)) WriteDate(row, PR_CLIENT_SUBMIT_TIME, S);
       return true;
     default:
@@ -592,7 +641,9 @@ bool CMimeSave::WriteFieldAddressees(int row, ULONG namesTag, ULONG entriesTag, 
 }
 
 bool CMimeSave::Destinations(int row) {
-  ULONG kind = row == 64 || row == 65 ? MAPI_TO : row == 67 || row == 68 ? MAPI_CC : MAPI_BCC;
+  ULONG kind = row == kRowResentTo || row == kRowTo   ? MAPI_TO
+               : row == kRowResentCc || row == kRowCc ? MAPI_CC
+                                                      : MAPI_BCC;
   LPMAPITABLE table = nullptr;
   if (FAILED(message_->GetRecipientTable(0, &table)) || table == nullptr) return false;
   std::vector<std::string> addresses;
@@ -632,7 +683,8 @@ bool CMimeSave::Destinations(int row) {
   }
   table->Release();
   if (unknownKind)
-    context_.Warning(0x04, "An unknown address type was present in the message, its details have not been stored.");
+    context_.Warning(kWarnAddressType,
+                     "An unknown address type was present in the message, its details have not been stored.");
   return WriteAddressField(row, addresses);
 }
 

@@ -4,7 +4,7 @@
 #include "dos_names.h"
 #include "rfc822_scanner.h"
 #include "saving_conversions.h"
-#include "saving_properties.h"
+#include "mime_tags.h"
 #include "transfer_encoders.h"
 
 #include <cstdio>
@@ -12,8 +12,6 @@
 #include <cstring>
 #include <ctime>
 #include <vector>
-
-using namespace saving;
 
 constexpr LONG kAttachOle = 6;
 
@@ -64,11 +62,11 @@ bool SavingConversions::ConvertMessageBody(LPSPropValue props, ULONG count, bool
   *nothingWritten = false;
   MapiPartDetails details;
   std::string body = TextProp(props, count, PR_BODY);
-  std::string type = TextProp(props, count, kBodyMimeType);
-  details.parameters = TextProp(props, count, kBodyParameters);
+  std::string type = TextProp(props, count, PR_MIME_BODY_TYPE);
+  details.parameters = TextProp(props, count, PR_MIME_BODY_PARAMETERS);
   CheckStoredParameters(details.parameters, context_);
-  details.description = TextProp(props, count, kBodyDescription);
-  const SPropValue* converted = FindProp(props, count, kBodyConverted);
+  details.description = TextProp(props, count, PR_MIME_BODY_DESCRIPTION);
+  const SPropValue* converted = FindProp(props, count, PR_MIME_BODY_CONVERTED);
   if (converted != nullptr) details.converted = converted->Value.b != 0;
   if (body.empty()) {
     *nothingWritten = true;
@@ -100,11 +98,11 @@ bool SavingConversions::ConvertAttachment(IMessage* message, ULONG number) {
   std::string extension = TextProp(props, count, PR_ATTACH_EXTENSION);
   details.fileName = TextProp(props, count, PR_ATTACH_FILENAME);
   std::string path = TextProp(props, count, PR_ATTACH_PATHNAME);
-  std::string mimeType = TextProp(props, count, kMessageMimeType);
-  details.parameters = TextProp(props, count, kPartParameters);
+  std::string mimeType = TextProp(props, count, PR_MIME_TYPE);
+  details.parameters = TextProp(props, count, PR_MIME_PARAMETERS);
   CheckStoredParameters(details.parameters, context_);
-  details.description = TextProp(props, count, kPartDescription);
-  const SPropValue* converted = FindProp(props, count, kPartConverted);
+  details.description = TextProp(props, count, PR_MIME_DESCRIPTION);
+  const SPropValue* converted = FindProp(props, count, PR_MIME_CONVERTED);
   if (converted != nullptr) details.converted = converted->Value.b != 0;
   const SPropValue* position = FindProp(props, count, PR_RENDERING_POSITION);
   if (position != nullptr) details.renderingPosition = position->Value.l;
@@ -288,22 +286,22 @@ bool SavingConversions::ConvertToText(CMimePartFile& window, MimeTypeMapping& re
   if (known != nullptr) {
     if (!text.PlainAscii() && SameTextNoCase(known->name, "US-ASCII")) {
       if (run_.Sending()) {
-        context_.Warning(0x08,
+        context_.Warning(kWarnEightBitText,
                          "Sending non US-ASCII text as US-ASCII may affect the high bit set characters during "
                          "transport, assuming untyped text");
         typed = false;
       } else {
-        context_.Warning(0x08, "Saving non US-ASCII text as US-ASCII.");
+        context_.Warning(kWarnEightBitText, "Saving non US-ASCII text as US-ASCII.");
       }
     }
     if (typed && known->bits == 7 && text.EightBit()) {
       if (run_.Sending()) {
-        context_.Warning(0x08,
+        context_.Warning(kWarnEightBitText,
                          "Marking high bit set characters as 7bit may affect some characters during transport, "
                          "assuming untyped text");
         typed = false;
       } else {
-        context_.Warning(0x08, "Saving high bit set characters marked as 7bit");
+        context_.Warning(kWarnEightBitText, "Saving high bit set characters marked as 7bit");
       }
     }
   }

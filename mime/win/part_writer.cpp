@@ -1,6 +1,7 @@
 // Part headers and part data of the saving direction.
 #include "content_type_writer.h"
 #include "dos_names.h"
+#include "header_table.h"
 #include "loading_conversions.h"
 #include "rfc822_scanner.h"
 #include "saving_conversions.h"
@@ -16,9 +17,6 @@ constexpr UINT kReadBlock = 48 * 1024;
 constexpr UINT kOutputFlush = 64 * 1024;
 // No line of sent text may be longer (RFC 5321).
 constexpr long kLongestSentLine = 998;
-constexpr int kRowContentType = 85;
-constexpr int kRowTransferEncoding = 86;
-constexpr int kRowDescription = 88;
 
 // What an identity encoding would send raw: bytes that mail transport does not carry.
 bool NeedsEncodingToSend(CMimePartFile& window) {
@@ -68,8 +66,8 @@ bool SavingConversions::WritePartHeader(const std::string& typeText, const MimeT
   std::string contentType = ContentTypeText(typeText, result, details, nameParameter, convertedParameter);
   if (contentType.empty()) return false;
   if (!run_.WriteHeaderField(kRowContentType, contentType)) return false;
-  if (!run_.WriteHeaderField(kRowDescription, details.description)) return false;
-  if (!run_.WriteHeaderField(kRowTransferEncoding, encoding)) return false;
+  if (!run_.WriteHeaderField(kRowContentDescription, details.description)) return false;
+  if (!run_.WriteHeaderField(kRowContentTransferEncoding, encoding)) return false;
   return run_.WriteLine("");
 }
 
@@ -78,7 +76,8 @@ SavingConversions::SettledEncoding SavingConversions::SettleEncoding(const std::
                                                                      const MapiPartDetails& details, bool binary) {
   SettledEncoding base64{"base64", Encoder::Base64};
   if (name.empty()) {
-    context_.Warning(0x40, "SAVING: Unknown encoding method given, assuming default (StorePartInMIMEMessage)");
+    context_.Warning(kWarnEncodingMethod,
+                     "SAVING: Unknown encoding method given, assuming default (StorePartInMIMEMessage)");
     return base64;
   }
   for (const MimeEncoding& row : CMime::Tables().Encodings()) {
@@ -109,10 +108,11 @@ SavingConversions::SettledEncoding SavingConversions::SettleEncoding(const std::
         window.SetOwnedFile(output, 0, CMimePartFile::kToEnd, false))
       return {row.name, Encoder::Copy};
     DeleteFileA(output.c_str());
-    context_.Warning(0x40, "External encoding program failed when trying to encode a part as '" + row.name +
-                               "'. Using default encoding.");
+    context_.Warning(kWarnEncodingMethod, "External encoding program failed when trying to encode a part as '" +
+                                              row.name + "'. Using default encoding.");
   }
-  context_.Warning(0x40, "Cannot find method for '" + name + "', encoding, assuming the default (base64).");
+  context_.Warning(kWarnEncodingMethod,
+                   "Cannot find method for '" + name + "', encoding, assuming the default (base64).");
   return base64;
 }
 

@@ -6,13 +6,11 @@
 #include "line_reader.h"
 #include "mime_file.h"
 #include "rfc822_scanner.h"
-#include "saving_properties.h"
+#include "mime_tags.h"
 #include "temp_files.h"
 #include "loading_conversions.h"
 
 #include <cstring>
-
-using namespace saving;
 
 namespace {
 
@@ -126,7 +124,8 @@ bool SavingConversions::CarryOutMAPIConversion(MimeTypeMapping& result, CMimePar
                                                MapiPartDetails& details, IMessage* message, bool headersOnly) {
   const std::string conversion = ConversionOf(result);
   if (conversion.empty()) {
-    context_.Warning(0x80, "SAVING: Undefined conversion encountered, using default. (CarryOutMAPIConversion)");
+    context_.Warning(kWarnConversionDefault,
+                     "SAVING: Undefined conversion encountered, using default. (CarryOutMAPIConversion)");
     result.typedConversion = "!octet!";
     result.mapiType = ".BIN";
     return DoMAPIInternalConversion(result, window, details, nullptr, false);
@@ -172,7 +171,8 @@ bool SavingConversions::DoMAPIInternalConversion(MimeTypeMapping& result, CMimeP
   const std::string name = ConversionOf(result);
   const MapiInternalConversion* row = FindInternal(name);
   if (row == nullptr) {
-    context_.Warning(0x80, "SAVING: Invalid internal conversion specified, using default (DoMAPIInternalConversion)");
+    context_.Warning(kWarnConversionDefault,
+                     "SAVING: Invalid internal conversion specified, using default (DoMAPIInternalConversion)");
     result.typedConversion = "!octet!";
     result.mapiType = ".BIN";
     return DoMAPIInternalConversion(result, window, details, nullptr, false);
@@ -247,8 +247,9 @@ bool SavingConversions::DoMAPIExternalConversion(MimeTypeMapping& result, CMimeP
   }
   if (!RunMAPIExternalConversion(ConversionOf(result), input, output, result, details)) {
     DeleteFileA(output.c_str());
-    context_.Warning(0x80, "The external conversion program failed to execute correctly when converting a '" +
-                               result.mapiType + "' part.\nUsing default Internal conversion instead.");
+    context_.Warning(kWarnConversionDefault,
+                     "The external conversion program failed to execute correctly when converting a '" +
+                         result.mapiType + "' part.\nUsing default Internal conversion instead.");
     result.typedConversion = "!octet!";
     result.mapiType = ".BIN";
     result.encoding = CMime::Tables().defaultEncoding;
@@ -283,8 +284,9 @@ bool SavingConversions::DoMAPIExternalConversion(MimeTypeMapping& result, CMimeP
       encoded = true;
       if (!SameTextNoCase(result.encoding.c_str(), "quoted-printable") &&
           !SameTextNoCase(result.encoding.c_str(), "base64"))
-        context_.Warning(0x10, "The '" + result.encoding + "' encoding provided by the typed conversion '" +
-                                   result.typedConversion + "' may not pass through all gateways intact.");
+        context_.Warning(kWarnTypedEncoding,
+                         "The '" + result.encoding + "' encoding provided by the typed conversion '" +
+                             result.typedConversion + "' may not pass through all gateways intact.");
     }
   }
   if (!window.SetOwnedFile(output, dataStart, CMimePartFile::kToEnd, false)) {
@@ -309,7 +311,7 @@ bool SavingConversions::ConvertMAPIMessage(IMessage* message, bool topLevel, con
   std::string body, storedType;
   for (ULONG i = 0; i < count; ++i) {
     if (props[i].ulPropTag == PR_BODY && props[i].Value.lpszA) body = props[i].Value.lpszA;
-    if (props[i].ulPropTag == kMessageMimeType && props[i].Value.lpszA) storedType = props[i].Value.lpszA;
+    if (props[i].ulPropTag == PR_MIME_TYPE && props[i].Value.lpszA) storedType = props[i].Value.lpszA;
   }
   MapiPartDetails details = given;
   MimeTypeMapping result;

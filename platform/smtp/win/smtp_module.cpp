@@ -5,12 +5,10 @@
 #include "mime_box_host.h"
 #include "smtp_address.h"
 #include "smtp_app.h"
+#include "xport_catalogue.h"
 
 namespace {
 
-constexpr int kTextNoRecipients = 2042;
-constexpr int kTextUnexpectedReply = 2044;
-constexpr int kTextNotSaved = 2045;
 constexpr int kCodeReply = 1501;
 constexpr int kCodeRecipients = 1502;
 constexpr int kCodeNotSaved = 1503;
@@ -81,7 +79,7 @@ bool CSMTP::Recipients(IMessage* message, std::vector<std::string>* paths) {
   paths->clear();
   LPMAPITABLE table = nullptr;
   if (FAILED(message->GetRecipientTable(0, &table)) || !table) {
-    ModuleError(CatalogueText(kTextNoRecipients), kCodeRecipients);
+    ModuleError(CatalogueText(IDS_NO_RECIPIENT_LIST), kCodeRecipients);
     return false;
   }
   SizedSPropTagArray<4> columns = {4, {PR_RECIPIENT_TYPE, PR_EMAIL_ADDRESS, PR_ADDRTYPE, PR_ENTRYID}};
@@ -121,7 +119,7 @@ bool CSMTP::Recipients(IMessage* message, std::vector<std::string>* paths) {
   if (book) book->Release();
   table->Release();
   if (!usable || paths->empty()) {
-    ModuleError(CatalogueText(kTextNoRecipients), kCodeRecipients);
+    ModuleError(CatalogueText(IDS_NO_RECIPIENT_LIST), kCodeRecipients);
     return false;
   }
   return true;
@@ -145,7 +143,7 @@ SCODE WINAPI CSMTP::Deliver(IMessage* message) {
   }
   if (!written) {
     if (!file.empty()) DeleteFileA(file.c_str());
-    ModuleError(CatalogueText(kTextNotSaved), kCodeNotSaved);
+    ModuleError(CatalogueText(IDS_NOT_SAVED_TO_TEMPORARY_FILE), kCodeNotSaved);
     return kStatusDiskError;
   }
   SmtpSession session(m_pNetwork, this);
@@ -154,11 +152,7 @@ SCODE WINAPI CSMTP::Deliver(IMessage* message) {
   return status;
 }
 
-std::string CSMTP::CatalogueText(int id) const {
-  char text[512] = "";
-  LoadStringA(m_pSupport->m_pApp->m_hResInstance, id, text, sizeof text);
-  return text;
-}
+std::string CSMTP::CatalogueText(int id) const { return ModuleText(m_pSupport->m_pApp->m_hResInstance, id); }
 
 void CSMTP::ModuleError(const std::string& text, int code) const {
   m_pSupport->m_pApp->ModuleError(m_pSupport->m_hWnd, text.c_str(), code);
@@ -169,5 +163,5 @@ SCODE CSMTP::YieldToSpooler() { return m_pSupport->Yield(0); }
 void CSMTP::ReplyRefused(const std::string&, const SmtpReply& reply) {
   std::string server = std::to_string(reply.code) + " " + reply.text;
   if (server.size() > 200) server.resize(200);
-  ModuleError(CatalogueText(kTextUnexpectedReply) + "\n\"" + server + "\"", kCodeReply);
+  ModuleError(CatalogueText(IDS_UNEXPECTED_SMTP_REPLY) + "\n\"" + server + "\"", kCodeReply);
 }
