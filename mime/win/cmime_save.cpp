@@ -183,8 +183,8 @@ bool CMimeSave::SaveMessageFile(IMessage* message, const std::string& path, bool
   }
   bool saved = SaveMessage(message, &file, path.c_str(), sending, reuse);
   if (file.IsOpen()) {
+    // Every byte is written by now, so the stamp stays; a flush to the disk is not needed for it.
     if (saved && deliveryTime_ != 0) {
-      file.Flush();
       FILETIME stamp;
       uint64_t windowsTime = deliveryTime_ + 116444736000000000ULL;
       stamp.dwLowDateTime = DWORD(windowsTime);

@@ -1,0 +1,94 @@
+// Converts every file of a folder into a new store (untimed), then writes every message of the store in the
+// sending mode into a file of an output folder and prints the count and the time of the writing.
+//   writer_bench INPUT-FOLDER STORE-FOLDER TEMP-FOLDER OUTPUT-FOLDER
+#include "cmime_msg.h"
+#include "cmime_save.h"
+#include "fake_support.h"
+#include "mapi_memory.h"
+#include "open_store.h"
+#include "store_objects.h"
+
+#include <windows.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+[[noreturn]] void Fail(const char* what, HRESULT hr) {
+  std::fprintf(stderr, "writer_bench: %s failed (0x%08lX)\n", what, static_cast<unsigned long>(hr));
+  std::exit(1);
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+  std::vector<std::string> files;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return files;
+  do
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(folder + "\\" + found.cFileName);
+  while (FindNextFileA(search, &found));
+  FindClose(search);
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: writer_bench INPUT-FOLDER STORE-FOLDER TEMP-FOLDER OUTPUT-FOLDER\n");
+    return 2;
+  }
+  SetEnvironmentVariableA("TMP", argv[3]);
+  std::vector<std::string> files = ListFolder(argv[1]);
+  FakeSupport support;
+  support.allocators = {mapicom::LocalAllocateBuffer, mapicom::LocalAllocateMore, mapicom::LocalFreeBuffer};
+  std::shared_ptr<mapicom::OpenStore> open;
+  HRESULT hr = mapicom::OpenStore::Get(argv[2], "Benchmark Store", "bench-store", true, open);
+  if (FAILED(hr)) Fail("OpenStore", hr);
+  auto* store = new mapicom::MsgStoreObject(open);
+  ULONG size = 0, type = 0;
+  LPENTRYID id = nullptr;
+  if (FAILED(hr = store->GetReceiveFolder(nullptr, 0, &size, &id))) Fail("GetReceiveFolder", hr);
+  LPUNKNOWN object = nullptr;
+  if (FAILED(hr = store->OpenEntry(size, id, nullptr, MAPI_MODIFY, &type, &object))) Fail("OpenEntry", hr);
+  mapicom::Free(id);
+  auto* folder = reinterpret_cast<IMAPIFolder*>(object);
+
+  std::vector<IMessage*> messages;
+  for (const std::string& file : files) {
+    IMessage* message = nullptr;
+    if (FAILED(hr = folder->CreateMessage(nullptr, 0, &message))) Fail("CreateMessage", hr);
+    CMimeMsg converter(&support, true, nullptr);
+    uint32_t parts = 0;
+    bool ok = converter.OpenMessage(message, file, &parts) == message;
+    if (ok && parts > 0) ok = converter.PopulateMessageAttachments();
+    if (!ok || FAILED(message->SaveChanges(KEEP_OPEN_READWRITE))) Fail(file.c_str(), 0);
+    messages.push_back(message);
+  }
+
+  int written = 0;
+  unsigned long long bytes = 0;
+  Clock::time_point start = Clock::now();
+  for (size_t i = 0; i < messages.size(); ++i) {
+    std::string path = std::string(argv[4]) + "\\" + std::to_string(i) + ".eml";
+    CMimeSave writer(&support, nullptr, "Bench Sender", "bench@corvan.test");
+    if (writer.SaveMessageFile(messages[i], path, true, false)) ++written;
+    WIN32_FILE_ATTRIBUTE_DATA attributes;
+    if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) bytes += attributes.nFileSizeLow;
+  }
+  double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+  for (IMessage* message : messages) message->Release();
+  folder->Release();
+  store->Release();
+  std::printf("%d of %zu messages written, %.1f MB in %.3f s: %.0f messages/s\n", written, messages.size(),
+              bytes / 1048576.0, seconds, written / seconds);
+  std::printf("seconds %.6f\n", seconds);
+  return written == int(messages.size()) ? 0 : 1;
+}
