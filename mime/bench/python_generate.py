@@ -15,6 +15,10 @@ for name in names:
         messages.append(email.message_from_binary_file(f, policy=email.policy.compat32))
 start = time.perf_counter()
 for index, message in enumerate(messages):
-    with open(os.path.join(target, f"{index}.eml"), "wb") as out:
+    # A hundred files a folder, as the writer benchmark writes them.
+    folder = os.path.join(target, str(index // 100))
+    if index % 100 == 0:
+        os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, f"{index}.eml"), "wb") as out:
         email.generator.BytesGenerator(out, policy=email.policy.SMTP).flatten(message)
 print(f"seconds {time.perf_counter() - start:.6f}")

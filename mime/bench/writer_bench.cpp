@@ -1,5 +1,5 @@
-// Converts every file of a folder into a new store (untimed), then writes every message of the store in the
-// sending mode into a file of an output folder and prints the count and the time of the writing.
+// Converts every file of a folder into a new store (untimed), then opens every message of the store and writes
+// it in the sending mode into a file of an output folder; prints the count and the time of the writing.
 //   writer_bench INPUT-FOLDER STORE-FOLDER TEMP-FOLDER OUTPUT-FOLDER
 #include "cmime_msg.h"
 #include "cmime_save.h"
@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
   mapicom::Free(id);
   auto* folder = reinterpret_cast<IMAPIFolder*>(object);
 
-  std::vector<IMessage*> messages;
+  // The messages stay in the store; each is opened for its writing, as the spooler opens a submitted message.
+  std::vector<std::string> entryIds;
   for (const std::string& file : files) {
     IMessage* message = nullptr;
     if (FAILED(hr = folder->CreateMessage(nullptr, 0, &message))) Fail("CreateMessage", hr);
@@ -70,25 +71,41 @@ int main(int argc, char** argv) {
     bool ok = converter.OpenMessage(message, file, &parts) == message;
     if (ok && parts > 0) ok = converter.PopulateMessageAttachments();
     if (!ok || FAILED(message->SaveChanges(KEEP_OPEN_READWRITE))) Fail(file.c_str(), 0);
-    messages.push_back(message);
+    SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
+    ULONG count = 0;
+    LPSPropValue values = nullptr;
+    if (FAILED(message->GetProps(tags.get(), &count, &values))) Fail("GetProps", 0);
+    entryIds.emplace_back(reinterpret_cast<char*>(values[0].Value.bin.lpb), values[0].Value.bin.cb);
+    mapicom::Free(values);
+    message->Release();
   }
 
   int written = 0;
   unsigned long long bytes = 0;
   Clock::time_point start = Clock::now();
-  for (size_t i = 0; i < messages.size(); ++i) {
-    std::string path = std::string(argv[4]) + "\\" + std::to_string(i) + ".eml";
+  for (size_t i = 0; i < entryIds.size(); ++i) {
+    LPUNKNOWN opened = nullptr;
+    if (FAILED(hr = store->OpenEntry(ULONG(entryIds[i].size()), reinterpret_cast<LPENTRYID>(entryIds[i].data()),
+                                     nullptr, 0, &type, &opened)))
+      Fail("OpenEntry", hr);
+    auto* message = reinterpret_cast<IMessage*>(opened);
+    // A hundred files a folder: Wine looks a new name up in the whole folder, which the writer should not pay for.
+    std::string sub = std::string(argv[4]) + "\\" + std::to_string(i / 100);
+    if (i % 100 == 0) CreateDirectoryA(sub.c_str(), nullptr);
+    std::string path = sub + "\\" + std::to_string(i) + ".eml";
     CMimeSave writer(&support, nullptr, "Bench Sender", "bench@corvan.test");
-    if (writer.SaveMessageFile(messages[i], path, true, false)) ++written;
+    if (writer.SaveMessageFile(message, path, true, false)) ++written;
+    message->Release();
+    if ((i + 1) % 1000 == 0)
+      std::printf("%zu messages after %.3f s\n", i + 1, std::chrono::duration<double>(Clock::now() - start).count());
     WIN32_FILE_ATTRIBUTE_DATA attributes;
     if (GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &attributes)) bytes += attributes.nFileSizeLow;
   }
   double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-  for (IMessage* message : messages) message->Release();
   folder->Release();
   store->Release();
-  std::printf("%d of %zu messages written, %.1f MB in %.3f s: %.0f messages/s\n", written, messages.size(),
+  std::printf("%d of %zu messages written, %.1f MB in %.3f s: %.0f messages/s\n", written, entryIds.size(),
               bytes / 1048576.0, seconds, written / seconds);
   std::printf("seconds %.6f\n", seconds);
-  return written == int(messages.size()) ? 0 : 1;
+  return written == int(entryIds.size()) ? 0 : 1;
 }

@@ -252,3 +252,18 @@ TEST_F(Saving, FileRowsCountWhenSendingOnlyAndAFailingEncoderFallsBackToBase64) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Saving, ATimeNoDateCanShowIsNoDate) {
+  IMessage* m = NewMessage();
+  SetText(m, PR_BODY, "Text.\r\n");
+  SetTime(m, PR_CLIENT_SUBMIT_TIME, 0x7FFFFFFFFFFFFFFFULL);
+  std::string saved = Save(m, false);
+  std::string sent = Save(m, true);
+  EXPECT_FALSE(Has(saved, "Date:")) << saved;
+  EXPECT_TRUE(Has(sent, "\r\nDate: ")) << sent;
+  EXPECT_FALSE(Has(sent, CMimeDate::kInvalidText)) << sent;
+}
+
+}  // namespace

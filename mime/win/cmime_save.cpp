@@ -319,6 +319,19 @@ bool CMimeSave::IsTrue(ULONG tag) const {
   return value != nullptr && value->Value.b != 0;
 }
 
+bool CMimeSave::MessageProps(IMessage* message, LPSPropValue* values, ULONG* count, bool* owned) {
+  if (message == message_ && props_ != nullptr) {
+    *values = props_;
+    *count = propCount_;
+    *owned = false;
+    return true;
+  }
+  *owned = true;
+  *values = nullptr;
+  *count = 0;
+  return SUCCEEDED(message->GetProps(nullptr, count, values)) && *values != nullptr;
+}
+
 bool CMimeSave::WriteLine(const std::string& text, bool lineEnd) {
   if (!output_->Write(text)) return false;
   return !lineEnd || output_->Write("\r\n", 2);
@@ -416,6 +429,11 @@ bool CMimeSave::WriteDate(int row, ULONG tag, bool nowWhenMissing) {
   if (value == nullptr && !nowWhenMissing) return false;
   if (value == nullptr) time = MailTimeNow();
   workingDate_.FormatValue(time);
+  // A time the date cannot show is no date: left out, or now when sending.
+  if (std::strcmp(workingDate_.GetText(), CMimeDate::kInvalidText) == 0) {
+    if (!nowWhenMissing) return false;
+    workingDate_.FormatValue(MailTimeNow());
+  }
   return WriteHeaderField(row, workingDate_.GetText());
 }
 

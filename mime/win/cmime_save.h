@@ -54,6 +54,10 @@ class CMimeSave : public CMime {
   // Writes the message into another run's output: an embedded message.
   bool SaveMessage(IMessage* message, SaveOutput& output, bool sending);
 
+  // The properties of the message: those the run read for its header when it is the run's message (not owned),
+  // else read now (owned: the caller frees them). False when they cannot be read.
+  bool MessageProps(IMessage* message, LPSPropValue* values, ULONG* count, bool* owned);
+
   bool WriteHeaderField(int row, const std::string& text);
   bool WriteLine(const std::string& text, bool lineEnd = true);
   bool WriteBytes(const char* data, size_t size);

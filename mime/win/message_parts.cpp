@@ -204,13 +204,14 @@ bool SavingConversions::ConvertMsgToMixed(IMessage* message, MimeTypeMapping& re
   if (!run_.WriteLine(delimiter)) return false;
   ULONG count = 0;
   LPSPropValue props = nullptr;
-  if (FAILED(message->GetProps(nullptr, &count, &props)) || props == nullptr) {
+  bool owned = false;
+  if (!run_.MessageProps(message, &props, &count, &owned)) {
     context_.Error("SAVING: Error reading message properties (ConvertMsgToMixed)");
     return false;
   }
   bool nothingWritten = false;
   ConvertMessageBody(props, count, &nothingWritten);
-  run_.Allocators().freeBuffer(props);
+  if (owned) run_.Allocators().freeBuffer(props);
 
   LPMAPITABLE table = nullptr;
   if (FAILED(message->GetAttachmentTable(0, &table)) || table == nullptr) {
@@ -337,5 +338,6 @@ bool SavingConversions::ConvertToText(CMimePartFile& window, MimeTypeMapping& re
     }
   }
   if (headersOnly) return WritePartHeader(typeText, result, details, encoding, true, true);
-  return WritePartWithData(typeText, result, details, encoding, true, true, window, false);
+  bool sendable = !text.EightBit() && !text.HasNul() && !text.LongLine();
+  return WritePartWithData(typeText, result, details, encoding, true, true, window, false, sendable);
 }

@@ -73,7 +73,8 @@ bool SavingConversions::WritePartHeader(const std::string& typeText, const MimeT
 
 SavingConversions::SettledEncoding SavingConversions::SettleEncoding(const std::string& name, CMimePartFile& window,
                                                                      const MimeTypeMapping& result,
-                                                                     const MapiPartDetails& details, bool binary) {
+                                                                     const MapiPartDetails& details, bool binary,
+                                                                     bool knownSendable) {
   SettledEncoding base64{"base64", Encoder::Base64};
   if (name.empty()) {
     context_.Warning(kWarnEncodingMethod,
@@ -84,7 +85,7 @@ SavingConversions::SettledEncoding SavingConversions::SettleEncoding(const std::
     if (!SameTextNoCase(row.name.c_str(), name.c_str()) || row.encoder.empty()) continue;
     if (SameTextNoCase(row.encoder.c_str(), "<none>")) {
       // Sending never puts 8-bit bytes, NULs or overlong lines on the wire as they are.
-      if (run_.Sending() && NeedsEncodingToSend(window))
+      if (run_.Sending() && !knownSendable && NeedsEncodingToSend(window))
         return binary ? base64 : SettledEncoding{"quoted-printable", Encoder::QuotedPrintable};
       return {row.name, Encoder::Copy};
     }
@@ -119,12 +120,12 @@ SavingConversions::SettledEncoding SavingConversions::SettleEncoding(const std::
 bool SavingConversions::WritePartWithData(const std::string& typeText, const MimeTypeMapping& result,
                                           const MapiPartDetails& details, const std::string& encoding,
                                           bool nameParameter, bool convertedParameter, CMimePartFile& window,
-                                          bool binary) {
+                                          bool binary, bool knownSendable) {
   if (!window.Open()) {
     context_.Error("SAVING: Opening data file to store in message. (StorePartInMIMEMessage)");
     return false;
   }
-  SettledEncoding settled = SettleEncoding(encoding, window, result, details, binary);
+  SettledEncoding settled = SettleEncoding(encoding, window, result, details, binary, knownSendable);
   if (!WritePartHeader(typeText, result, details, settled.label, nameParameter, convertedParameter)) return false;
   if (!StoreData(settled.encoder, window, binary, true)) {
     context_.Error("SAVING: Error writing file data to message file (StorePartInMIMEMessage)");

@@ -304,10 +304,14 @@ bool SavingConversions::DoMAPIExternalConversion(MimeTypeMapping& result, CMimeP
 bool SavingConversions::ConvertMAPIMessage(IMessage* message, bool topLevel, const MapiPartDetails& given) {
   ULONG count = 0;
   LPSPropValue props = nullptr;
-  if (FAILED(message->GetProps(nullptr, &count, &props)) || props == nullptr) {
+  bool owned = false;
+  if (!run_.MessageProps(message, &props, &count, &owned)) {
     context_.Error("SAVING: Getting Message Properties (ConvertMAPIMessage)");
     return false;
   }
+  auto release = [&] {
+    if (owned) run_.Allocators().freeBuffer(props);
+  };
   std::string body, storedType;
   for (ULONG i = 0; i < count; ++i) {
     if (props[i].ulPropTag == PR_BODY && props[i].Value.lpszA) body = props[i].Value.lpszA;
@@ -324,7 +328,7 @@ bool SavingConversions::ConvertMAPIMessage(IMessage* message, bool topLevel, con
   if (rows < 0) {
     context_.Error("SAVING: Getting Attachment Table (ConvertMessageContents)");
     if (table != nullptr) table->Release();
-    run_.Allocators().freeBuffer(props);
+    release();
     return false;
   }
   bool multipart = (!body.empty() && rows >= 1) || rows > 1;
@@ -349,7 +353,7 @@ bool SavingConversions::ConvertMAPIMessage(IMessage* message, bool topLevel, con
     ok = ConvertSingleAttachment(message, table);
   }
   if (table != nullptr) table->Release();
-  run_.Allocators().freeBuffer(props);
+  release();
   return ok && !run_.Output().Failed();
 }
 

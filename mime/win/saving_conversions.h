@@ -30,7 +30,7 @@ class SavingConversions {
   // run) before the header is written, so the header names the encoding really used.
   bool WritePartWithData(const std::string& typeText, const MimeTypeMapping& result, const MapiPartDetails& details,
                          const std::string& encoding, bool nameParameter, bool convertedParameter,
-                         CMimePartFile& window, bool binary);
+                         CMimePartFile& window, bool binary, bool knownSendable = false);
 
  private:
   enum class Encoder { Copy, Base64, QuotedPrintable };
@@ -38,8 +38,9 @@ class SavingConversions {
     std::string label;
     Encoder encoder = Encoder::Base64;
   };
+  // knownSendable: the data was checked already and holds nothing that sending must encode.
   SettledEncoding SettleEncoding(const std::string& name, CMimePartFile& window, const MimeTypeMapping& result,
-                                 const MapiPartDetails& details, bool binary);
+                                 const MapiPartDetails& details, bool binary, bool knownSendable);
   bool StoreData(Encoder encoder, CMimePartFile& window, bool binary, bool emptyLine);
   std::string ContentTypeText(const std::string& typeText, const MimeTypeMapping& result,
                               const MapiPartDetails& details, bool nameParameter, bool convertedParameter);
