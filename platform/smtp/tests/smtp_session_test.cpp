@@ -2,6 +2,7 @@
 // fall-back to HELO, and the replies that end the transaction without the message being sent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "scripted_network.h"
@@ -48,7 +49,30 @@ TEST_F(SmtpSessionTest, SendsTheWholeTransaction) {
   SmtpSession session(&network, &host);
   EXPECT_EQ(session.Send(Envelope(), file, cancel), 0);
   EXPECT_TRUE(host.refused.empty());
+  EXPECT_EQ(network.closes(), 0);  // kept open for the next message
+  session.Quit();
   EXPECT_EQ(network.sent().back(), "QUIT");
+  EXPECT_EQ(network.closes(), 1);
+}
+
+TEST_F(SmtpSessionTest, TheNextMessageGoesOverTheOpenConnection) {
+  ScriptedNetwork network("220 ready\r\n");
+  const char* transaction[][2] = {{"MAIL FROM:<ann@example.test>", "250 OK\r\n"},
+                                  {"RCPT TO:<bob@x.test>", "250 OK\r\n"},
+                                  {"RCPT TO:<carol@y.test>", "250 OK\r\n"},
+                                  {"DATA", "354 go\r\n"},
+                                  {"Subject: hi\r\n\r\n..hidden dot\r\nlast\r\n.", "250 OK\r\n"}};
+  network.On("EHLO client.test", "250 hi\r\n");
+  for (auto& step : transaction) network.On(step[0], step[1]);
+  network.On("RSET", "250 reset\r\n");
+  for (auto& step : transaction) network.On(step[0], step[1]);
+  network.On("QUIT", "221 bye\r\n");
+  SmtpSession session(&network, &host);
+  EXPECT_EQ(session.Send(Envelope(), file, cancel), 0);
+  EXPECT_EQ(session.Send(Envelope(), file, cancel), 0);
+  session.Quit();
+  EXPECT_EQ(std::count(network.sent().begin(), network.sent().end(), "EHLO client.test"), 1);
+  EXPECT_TRUE(network.SentCommand("RSET"));
   EXPECT_EQ(network.closes(), 1);
 }
 
@@ -65,6 +89,7 @@ TEST_F(SmtpSessionTest, FallsBackToHeloWhenEhloIsUnknown) {
   SmtpSession session(&network, &host);
   EXPECT_EQ(session.Send(Envelope(), file, cancel), 0);
   EXPECT_TRUE(network.SentCommand("HELO client.test"));
+  session.Quit();
 }
 
 TEST_F(SmtpSessionTest, RefusalsEndTheTransactionUnsent) {

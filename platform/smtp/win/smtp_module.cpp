@@ -39,6 +39,7 @@ bool IsSmtpType(const std::string& type) {
 CSMTP::CSMTP(CXportSupport* support, const char* section) : CLogonObject(support), m_section(section) {}
 
 CSMTP::~CSMTP() {
+  if (m_session) m_session->Quit();
   if (m_pNetwork) m_pNetwork->Destroy();
 }
 
@@ -52,6 +53,7 @@ int WINAPI CSMTP::Initialise() {
     m_pNetwork = nullptr;
     return 0;
   }
+  m_session = std::make_unique<SmtpSession>(m_pNetwork, this);
   m_initialised = true;
   return 1;
 }
@@ -64,7 +66,7 @@ int WINAPI CSMTP::Logon(int) {
 
 void WINAPI CSMTP::Cancel(int now) {
   m_cancel = true;
-  if (now && m_pNetwork) m_pNetwork->Close();
+  if (now && m_session) m_session->Drop();
 }
 
 std::string CSMTP::HelloName() const {
@@ -146,8 +148,7 @@ SCODE WINAPI CSMTP::Deliver(IMessage* message) {
     ModuleError(CatalogueText(IDS_NOT_SAVED_TO_TEMPORARY_FILE), kCodeNotSaved);
     return kStatusDiskError;
   }
-  SmtpSession session(m_pNetwork, this);
-  SCODE status = session.Send(envelope, file, m_cancel);
+  SCODE status = m_session->Send(envelope, file, m_cancel);
   DeleteFileA(file.c_str());
   return status;
 }

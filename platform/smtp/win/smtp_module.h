@@ -1,6 +1,7 @@
 // CSMTP: the delivery module object the transport makes through ConstructDelivery. Each message is written
 // in the engine's sending mode into a temporary file and sent over SMTP to the host of the module's section.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,5 @@ class __declspec(dllexport) CSMTP final : public CDelivery, public SmtpHost {
   bool m_initialised = false;
   const char* m_section;
   std::string m_hostName;
+  std::unique_ptr<SmtpSession> m_session;
 };

@@ -13,6 +13,9 @@ constexpr size_t kDataBlock = 48 * 1024;
 constexpr long kEmptySendLimit = 100000;
 // A server that sends more reply lines than this is not speaking SMTP.
 constexpr int kMaxReplyLines = 1000;
+// How long a connection stays open after a message for the next one: the messages of one round of
+// submissions follow each other at once, and a server keeps an idle connection for minutes (RFC 5321).
+constexpr DWORD kKeepOpenMs = 5000;
 
 }  // namespace
 
@@ -54,6 +57,7 @@ SCODE SmtpSession::Command(const std::string& command, int expected, SmtpReply* 
 }
 
 SCODE SmtpSession::End(SCODE status) {
+  m_open = false;
   if (status != kStatusNetworkError) {
     // The reply to QUIT ends the connection either way.
     if (m_network->Puts("QUIT\r\n")) ReadReply();
@@ -100,7 +104,27 @@ SCODE SmtpSession::SendData(const std::string& messageFile, const volatile bool&
   return status;
 }
 
+void SmtpSession::Quit() {
+  if (m_open) End(0);
+}
+
+void SmtpSession::Drop() {
+  if (m_open) m_network->Close();
+  m_open = false;
+}
+
+bool SmtpSession::ReuseOpenConnection(const SmtpEnvelope& envelope) {
+  if (!m_open) return false;
+  bool usable = envelope.helloName == m_helloName && GetTickCount() - m_openSince < kKeepOpenMs;
+  SmtpReply reply;
+  if (usable && Command("RSET", 2, &reply) == 0) return true;
+  End(0);
+  return false;
+}
+
 SCODE SmtpSession::Send(const SmtpEnvelope& envelope, const std::string& messageFile, const volatile bool& cancel) {
+  SCODE status = 0;
+  if (ReuseOpenConnection(envelope)) return Transaction(envelope, messageFile, cancel);
   if (!m_network->Connect()) return kStatusNetworkError;
   std::optional<SmtpReply> greeting = ReadReply();
   if (!greeting) return End(kStatusNetworkError);
@@ -109,12 +133,20 @@ SCODE SmtpSession::Send(const SmtpEnvelope& envelope, const std::string& message
     return End(kStatusRefused);
   }
   SmtpReply hello;
-  SCODE status = Command("EHLO " + envelope.helloName, 2, &hello);
+  status = Command("EHLO " + envelope.helloName, 2, &hello);
   if (status == kStatusRefused && hello.code / 100 == 5)
     status = Command("HELO " + envelope.helloName, 2);
   else if (status == kStatusRefused)
     m_host->ReplyRefused("EHLO " + envelope.helloName, hello);
   if (status != 0) return End(status);
+  m_helloName = envelope.helloName;
+  return Transaction(envelope, messageFile, cancel);
+}
+
+SCODE SmtpSession::Transaction(const SmtpEnvelope& envelope, const std::string& messageFile,
+                               const volatile bool& cancel) {
+  m_open = false;
+  SCODE status = 0;
   auto step = [&](SCODE result) {
     if (result == 0 && (cancel || m_host->YieldToSpooler() != 0)) return kStatusUserCancel;
     return result;
@@ -134,5 +166,7 @@ SCODE SmtpSession::Send(const SmtpEnvelope& envelope, const std::string& message
     m_host->ReplyRefused("DATA", *accepted);
     return End(kStatusRefused);
   }
-  return End(0);
+  m_open = true;
+  m_openSince = GetTickCount();
+  return 0;
 }

@@ -36,19 +36,32 @@ class SmtpSession {
   SmtpSession(CNetworkBase* network, SmtpHost* host) : m_network(network), m_host(host) {}
 
   // Sends the message file to every recipient. 0 when the server took the message; otherwise the status,
-  // and the message was not sent.
+  // and the message was not sent. After a message that went through, the connection stays open for a short
+  // while, so that the next message of the same round of submissions goes without a new greeting.
   SCODE Send(const SmtpEnvelope& envelope, const std::string& messageFile, const volatile bool& cancel);
+  // Ends a connection that was kept open: QUIT and close.
+  void Quit();
+  // Closes it at once.
+  void Drop();
 
  private:
   // The whole reply; none when the connection failed or the reply is no SMTP reply.
   std::optional<SmtpReply> ReadReply();
   // Sends the command and reads its reply; a reply of another class than `expected` (2 or 3) is refused.
   SCODE Command(const std::string& command, int expected, SmtpReply* reply = nullptr);
+  // MAIL FROM, RCPT TO, DATA on a greeted connection.
+  SCODE Transaction(const SmtpEnvelope& envelope, const std::string& messageFile, const volatile bool& cancel);
   SCODE SendData(const std::string& messageFile, const volatile bool& cancel);
   SCODE SendBytes(const std::string& bytes);
   // QUIT (unless the connection failed) and close; hands the status back.
   SCODE End(SCODE status);
 
+  // A connection kept open after a message, still usable for the next one; false closes it.
+  bool ReuseOpenConnection(const SmtpEnvelope& envelope);
+
   CNetworkBase* m_network;
   SmtpHost* m_host;
+  bool m_open = false;  // connected and greeted, between two messages
+  DWORD m_openSince = 0;
+  std::string m_helloName;
 };
