@@ -1,6 +1,7 @@
 // Converts every file of a folder into a new store (untimed), then opens every message of the store and writes
 // it in the sending mode into a file of an output folder; prints the count and the time of the writing.
 //   writer_bench INPUT-FOLDER STORE-FOLDER TEMP-FOLDER OUTPUT-FOLDER
+#include "bench_store.h"
 #include "cmime_msg.h"
 #include "cmime_save.h"
 #include "fake_support.h"
@@ -20,24 +21,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-[[noreturn]] void Fail(const char* what, HRESULT hr) {
-  std::fprintf(stderr, "writer_bench: %s failed (0x%08lX)\n", what, static_cast<unsigned long>(hr));
-  std::exit(1);
-}
-
-std::vector<std::string> ListFolder(const std::string& folder) {
-  std::vector<std::string> files;
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
-  do
-    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(folder + "\\" + found.cFileName);
-  while (FindNextFileA(search, &found));
-  FindClose(search);
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,31 +29,24 @@ int main(int argc, char** argv) {
     return 2;
   }
   SetEnvironmentVariableA("TMP", argv[3]);
-  std::vector<std::string> files = ListFolder(argv[1]);
+  std::vector<InputFile> files = ListFolder(argv[1]);
   FakeSupport support;
   support.allocators = {mapicom::LocalAllocateBuffer, mapicom::LocalAllocateMore, mapicom::LocalFreeBuffer};
-  std::shared_ptr<mapicom::OpenStore> open;
-  HRESULT hr = mapicom::OpenStore::Get(argv[2], "Benchmark Store", "bench-store", true, open);
-  if (FAILED(hr)) Fail("OpenStore", hr);
-  auto* store = new mapicom::MsgStoreObject(open);
-  ULONG size = 0, type = 0;
-  LPENTRYID id = nullptr;
-  if (FAILED(hr = store->GetReceiveFolder(nullptr, 0, &size, &id))) Fail("GetReceiveFolder", hr);
-  LPUNKNOWN object = nullptr;
-  if (FAILED(hr = store->OpenEntry(size, id, nullptr, MAPI_MODIFY, &type, &object))) Fail("OpenEntry", hr);
-  mapicom::Free(id);
-  auto* folder = reinterpret_cast<IMAPIFolder*>(object);
+  auto* store = OpenBenchmarkStore(argv[2]);
+  HRESULT hr = 0;
+  IMAPIFolder* folder = OpenReceiveFolder(store);
+  ULONG type = 0;
 
   // The messages stay in the store; each is opened for its writing, as the spooler opens a submitted message.
   std::vector<std::string> entryIds;
-  for (const std::string& file : files) {
+  for (const InputFile& file : files) {
     IMessage* message = nullptr;
     if (FAILED(hr = folder->CreateMessage(nullptr, 0, &message))) Fail("CreateMessage", hr);
     CMimeMsg converter(&support, true, nullptr);
     uint32_t parts = 0;
-    bool ok = converter.OpenMessage(message, file, &parts) == message;
+    bool ok = converter.OpenMessage(message, file.path, &parts) == message;
     if (ok && parts > 0) ok = converter.PopulateMessageAttachments();
-    if (!ok || FAILED(message->SaveChanges(KEEP_OPEN_READWRITE))) Fail(file.c_str(), 0);
+    if (!ok || FAILED(message->SaveChanges(KEEP_OPEN_READWRITE))) Fail(file.path.c_str(), 0);
     SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
     ULONG count = 0;
     LPSPropValue values = nullptr;

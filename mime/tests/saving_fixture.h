@@ -3,6 +3,7 @@
 
 #include "cmime_save.h"
 #include "converter_fixture.h"
+#include "message_building.h"
 
 #include <fstream>
 #include <sstream>
@@ -17,23 +18,11 @@ class Saving : public Converter {
     return message_;
   }
   static void SetText(IMAPIProp* object, ULONG tag, const std::string& text) {
-    SPropValue value = {};
-    value.ulPropTag = tag;
-    value.Value.lpszA = const_cast<char*>(text.c_str());
-    EXPECT_EQ(object->SetProps(1, &value, nullptr), S_OK);
+    EXPECT_EQ(SetTextProp(object, tag, text), S_OK);
   }
-  static void SetLong(IMAPIProp* object, ULONG tag, LONG number) {
-    SPropValue value = {};
-    value.ulPropTag = tag;
-    value.Value.l = number;
-    EXPECT_EQ(object->SetProps(1, &value, nullptr), S_OK);
-  }
+  static void SetLong(IMAPIProp* object, ULONG tag, LONG number) { EXPECT_EQ(SetLongProp(object, tag, number), S_OK); }
   static void SetBinary(IMAPIProp* object, ULONG tag, const std::string& bytes) {
-    SPropValue value = {};
-    value.ulPropTag = tag;
-    value.Value.bin.cb = ULONG(bytes.size());
-    value.Value.bin.lpb = reinterpret_cast<LPBYTE>(const_cast<char*>(bytes.data()));
-    EXPECT_EQ(object->SetProps(1, &value, nullptr), S_OK);
+    EXPECT_EQ(SetBinaryProp(object, tag, bytes), S_OK);
   }
   static void SetTime(IMAPIProp* object, ULONG tag, uint64_t mailTime) {
     SPropValue value = {};
@@ -43,18 +32,7 @@ class Saving : public Converter {
     EXPECT_EQ(object->SetProps(1, &value, nullptr), S_OK);
   }
   static void AddRecipient(IMessage* message, LONG type, const std::string& name, const std::string& address) {
-    SPropValue values[4] = {};
-    values[0].ulPropTag = PR_RECIPIENT_TYPE;
-    values[0].Value.l = type;
-    values[1].ulPropTag = PR_DISPLAY_NAME;
-    values[1].Value.lpszA = const_cast<char*>(name.c_str());
-    values[2].ulPropTag = PR_ADDRTYPE;
-    values[2].Value.lpszA = const_cast<char*>("SMTP");
-    values[3].ulPropTag = PR_EMAIL_ADDRESS;
-    values[3].Value.lpszA = const_cast<char*>(address.c_str());
-    ADRLISTCOMP group = {ULONG(type), 1, {{0, 4, values}}};
-    ADRLIST list = {1, {&group}};
-    EXPECT_EQ(message->ModifyRecipients(MODRECIP_ADD, &list), S_OK);
+    EXPECT_EQ(AddSmtpRecipient(message, type, name, address), S_OK);
   }
   // A new attachment; the caller sets its properties and calls Done.
   static IAttach* NewAttachment(IMessage* message) {
@@ -66,6 +44,13 @@ class Saving : public Converter {
   static void Done(IAttach* attach) {
     EXPECT_EQ(attach->SaveChanges(KEEP_OPEN_READWRITE), S_OK);
     attach->Release();
+  }
+  // The attachment made an embedded message; the caller fills it, saves and releases it, then calls Done.
+  static IMessage* NewEmbedded(IAttach* attach) {
+    SetLong(attach, PR_ATTACH_METHOD, ATTACH_EMBEDDED_MSG);
+    LPUNKNOWN object = nullptr;
+    EXPECT_EQ(attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_CREATE | MAPI_MODIFY, &object), S_OK);
+    return reinterpret_cast<IMessage*>(object);
   }
   static void AttachByValue(IMessage* message, const std::string& fileName, const std::string& data) {
     IAttach* attach = NewAttachment(message);

@@ -51,6 +51,19 @@ std::string ValueText(const SPropValue& value) {
   }
 }
 
+// The test_email messages, in order of their names.
+std::vector<std::string> CorpusNames() {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA(EmailData("msg_*.txt").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do names.push_back(found.cFileName);
+  while (FindNextFileA(search, &found));
+  FindClose(search);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The boxes the loading direction shows for a message of the corpus (as the corpus test lists them).
 std::vector<const char*> LoadingBoxes(const std::string& name) {
   if (name == "msg_15.txt" || name == "msg_38.txt" || name == "msg_39.txt")
@@ -204,10 +217,7 @@ TEST_F(RoundTrip, MessagesBuiltThroughTheStore) {
     }
     if (c.embedded) {
       IAttach* attach = NewAttachment(m);
-      SetLong(attach, PR_ATTACH_METHOD, ATTACH_EMBEDDED_MSG);
-      LPUNKNOWN object = nullptr;
-      ASSERT_EQ(attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_CREATE | MAPI_MODIFY, &object), S_OK);
-      auto* inner = reinterpret_cast<IMessage*>(object);
+      IMessage* inner = NewEmbedded(attach);
       SetText(inner, PR_SUBJECT, "The inner message");
       SetText(inner, PR_BODY, "Inner text.\r\n");
       ASSERT_EQ(inner->SaveChanges(KEEP_OPEN_READWRITE), S_OK);
@@ -231,14 +241,8 @@ namespace {
 // (a load outside receive mode keeps an embedded message's properties and recipients only), attachment file
 // names beyond 8.3, and empty text parts (the first text part is the text).
 TEST_F(RoundTrip, TheTestEmailCorpusConvertedInSavedOutAndConvertedInAgain) {
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(EmailData("msg_*.txt").c_str(), &found);
-  ASSERT_NE(search, INVALID_HANDLE_VALUE);
-  std::vector<std::string> names;
-  do names.push_back(found.cFileName);
-  while (FindNextFileA(search, &found));
-  FindClose(search);
-  std::sort(names.begin(), names.end());
+  std::vector<std::string> names = CorpusNames();
+  ASSERT_GE(names.size(), 40u);
   for (const std::string& name : names) {
     // Loaded a second time from the same text, the loading direction fails this one's structure; the local
     // file that msg_36's external body names is a temporary file of the first load.
@@ -267,13 +271,8 @@ TEST_F(RoundTrip, SendingModeWritesTheCorpusForPython) {
   char folder[MAX_PATH] = "";
   if (GetEnvironmentVariableA("CORVAN_SENT_CORPUS", folder, sizeof folder) == 0)
     GTEST_SKIP() << "run by check-sent-mail";
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA(EmailData("msg_*.txt").c_str(), &found);
-  ASSERT_NE(search, INVALID_HANDLE_VALUE);
-  std::vector<std::string> names;
-  do names.push_back(found.cFileName);
-  while (FindNextFileA(search, &found));
-  FindClose(search);
+  std::vector<std::string> names = CorpusNames();
+  ASSERT_GE(names.size(), 40u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     modal::Script script;

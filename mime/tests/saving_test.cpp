@@ -183,10 +183,7 @@ TEST_F(Saving, SendingWithoutTheUsersAddressIsRefused) {
 TEST_F(Saving, AnEmbeddedMessageStaysMessageRfc822) {
   IMessage* m = NewMessage();
   IAttach* attach = NewAttachment(m);
-  SetLong(attach, PR_ATTACH_METHOD, ATTACH_EMBEDDED_MSG);
-  LPUNKNOWN object = nullptr;
-  ASSERT_EQ(attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_CREATE | MAPI_MODIFY, &object), S_OK);
-  auto* inner = reinterpret_cast<IMessage*>(object);
+  IMessage* inner = NewEmbedded(attach);
   SetText(inner, PR_SUBJECT, "Inner");
   AttachByValue(inner, "ONLY.BIN", "bytes");
   ASSERT_EQ(inner->SaveChanges(KEEP_OPEN_READWRITE), S_OK);

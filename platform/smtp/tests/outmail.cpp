@@ -17,6 +17,7 @@
 #include "convert.h"
 #include "mapi_memory.h"
 #include "mapisp_session.h"
+#include "message_building.h"
 
 namespace {
 
@@ -39,54 +40,21 @@ std::string BaseName(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-SCODE SetText(IMAPIProp* object, ULONG tag, const std::string& text) {
-  SPropValue value = {};
-  value.ulPropTag = tag;
-  value.Value.lpszA = const_cast<char*>(text.c_str());
-  return object->SetProps(1, &value, nullptr);
-}
-
-SCODE SetLong(IMAPIProp* object, ULONG tag, LONG number) {
-  SPropValue value = {};
-  value.ulPropTag = tag;
-  value.Value.l = number;
-  return object->SetProps(1, &value, nullptr);
-}
-
-bool AddRecipient(IMessage* message, LONG type, const std::string& address) {
-  SPropValue values[4] = {};
-  values[0].ulPropTag = PR_RECIPIENT_TYPE;
-  values[0].Value.l = type;
-  values[1].ulPropTag = PR_DISPLAY_NAME;
-  values[1].Value.lpszA = const_cast<char*>(address.c_str());
-  values[2].ulPropTag = PR_ADDRTYPE;
-  values[2].Value.lpszA = const_cast<char*>("SMTP");
-  values[3].ulPropTag = PR_EMAIL_ADDRESS;
-  values[3].Value.lpszA = const_cast<char*>(address.c_str());
-  ADRLISTCOMP group = {ULONG(type), 1, {{0, 4, values}}};
-  ADRLIST list = {1, {&group}};
-  return message->ModifyRecipients(MODRECIP_ADD, &list) == S_OK;
-}
-
 bool Attach(IMessage* message, LONG method, const std::string& path) {
   ULONG number = 0;
   IAttach* attach = nullptr;
   if (message->CreateAttach(nullptr, 0, &number, &attach) != S_OK) return false;
   std::string name = BaseName(path);
-  bool ok = SetLong(attach, PR_ATTACH_METHOD, method) == S_OK && SetText(attach, PR_ATTACH_FILENAME, name) == S_OK;
+  bool ok =
+      SetLongProp(attach, PR_ATTACH_METHOD, method) == S_OK && SetTextProp(attach, PR_ATTACH_FILENAME, name) == S_OK;
   size_t dot = name.rfind('.');
-  if (ok && dot != std::string::npos) ok = SetText(attach, PR_ATTACH_EXTENSION, name.substr(dot)) == S_OK;
+  if (ok && dot != std::string::npos) ok = SetTextProp(attach, PR_ATTACH_EXTENSION, name.substr(dot)) == S_OK;
   if (ok && method == ATTACH_BY_VALUE) {
-    std::string data = ReadFile(path);
-    SPropValue value = {};
-    value.ulPropTag = PR_ATTACH_DATA_BIN;
-    value.Value.bin.cb = ULONG(data.size());
-    value.Value.bin.lpb = reinterpret_cast<LPBYTE>(data.data());
-    ok = attach->SetProps(1, &value, nullptr) == S_OK;
+    ok = SetBinaryProp(attach, PR_ATTACH_DATA_BIN, ReadFile(path)) == S_OK;
   } else if (ok) {
     char full[MAX_PATH];
     GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
-    ok = SetText(attach, PR_ATTACH_PATHNAME, full) == S_OK;
+    ok = SetTextProp(attach, PR_ATTACH_PATHNAME, full) == S_OK;
   }
   ok = ok && attach->SaveChanges(KEEP_OPEN_READWRITE) == S_OK;
   attach->Release();
@@ -98,12 +66,12 @@ bool Embed(IMessage* message, const std::string& subject) {
   IAttach* attach = nullptr;
   if (message->CreateAttach(nullptr, 0, &number, &attach) != S_OK) return false;
   LPUNKNOWN object = nullptr;
-  bool ok = SetLong(attach, PR_ATTACH_METHOD, ATTACH_EMBEDDED_MSG) == S_OK &&
+  bool ok = SetLongProp(attach, PR_ATTACH_METHOD, ATTACH_EMBEDDED_MSG) == S_OK &&
             attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_CREATE | MAPI_MODIFY, &object) == S_OK;
   if (ok) {
     auto* inner = reinterpret_cast<IMessage*>(object);
-    ok = SetText(inner, PR_SUBJECT, subject) == S_OK &&
-         SetText(inner, PR_BODY, "Inside: " + subject + "\r\n") == S_OK &&
+    ok = SetTextProp(inner, PR_SUBJECT, subject) == S_OK &&
+         SetTextProp(inner, PR_BODY, "Inside: " + subject + "\r\n") == S_OK &&
          inner->SaveChanges(KEEP_OPEN_READWRITE) == S_OK;
     inner->Release();
   }
@@ -201,9 +169,9 @@ int main(int argc, char** argv) {
     LPMESSAGE message = nullptr;
     if (outTray->CreateMessage(nullptr, 0, &message) != S_OK) break;
     std::string subject = o.count > 1 ? o.subject + " " + std::to_string(n) : o.subject;
-    bool ok = SetText(message, PR_SUBJECT, subject) == S_OK;
-    if (ok && !o.body.empty()) ok = SetText(message, PR_BODY, o.body) == S_OK;
-    for (auto& [type, address] : o.recipients) ok = ok && AddRecipient(message, type, address);
+    bool ok = SetTextProp(message, PR_SUBJECT, subject) == S_OK;
+    if (ok && !o.body.empty()) ok = SetTextProp(message, PR_BODY, o.body) == S_OK;
+    for (auto& [type, address] : o.recipients) ok = ok && AddSmtpRecipient(message, type, address, address) == S_OK;
     for (const std::string& file : o.attach) ok = ok && Attach(message, ATTACH_BY_VALUE, file);
     for (const std::string& file : o.refs) ok = ok && Attach(message, ATTACH_BY_REFERENCE, file);
     for (const std::string& inner : o.embed) ok = ok && Embed(message, inner);

@@ -2,25 +2,11 @@
 
 #include <string>
 
-#include "help_path.h"
-#include "xport_contract.h"
+#include "module_library.h"
 
 namespace {
 
-class CSMTPApp : public CWinApp {
- public:
-  BOOL InitInstance() override {
-    m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
-    m_pszHelpFilePath = m_helpPath.c_str();
-    SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
-    return TRUE;
-  }
-
- private:
-  std::string m_helpPath;
-};
-
-CSMTPApp theApp;
+CModuleApp theApp;
 
 }  // namespace
 

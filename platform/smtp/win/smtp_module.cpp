@@ -3,6 +3,7 @@
 #include "address_search.h"
 #include "cmime_save.h"
 #include "mime_box_host.h"
+#include "module_library.h"
 #include "smtp_address.h"
 #include "smtp_app.h"
 #include "xport_catalogue.h"
@@ -17,17 +18,6 @@ std::string ProfileString(const char* profile, const char* section, const char* 
   char value[256] = "";
   GetPrivateProfileStringA(section, key, defaultValue, value, sizeof value, profile);
   return value;
-}
-
-// A new file in the directory that TMP names (when set), else C:\, made by GetTempFileName, which creates
-// it, so that two spoolers are never handed one name. Empty when no file could be made.
-std::string NewTemporaryFile() {
-  char directory[MAX_PATH] = "C:\\";
-  DWORD length = GetEnvironmentVariableA("TMP", directory, sizeof directory);
-  if (length == 0 || length >= sizeof directory) lstrcpyA(directory, "C:\\");
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(directory, "SMTP", 0, name)) return {};
-  return name;
 }
 
 bool IsSmtpType(const std::string& type) {
@@ -46,13 +36,8 @@ CSMTP::~CSMTP() {
 void WINAPI CSMTP::Destroy() { delete this; }
 
 int WINAPI CSMTP::Initialise() {
-  m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
+  m_pNetwork = MakeModuleNetwork(m_pSupport);
   if (!m_pNetwork) return 0;
-  if (!m_pNetwork->Initialise()) {
-    m_pNetwork->Destroy();
-    m_pNetwork = nullptr;
-    return 0;
-  }
   m_session = std::make_unique<SmtpSession>(m_pNetwork, this);
   m_initialised = true;
   return 1;
@@ -137,7 +122,7 @@ SCODE WINAPI CSMTP::Deliver(IMessage* message) {
   envelope.from = from ? *from : "<>";
   envelope.helloName = HelloName();
 
-  std::string file = NewTemporaryFile();
+  std::string file = NewTemporaryFile("SMTP");
   bool written = false;
   if (!file.empty()) {
     CMimeSave writer(m_pSupport->m_pMAPISupport, m_section, m_pSupport->m_pszRealName, from ? mailAddress : "");

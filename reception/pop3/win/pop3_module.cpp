@@ -5,6 +5,7 @@
 #include "cmime_msg.h"
 #include "login_dialog.h"
 #include "modal.h"
+#include "module_library.h"
 #include "password_store.h"
 #include "pop3_app.h"
 #include "xport_catalogue.h"
@@ -28,18 +29,6 @@ std::string Format(const std::string& format, Args... args) {
   return text;
 }
 
-// A new file in the directory that TMP names (when set), else C:\, made by GetTempFileName, which creates
-// it: the run time's temporary-name routine removes the file it made, so two spoolers could be handed one
-// name and write into one file. Empty when no file could be made.
-std::string NewTemporaryFile(const char* prefix) {
-  char directory[MAX_PATH] = "C:\\";
-  DWORD length = GetEnvironmentVariableA("TMP", directory, sizeof directory);
-  if (length == 0 || length >= sizeof directory) lstrcpyA(directory, "C:\\");
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(directory, prefix, 0, name)) return {};
-  return name;
-}
-
 }  // namespace
 
 CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), m_section(section) {}
@@ -52,13 +41,8 @@ CPOP3::~CPOP3() {
 void WINAPI CPOP3::Destroy() { delete this; }
 
 int WINAPI CPOP3::Initialise() {
-  m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
+  m_pNetwork = MakeModuleNetwork(m_pSupport);
   if (!m_pNetwork) return 0;
-  if (!m_pNetwork->Initialise()) {
-    m_pNetwork->Destroy();
-    m_pNetwork = nullptr;
-    return 0;
-  }
   m_session = std::make_unique<Pop3Session>(m_pNetwork, this);
   m_initialised = true;
   return 1;
