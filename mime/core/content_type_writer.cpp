@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 bool NeedsQuotes(const std::string& value) {
@@ -130,3 +132,5 @@ bool CheckStoredParameters(std::string& text, const MimeContext& context) {
   text = compact;
   return true;
 }
+
+}  // namespace mime

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace mime {
+
 class MimeContext;
 
 // Appends "; " (with separator) and attribute (with its "=") and value, the value quoted when it holds a
@@ -28,3 +30,5 @@ std::optional<std::string> ContentTypeFromText(const std::string& text, const Mi
 // Checks and compacts a stored parameter list in place (each item followed by ";"). False, with a message,
 // when an item does not read or is not followed by ";": the text then ends after the last good item.
 bool CheckStoredParameters(std::string& text, const MimeContext& context);
+
+}  // namespace mime

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <memory>
 
+namespace mime {
+
 namespace {
 
 enum class WordKind { Plain, Quote, Encode };
@@ -316,3 +318,5 @@ std::string SensitivityText(long sensitivity) {
       return std::string();
   }
 }
+
+}  // namespace mime

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace mime {
+
 class MimeContext;
 
 // Encoded words are at most this long (RFC 2047).
@@ -66,3 +68,5 @@ std::string ClsidText(const uint8_t bytes[16]);
 std::string PriorityText(long priority);
 // "Personal", "Private", "Company-Confidential"; empty for any other value.
 std::string SensitivityText(long sensitivity);
+
+}  // namespace mime

@@ -1,5 +1,7 @@
 #include "transfer_encoders.h"
 
+namespace mime {
+
 namespace {
 
 constexpr size_t kBase64Line = 72;
@@ -167,3 +169,5 @@ void TextClassifier::Finish() {
   if (count_ > 0 && count_ + 1 > limit_) longLine_ = true;
   count_ = 0;
 }
+
+}  // namespace mime

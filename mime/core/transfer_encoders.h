@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mime {
+
 // Base64 of RFC 1521 in lines of 72 characters. In text mode a bare CR or LF is encoded as CR LF.
 class Base64Encoder {
  public:
@@ -80,3 +82,5 @@ class TextClassifier {
   bool eightBit_ = false;
   bool nul_ = false;
 };
+
+}  // namespace mime

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+using namespace mime;
+
 namespace {
 
 // Words that look like encoded words stand as they are, so the lengths are checked for other input only.

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace mime {
+
 class Saving : public Converter {
  protected:
   // A new message in the receive folder; the fixture releases it.
@@ -74,3 +76,5 @@ class Saving : public Converter {
     return text.str();
   }
 };
+
+}  // namespace mime

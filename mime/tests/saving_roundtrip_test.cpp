@@ -9,6 +9,8 @@
 #include <set>
 #include <sstream>
 
+namespace mime {
+
 namespace {
 
 // Properties that another load may set otherwise: identity, times and the header lines as they came.
@@ -291,3 +293,5 @@ TEST_F(RoundTrip, SendingModeWritesTheCorpusForPython) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -5,6 +5,8 @@
 #include "external_program.h"
 #include "saving_fixture.h"
 
+namespace mime {
+
 namespace {
 
 bool Has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
@@ -264,3 +266,5 @@ TEST_F(Saving, ATimeNoDateCanShowIsNoDate) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 TEST(HeaderWords, EncodingAndQuoting) {
@@ -252,3 +254,5 @@ TEST(TransferEncoders, CopiesWithLineEnds) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -3,6 +3,8 @@
 #include "configuration_file.h"
 #include "profile_file_source.h"
 
+namespace mime {
+
 MimeSettings CMime::settings_;
 bool CMime::settingsLoaded_ = false;
 
@@ -83,3 +85,5 @@ void CMime::LoadTablesWhenNamesChanged(const MimeContext& context) {
   systemFile = settings_.systemDefaultsFile;
   LoadConfiguration(userFile, systemFile, Tables(), context);
 }
+
+}  // namespace mime

@@ -15,6 +15,8 @@
 #undef Yield
 #endif
 
+namespace mime {
+
 class CMime {
  public:
   // section: the profile section to read; null or empty for the one the support object names.
@@ -59,3 +61,5 @@ class CMime {
   static MimeSettings settings_;
   static bool settingsLoaded_;
 };
+
+}  // namespace mime

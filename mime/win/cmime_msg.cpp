@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 constexpr uint32_t kLargestBody = 0x8000;
@@ -321,3 +323,5 @@ void CMimeEmbeddedMsg::Close() {
   deleteFile = false;
   CMimeMsg::Close();
 }
+
+}  // namespace mime

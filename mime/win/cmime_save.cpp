@@ -10,6 +10,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 // The message's own identifier, from Message-ID.
@@ -733,3 +735,5 @@ bool CMimeSave::WriteOriginator(int row, bool withNames) {
   if (text.empty()) return false;
   return WriteAddressField(row, {text});
 }
+
+}  // namespace mime

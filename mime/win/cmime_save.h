@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace mime {
+
 // Where a saving run writes: the open output file through a buffer. A failed write is reported once, and
 // every later write fails too.
 class SaveOutput {
@@ -105,3 +107,5 @@ class CMimeSave : public CMime {
   std::string boundaryFormat_;
   MimeContext context_;
 };
+
+}  // namespace mime

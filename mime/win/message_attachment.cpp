@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 constexpr ULONG kAttachmentValues = 14;
@@ -186,3 +188,5 @@ bool CMimeMsg::OpenAttachment(uint32_t partNumber, IAttach* attachment) {
   window.Release(true);
   return ok;
 }
+
+}  // namespace mime

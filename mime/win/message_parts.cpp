@@ -13,6 +13,8 @@
 #include <ctime>
 #include <vector>
 
+namespace mime {
+
 constexpr LONG kAttachOle = 6;
 
 namespace {
@@ -341,3 +343,5 @@ bool SavingConversions::ConvertToText(CMimePartFile& window, MimeTypeMapping& re
   bool sendable = !text.EightBit() && !text.HasNul() && !text.LongLine();
   return WritePartWithData(typeText, result, details, encoding, true, true, window, false, sendable);
 }
+
+}  // namespace mime

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace mime {
+
 namespace {
 
 constexpr UINT kReadBlock = 48 * 1024;
@@ -167,3 +169,5 @@ bool SavingConversions::StoreData(Encoder encoder, CMimePartFile& window, bool b
   if (encoder == Encoder::Copy && !any && emptyLine) out += "\r\n";
   return run_.WriteBytes(out.data(), out.size());
 }
+
+}  // namespace mime

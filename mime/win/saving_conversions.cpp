@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 struct MapiInternalConversion {
@@ -378,3 +380,5 @@ bool SavingConversions::ConvertSingleAttachment(IMessage* message, LPMAPITABLE t
   run_.Allocators().freeBuffer(rowSet);
   return ok;
 }
+
+}  // namespace mime

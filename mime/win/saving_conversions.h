@@ -10,6 +10,8 @@
 
 #include <string>
 
+namespace mime {
+
 class SavingConversions {
  public:
   explicit SavingConversions(CMimeSave& run) : run_(run), context_(run.RunContext()) {}
@@ -67,3 +69,5 @@ class SavingConversions {
   CMimeSave& run_;
   const MimeContext& context_;
 };
+
+}  // namespace mime

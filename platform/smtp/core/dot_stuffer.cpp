@@ -3,26 +3,26 @@
 void DotStuffer::Feed(const char* data, size_t length, std::string& out) {
   for (size_t i = 0; i < length; ++i) {
     char c = data[i];
-    if (c == '\n' && m_afterCr) {
-      m_afterCr = false;
+    if (c == '\n' && afterCr_) {
+      afterCr_ = false;
       continue;
     }
-    m_afterCr = false;
+    afterCr_ = false;
     if (c == '\r' || c == '\n') {
       out += "\r\n";
-      m_afterCr = c == '\r';
-      m_lineStart = true;
+      afterCr_ = c == '\r';
+      lineStart_ = true;
       continue;
     }
-    if (m_lineStart && c == '.') out += '.';
+    if (lineStart_ && c == '.') out += '.';
     out += c;
-    m_lineStart = false;
+    lineStart_ = false;
   }
 }
 
 void DotStuffer::Finish(std::string& out) {
-  if (!m_lineStart) out += "\r\n";
+  if (!lineStart_) out += "\r\n";
   out += ".\r\n";
-  m_lineStart = true;
-  m_afterCr = false;
+  lineStart_ = true;
+  afterCr_ = false;
 }

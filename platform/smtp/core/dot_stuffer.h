@@ -11,6 +11,6 @@ class DotStuffer {
   void Finish(std::string& out);
 
  private:
-  bool m_lineStart = true;
-  bool m_afterCr = false;
+  bool lineStart_ = true;
+  bool afterCr_ = false;
 };

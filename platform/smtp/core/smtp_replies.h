@@ -14,9 +14,9 @@ class SmtpReplyReader {
   enum class Step { kMore, kDone, kMalformed };
   // Takes one line (without its CR LF).
   Step Line(const std::string& line);
-  const SmtpReply& reply() const { return m_reply; }
+  const SmtpReply& reply() const { return reply_; }
 
  private:
-  SmtpReply m_reply;
-  bool m_started = false;
+  SmtpReply reply_;
+  bool started_ = false;
 };

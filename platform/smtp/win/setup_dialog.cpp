@@ -17,21 +17,19 @@ ON_BN_CLICKED(IDC_SMTP_HELP, OnHelpButton)
 END_MESSAGE_MAP()
 
 CSMTPSetupDlg::CSMTPSetupDlg(const char* section, const char* profileFile, CWnd* parent)
-    : CDialog(IDD_SMTP_SETUP, parent),
-      m_profileFile(profileFile ? profileFile : ""),
-      m_section(section ? section : "") {
+    : CDialog(IDD_SMTP_SETUP, parent), profileFile_(profileFile ? profileFile : ""), section_(section ? section : "") {
   char value[256] = "";
-  GetPrivateProfileStringA(m_section.c_str(), "HostName", kDefaultHostName, value, sizeof value, m_profileFile.c_str());
-  m_hostName = value;
+  GetPrivateProfileStringA(section_.c_str(), "HostName", kDefaultHostName, value, sizeof value, profileFile_.c_str());
+  hostName_ = value;
 }
 
 void CSMTPSetupDlg::WriteHost(const char* hostName) const {
-  WritePrivateProfileStringA(m_section.c_str(), "HostName", hostName, m_profileFile.c_str());
+  WritePrivateProfileStringA(section_.c_str(), "HostName", hostName, profileFile_.c_str());
 }
 
 void CSMTPSetupDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, IDC_SMTP_HOST, m_hostName);
+  DDX_Text(dx, IDC_SMTP_HOST, hostName_);
 }
 
 void CSMTPSetupDlg::OnHelpButton() { ShowModuleHelp(kHelpContext); }
@@ -43,7 +41,7 @@ void CSMTPSetupDlg::OnCancel() {
 
 void CSMTPSetupDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  std::string host = static_cast<const char*>(m_hostName);
+  std::string host = static_cast<const char*>(hostName_);
   // A host name is one word: it goes into the network library's lookup as it stands.
   if (!SmtpPath(host) || host.find_first_of("@<>") != std::string::npos) {
     modal::ShowMessageBox(m_hWnd, "Please enter the name or address of the mail server.", "SMTP Setup",

@@ -20,6 +20,6 @@ class CSMTPSetupDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  std::string m_profileFile, m_section;
-  CString m_hostName;
+  std::string profileFile_, section_;
+  CString hostName_;
 };

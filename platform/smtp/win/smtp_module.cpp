@@ -26,10 +26,10 @@ bool IsSmtpType(const std::string& type) {
 
 }  // namespace
 
-CSMTP::CSMTP(CXportSupport* support, const char* section) : CLogonObject(support), m_section(section) {}
+CSMTP::CSMTP(CXportSupport* support, const char* section) : CLogonObject(support), section_(section) {}
 
 CSMTP::~CSMTP() {
-  if (m_session) m_session->Quit();
+  if (session_) session_->Quit();
   if (m_pNetwork) m_pNetwork->Destroy();
 }
 
@@ -38,20 +38,20 @@ void WINAPI CSMTP::Destroy() { delete this; }
 int WINAPI CSMTP::Initialise() {
   m_pNetwork = MakeModuleNetwork(m_pSupport);
   if (!m_pNetwork) return 0;
-  m_session = std::make_unique<SmtpSession>(m_pNetwork, this);
-  m_initialised = true;
+  session_ = std::make_unique<SmtpSession>(m_pNetwork, this);
+  initialised_ = true;
   return 1;
 }
 
 int WINAPI CSMTP::Logon(int) {
-  if (!m_initialised) return 0;
-  m_hostName = ProfileString(m_pSupport->m_pszProfileFile, m_section, "HostName", kDefaultHostName);
-  return m_pNetwork->Prepare("smtp", 25, m_hostName.c_str()) ? 1 : 0;
+  if (!initialised_) return 0;
+  hostName_ = ProfileString(m_pSupport->m_pszProfileFile, section_, "HostName", kDefaultHostName);
+  return m_pNetwork->Prepare("smtp", 25, hostName_.c_str()) ? 1 : 0;
 }
 
 void WINAPI CSMTP::Cancel(int now) {
-  m_cancel = true;
-  if (now && m_session) m_session->Drop();
+  cancel_ = true;
+  if (now && session_) session_->Drop();
 }
 
 std::string CSMTP::HelloName() const {
@@ -83,10 +83,10 @@ bool CSMTP::Recipients(IMessage* message, std::vector<std::string>* paths) {
     if (address.empty() && v[3].ulPropTag == PR_ENTRYID && v[3].Value.bin.lpb) {
       // An address book entry that the recipient names.
       if (!book && m_pSupport->m_pMAPISupport) m_pSupport->m_pMAPISupport->OpenAddressBook(nullptr, 1, &book);
-      CMimeBoxHost boxes(m_pSupport->m_pMAPISupport);
-      MimeContext context(&boxes, CMime::Settings().warningFlags, false);
+      mime::CMimeBoxHost boxes(m_pSupport->m_pMAPISupport);
+      mime::MimeContext context(&boxes, mime::CMime::Settings().warningFlags, false);
       std::vector<uint8_t> id(v[3].Value.bin.lpb, v[3].Value.bin.lpb + v[3].Value.bin.cb);
-      std::optional<BookEntryDetails> entry = GetAddressBookEntry(book, id, allocators, context);
+      std::optional<mime::BookEntryDetails> entry = mime::GetAddressBookEntry(book, id, allocators, context);
       if (entry) {
         address = entry->address;
         type = entry->addressType;
@@ -113,8 +113,8 @@ bool CSMTP::Recipients(IMessage* message, std::vector<std::string>* paths) {
 }
 
 SCODE WINAPI CSMTP::Deliver(IMessage* message) {
-  m_cancel = false;
-  if (!m_initialised || !message) return kStatusNetworkError;
+  cancel_ = false;
+  if (!initialised_ || !message) return kStatusNetworkError;
   SmtpEnvelope envelope;
   if (!Recipients(message, &envelope.recipients)) return kStatusRefused;
   const char* mailAddress = m_pSupport->m_pszMailAddress ? m_pSupport->m_pszMailAddress : "";
@@ -125,7 +125,7 @@ SCODE WINAPI CSMTP::Deliver(IMessage* message) {
   std::string file = NewTemporaryFile("SMTP");
   bool written = false;
   if (!file.empty()) {
-    CMimeSave writer(m_pSupport->m_pMAPISupport, m_section, m_pSupport->m_pszRealName, from ? mailAddress : "");
+    mime::CMimeSave writer(m_pSupport->m_pMAPISupport, section_, m_pSupport->m_pszRealName, from ? mailAddress : "");
     written = writer.SaveMessageFile(message, file, true, false);
   }
   if (!written) {
@@ -133,7 +133,7 @@ SCODE WINAPI CSMTP::Deliver(IMessage* message) {
     ModuleError(CatalogueText(IDS_NOT_SAVED_TO_TEMPORARY_FILE), kCodeNotSaved);
     return kStatusDiskError;
   }
-  SCODE status = m_session->Send(envelope, file, m_cancel);
+  SCODE status = session_->Send(envelope, file, cancel_);
   DeleteFileA(file.c_str());
   return status;
 }

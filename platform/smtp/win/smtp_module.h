@@ -30,9 +30,9 @@ class __declspec(dllexport) CSMTP final : public CDelivery, public SmtpHost {
   SCODE YieldToSpooler() override;
   void ReplyRefused(const std::string& command, const SmtpReply& reply) override;
 
-  volatile bool m_cancel = false;
-  bool m_initialised = false;
-  const char* m_section;
-  std::string m_hostName;
-  std::unique_ptr<SmtpSession> m_session;
+  volatile bool cancel_ = false;
+  bool initialised_ = false;
+  const char* section_;
+  std::string hostName_;
+  std::unique_ptr<SmtpSession> session_;
 };

@@ -23,12 +23,12 @@ std::optional<SmtpReply> SmtpSession::ReadReply() {
   SmtpReplyReader reader;
   std::vector<char> buffer(kReplyBufferSize);
   for (int lines = 0; lines < kMaxReplyLines; ++lines) {
-    int length = m_network->Gets(buffer.data(), kReplyBufferSize);
+    int length = network_->Gets(buffer.data(), kReplyBufferSize);
     if (length < 0) return std::nullopt;
     std::string line(buffer.data(), static_cast<size_t>(length));
     // A full buffer means the line goes on: read it to its end so that the next line starts on its own.
     while (length == kReplyBufferSize - 1) {
-      length = m_network->Gets(buffer.data(), kReplyBufferSize);
+      length = network_->Gets(buffer.data(), kReplyBufferSize);
       if (length < 0) return std::nullopt;
     }
     switch (reader.Line(line)) {
@@ -47,22 +47,22 @@ std::optional<SmtpReply> SmtpSession::ReadReply() {
 }
 
 SCODE SmtpSession::Command(const std::string& command, int expected, SmtpReply* out) {
-  if (!m_network->Puts((command + "\r\n").c_str())) return kStatusNetworkError;
+  if (!network_->Puts((command + "\r\n").c_str())) return kStatusNetworkError;
   std::optional<SmtpReply> reply = ReadReply();
   if (!reply) return kStatusNetworkError;
   if (out) *out = *reply;
   if (reply->code / 100 == expected) return 0;
-  if (!out) m_host->ReplyRefused(command, *reply);
+  if (!out) host_->ReplyRefused(command, *reply);
   return kStatusRefused;
 }
 
 SCODE SmtpSession::End(SCODE status) {
-  m_open = false;
+  open_ = false;
   if (status != kStatusNetworkError) {
     // The reply to QUIT ends the connection either way.
-    if (m_network->Puts("QUIT\r\n")) ReadReply();
+    if (network_->Puts("QUIT\r\n")) ReadReply();
   }
-  m_network->Close();
+  network_->Close();
   return status;
 }
 
@@ -70,12 +70,12 @@ SCODE SmtpSession::SendBytes(const std::string& bytes) {
   size_t done = 0;
   long empty = 0;
   while (done < bytes.size()) {
-    int sent = m_network->Send(bytes.data() + done, static_cast<int>(bytes.size() - done));
+    int sent = network_->Send(bytes.data() + done, static_cast<int>(bytes.size() - done));
     if (sent < 0) return kStatusNetworkError;
     if (sent == 0 && ++empty >= kEmptySendLimit) return kStatusNetworkError;
     if (sent > 0) empty = 0;
     done += static_cast<size_t>(sent);
-    if (sent == 0 && m_host->YieldToSpooler() != 0) return kStatusUserCancel;
+    if (sent == 0 && host_->YieldToSpooler() != 0) return kStatusUserCancel;
   }
   return 0;
 }
@@ -98,24 +98,24 @@ SCODE SmtpSession::SendData(const std::string& messageFile, const volatile bool&
     stuffer.Feed(block.data(), got, out);
     if (last) stuffer.Finish(out);
     status = SendBytes(out);
-    if (status == 0 && !last && (cancel || m_host->YieldToSpooler() != 0)) status = kStatusUserCancel;
+    if (status == 0 && !last && (cancel || host_->YieldToSpooler() != 0)) status = kStatusUserCancel;
   }
   fclose(file);
   return status;
 }
 
 void SmtpSession::Quit() {
-  if (m_open) End(0);
+  if (open_) End(0);
 }
 
 void SmtpSession::Drop() {
-  if (m_open) m_network->Close();
-  m_open = false;
+  if (open_) network_->Close();
+  open_ = false;
 }
 
 bool SmtpSession::ReuseOpenConnection(const SmtpEnvelope& envelope) {
-  if (!m_open) return false;
-  bool usable = envelope.helloName == m_helloName && GetTickCount() - m_openSince < kKeepOpenMs;
+  if (!open_) return false;
+  bool usable = envelope.helloName == helloName_ && GetTickCount() - openSince_ < kKeepOpenMs;
   SmtpReply reply;
   if (usable && Command("RSET", 2, &reply) == 0) return true;
   End(0);
@@ -125,11 +125,11 @@ bool SmtpSession::ReuseOpenConnection(const SmtpEnvelope& envelope) {
 SCODE SmtpSession::Send(const SmtpEnvelope& envelope, const std::string& messageFile, const volatile bool& cancel) {
   SCODE status = 0;
   if (ReuseOpenConnection(envelope)) return Transaction(envelope, messageFile, cancel);
-  if (!m_network->Connect()) return kStatusNetworkError;
+  if (!network_->Connect()) return kStatusNetworkError;
   std::optional<SmtpReply> greeting = ReadReply();
   if (!greeting) return End(kStatusNetworkError);
   if (greeting->code != 220) {
-    m_host->ReplyRefused("", *greeting);
+    host_->ReplyRefused("", *greeting);
     return End(kStatusRefused);
   }
   SmtpReply hello;
@@ -137,18 +137,18 @@ SCODE SmtpSession::Send(const SmtpEnvelope& envelope, const std::string& message
   if (status == kStatusRefused && hello.code / 100 == 5)
     status = Command("HELO " + envelope.helloName, 2);
   else if (status == kStatusRefused)
-    m_host->ReplyRefused("EHLO " + envelope.helloName, hello);
+    host_->ReplyRefused("EHLO " + envelope.helloName, hello);
   if (status != 0) return End(status);
-  m_helloName = envelope.helloName;
+  helloName_ = envelope.helloName;
   return Transaction(envelope, messageFile, cancel);
 }
 
 SCODE SmtpSession::Transaction(const SmtpEnvelope& envelope, const std::string& messageFile,
                                const volatile bool& cancel) {
-  m_open = false;
+  open_ = false;
   SCODE status = 0;
   auto step = [&](SCODE result) {
-    if (result == 0 && (cancel || m_host->YieldToSpooler() != 0)) return kStatusUserCancel;
+    if (result == 0 && (cancel || host_->YieldToSpooler() != 0)) return kStatusUserCancel;
     return result;
   };
   if ((status = step(Command("MAIL FROM:" + envelope.from, 2))) != 0) return End(status);
@@ -157,16 +157,16 @@ SCODE SmtpSession::Transaction(const SmtpEnvelope& envelope, const std::string& 
   if ((status = step(Command("DATA", 3))) != 0) return End(status);
   if ((status = SendData(messageFile, cancel)) != 0) {
     // Half a message: the server drops what it got once the connection ends without the closing line.
-    m_network->Close();
+    network_->Close();
     return status;
   }
   std::optional<SmtpReply> accepted = ReadReply();
   if (!accepted) return End(kStatusNetworkError);
   if (accepted->code / 100 != 2) {
-    m_host->ReplyRefused("DATA", *accepted);
+    host_->ReplyRefused("DATA", *accepted);
     return End(kStatusRefused);
   }
-  m_open = true;
-  m_openSince = GetTickCount();
+  open_ = true;
+  openSince_ = GetTickCount();
   return 0;
 }

@@ -33,7 +33,7 @@ struct SmtpEnvelope {
 
 class SmtpSession {
  public:
-  SmtpSession(CNetworkBase* network, SmtpHost* host) : m_network(network), m_host(host) {}
+  SmtpSession(CNetworkBase* network, SmtpHost* host) : network_(network), host_(host) {}
 
   // Sends the message file to every recipient. 0 when the server took the message; otherwise the status,
   // and the message was not sent. After a message that went through, the connection stays open for a short
@@ -59,9 +59,9 @@ class SmtpSession {
   // A connection kept open after a message, still usable for the next one; false closes it.
   bool ReuseOpenConnection(const SmtpEnvelope& envelope);
 
-  CNetworkBase* m_network;
-  SmtpHost* m_host;
-  bool m_open = false;  // connected and greeted, between two messages
-  DWORD m_openSince = 0;
-  std::string m_helloName;
+  CNetworkBase* network_;
+  SmtpHost* host_;
+  bool open_ = false;  // connected and greeted, between two messages
+  DWORD openSince_ = 0;
+  std::string helloName_;
 };
