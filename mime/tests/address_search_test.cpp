@@ -3,6 +3,7 @@
 #include "address_search.h"
 #include "book_container.h"
 #include "header_properties.h"
+#include "header_table.h"
 #include "header_walk.h"
 #include "mapi_memory.h"
 #include "recipients.h"
@@ -138,13 +139,13 @@ TEST_F(AddressSearch, TheHeaderWalkGivesKnownRecipientsTheirEntries) {
   EXPECT_EQ(AddressOf(bobId), "bob@one.example");
 
   // The To entries slot holds the one identifier there is.
-  const SPropValue& entries = props.Values()[22];
-  ASSERT_TRUE(props.IsSet(22));
+  const SPropValue& entries = props.Values()[kRowToEntries];
+  ASSERT_TRUE(props.IsSet(kRowToEntries));
   ASSERT_EQ(entries.Value.MVbin.cValues, 1u);
   EXPECT_EQ(std::vector<uint8_t>(entries.Value.MVbin.lpbin[0].lpb,
                                  entries.Value.MVbin.lpbin[0].lpb + entries.Value.MVbin.lpbin[0].cb),
             bobId);
-  EXPECT_STREQ(props.Values()[26].Value.lpszA, "Bob Brown; Ann Smith; zed@nowhere.example");
+  EXPECT_STREQ(props.Values()[kRowToNames].Value.lpszA, "Bob Brown; Ann Smith; zed@nowhere.example");
 }
 
 // Outside receive mode an address may carry its entry identifier; it is kept only while the entry still

@@ -1,6 +1,7 @@
 #include "smtp_module.h"
 
 #include "address_search.h"
+#include "boundary.h"
 #include "cmime_save.h"
 #include "mime_box_host.h"
 #include "module_library.h"
@@ -35,23 +36,32 @@ CSMTP::~CSMTP() {
 
 void WINAPI CSMTP::Destroy() { delete this; }
 
-int WINAPI CSMTP::Initialise() {
+// The methods the transport calls: each ends in its failure when something is thrown.
+int WINAPI CSMTP::Initialise() try {
   m_pNetwork = MakeModuleNetwork(m_pSupport);
   if (!m_pNetwork) return 0;
   session_ = std::make_unique<SmtpSession>(m_pNetwork, this);
   initialised_ = true;
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
-int WINAPI CSMTP::Logon(int) {
+int WINAPI CSMTP::Logon(int) try {
   if (!initialised_) return 0;
   hostName_ = ProfileString(m_pSupport->m_pszProfileFile, section_, "HostName", kDefaultHostName);
   return m_pNetwork->Prepare("smtp", 25, hostName_.c_str()) ? 1 : 0;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
-void WINAPI CSMTP::Cancel(int now) {
+void WINAPI CSMTP::Cancel(int now) try {
   cancel_ = true;
   if (now && session_) session_->Drop();
+} catch (...) {
+  boundary::CaughtOutOfMemory();
 }
 
 std::string CSMTP::HelloName() const {
@@ -112,7 +122,7 @@ bool CSMTP::Recipients(IMessage* message, std::vector<std::string>* paths) {
   return true;
 }
 
-SCODE WINAPI CSMTP::Deliver(IMessage* message) {
+SCODE WINAPI CSMTP::Deliver(IMessage* message) try {
   cancel_ = false;
   if (!initialised_ || !message) return kStatusNetworkError;
   SmtpEnvelope envelope;
@@ -136,6 +146,8 @@ SCODE WINAPI CSMTP::Deliver(IMessage* message) {
   SCODE status = session_->Send(envelope, file, cancel_);
   DeleteFileA(file.c_str());
   return status;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 std::string CSMTP::CatalogueText(int id) const { return ModuleText(m_pSupport->m_pApp->m_hResInstance, id); }
