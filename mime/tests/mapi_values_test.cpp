@@ -113,7 +113,7 @@ TEST_F(MapiValues, RecipientGroupOfParsedAddresses) {
 
 TEST_F(MapiValues, NewAddressBookEntries) {
   fake::Container container;
-  container.Set(PR_NEW_USER_TEMPLATE, "template");
+  container.Set(PR_SAMPLE_USER_ENTRYID, "template");
   container.entry.Set(PR_ENTRYID, "new-entry");
   auto id = MakeAddresseesDetails("Ann", "ann@x", {nullptr, &container}, fake::kAllocators, context_);
   ASSERT_TRUE(id);
@@ -132,11 +132,11 @@ TEST_F(MapiValues, ContainersThatRefuse) {
   fake::Container noTemplate;
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &noTemplate}, fake::kAllocators, context_));
   fake::Container readOnly;
-  readOnly.Set(PR_NEW_USER_TEMPLATE, "template");
+  readOnly.Set(PR_SAMPLE_USER_ENTRYID, "template");
   readOnly.readOnly = true;
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &readOnly}, fake::kAllocators, context_));
   fake::Container noId;
-  noId.Set(PR_NEW_USER_TEMPLATE, "template");
+  noId.Set(PR_SAMPLE_USER_ENTRYID, "template");
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &noId}, fake::kAllocators, context_));
   EXPECT_EQ(host_.Texts(MimeBoxKind::Error),
             (std::vector<std::string>{
