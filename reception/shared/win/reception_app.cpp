@@ -2,27 +2,13 @@
 
 #include <string>
 
-#include "help_path.h"
 #include "reception_resource.h"
 #include "xport_catalogue.h"
-#include "xport_contract.h"
+#include "module_library.h"
 
 namespace {
 
-class CReceptionApp : public CWinApp {
- public:
-  BOOL InitInstance() override {
-    helpPath_ = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
-    m_pszHelpFilePath = helpPath_.c_str();
-    SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
-    return TRUE;
-  }
-
- private:
-  std::string helpPath_;
-};
-
-CReceptionApp theApp;
+CModuleApp theApp;
 
 }  // namespace
 

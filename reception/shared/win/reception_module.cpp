@@ -3,6 +3,7 @@
 #include "boundary.h"
 #include "cmime_msg.h"
 #include "modal.h"
+#include "module_library.h"
 #include "password_store.h"
 #include "reception_app.h"
 #include "xport_catalogue.h"
@@ -16,18 +17,6 @@ std::string Format(const std::string& format, Args... args) {
   char text[512];
   snprintf(text, sizeof text, format.c_str(), args...);
   return text;
-}
-
-// A new file in the directory that TMP names (when set), else C:\, made by GetTempFileName, which creates
-// it: the run time's temporary-name routine removes the file it made, so two spoolers could be handed one
-// name and write into one file. Empty when no file could be made.
-std::string NewTemporaryFile(const char* prefix) {
-  char directory[MAX_PATH] = "C:\\";
-  DWORD length = GetEnvironmentVariableA("TMP", directory, sizeof directory);
-  if (length == 0 || length >= sizeof directory) lstrcpyA(directory, "C:\\");
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(directory, prefix, 0, name)) return {};
-  return name;
 }
 
 }  // namespace
@@ -47,13 +36,8 @@ void WINAPI ReceptionModule::Destroy() {
 
 // The methods the transport calls: each ends in its failure when something is thrown.
 int WINAPI ReceptionModule::Initialise() try {
-  m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
+  m_pNetwork = MakeModuleNetwork(m_pSupport);
   if (!m_pNetwork) return 0;
-  if (!m_pNetwork->Initialise()) {
-    m_pNetwork->Destroy();
-    m_pNetwork = nullptr;
-    return 0;
-  }
   Initialised();
   initialised_ = true;
   return 1;
