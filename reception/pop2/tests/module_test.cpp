@@ -64,6 +64,15 @@ std::string Message(const std::string& subject) {
 }
 std::string Length(const std::string& message) { return "=" + std::to_string(message.size()) + "\r\n"; }
 
+// A mailbox of one message as the logon and then a poll meet it, acknowledged with `acknowledgement`.
+void OneMessage(ScriptedNetwork& peer, const std::string& message, const char* acknowledgement) {
+  peer.On("HELO anne secret", "#0\r\n")
+      .On("HELO anne secret", "#1\r\n")
+      .On("READ", Length(message))
+      .On("RETR", message)
+      .On(acknowledgement, "=0\r\n");
+}
+
 class Pop2ModuleTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -203,12 +212,7 @@ TEST_F(Pop2ModuleTest, MailIsKeptOnTheServerWhenLeaveMailIsOnOrNotSaid) {
   for (const char* leaveMail : {static_cast<const char*>("1"), static_cast<const char*>(nullptr)}) {
     profile.Set(kSection, "LeaveMail", leaveMail);
     ScriptedNetwork peer(kGreeting);
-    const std::string message = Message("kept");
-    peer.On("HELO anne secret", "#0\r\n")
-        .On("HELO anne secret", "#1\r\n")
-        .On("READ", Length(message))
-        .On("RETR", message)
-        .On("ACKS", "=0\r\n");
+    OneMessage(peer, Message("kept"), "ACKS");
     CReception* module = LoggedOnOver(peer);
     ASSERT_EQ(module->Waiting(), 1);
     EXPECT_EQ(ReceiveOne(module), S_OK);
@@ -220,12 +224,7 @@ TEST_F(Pop2ModuleTest, MailIsKeptOnTheServerWhenLeaveMailIsOnOrNotSaid) {
 
 TEST_F(Pop2ModuleTest, AMessageThatCannotBeSavedStaysOnTheServer) {
   profile.Set(kSection, "LeaveMail", "0");
-  const std::string message = Message("unsaved");
-  server.On("HELO anne secret", "#0\r\n")
-      .On("HELO anne secret", "#1\r\n")
-      .On("READ", Length(message))
-      .On("RETR", message)
-      .On("ACKS", "=0\r\n");
+  OneMessage(server, Message("unsaved"), "ACKS");
   ASSERT_EQ(LogOn(), 1);
   ASSERT_EQ(reception->Waiting(), 1);
   // A message the store has deleted since it was first saved cannot be saved again.
