@@ -102,6 +102,7 @@ SCODE MessageObject::Erase(const std::vector<uint16_t>& ids) {
 }
 
 SCODE MessageObject::Save(ULONG flags) {
+  if (!parent_ && !mapistore::WithinNestingLimit(content_)) return MAPI_E_TOO_COMPLEX;
   SCODE sc = mapistore::ResolveReferences(content_);
   if (sc != S_OK) return sc;
   mapistore::ApplyStoreRules(content_);

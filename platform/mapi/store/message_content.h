@@ -26,6 +26,13 @@ struct MessageContent {
   Attachment* FindAttachment(uint32_t number);
 };
 
+// Embedded messages nest at most this deep below the message itself: the reader refuses anything deeper, so
+// nothing deeper may be saved either.
+constexpr int kMaxEmbeddedDepth = 32;
+
+// False when an embedded message lies deeper than kMaxEmbeddedDepth.
+bool WithinNestingLimit(const MessageContent& m);
+
 std::string SerializeContent(const MessageContent& m);
 bool ParseContent(const std::string& data, MessageContent& out);
 bool ReadContent(ByteReader& r, MessageContent& out, int depth);

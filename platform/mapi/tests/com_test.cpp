@@ -355,6 +355,63 @@ TEST_F(ComTest, AttachmentsByValueByReferenceToResolveAndEmbedded) {
   m->Release();
 }
 
+// A chain of embedded messages `levels` deep under a new message of the folder, each with its level as subject.
+LPMESSAGE NestedMessage(IMAPIFolder* folder, int levels) {
+  LPMESSAGE top = nullptr;
+  EXPECT_EQ(folder->CreateMessage(nullptr, 0, &top), S_OK);
+  std::vector<LPMESSAGE> messages = {top};
+  std::vector<LPATTACH> attachments;
+  for (int level = 1; level <= levels; ++level) {
+    ULONG number = 0;
+    LPATTACH attach = nullptr;
+    EXPECT_EQ(messages.back()->CreateAttach(nullptr, 0, &number, &attach), S_OK);
+    SPropValue method = {};
+    method.ulPropTag = PR_ATTACH_METHOD;
+    method.Value.l = ATTACH_EMBEDDED_MSG;
+    EXPECT_EQ(attach->SetProps(1, &method, nullptr), S_OK);
+    LPUNKNOWN inner = nullptr;
+    EXPECT_EQ(attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_CREATE | MAPI_MODIFY, &inner), S_OK);
+    std::string subject = std::to_string(level);
+    SPropValue s = {};
+    s.ulPropTag = PR_SUBJECT;
+    s.Value.lpszA = &subject[0];
+    EXPECT_EQ(reinterpret_cast<IMessage*>(inner)->SetProps(1, &s, nullptr), S_OK);
+    attachments.push_back(attach);
+    messages.push_back(reinterpret_cast<IMessage*>(inner));
+  }
+  // Saved from the inside out, each message into its attachment and each attachment into its message.
+  for (int level = levels; level >= 1; --level) {
+    EXPECT_EQ(messages[level]->SaveChanges(0), S_OK);
+    messages[level]->Release();
+    EXPECT_EQ(attachments[level - 1]->SaveChanges(0), S_OK);
+    attachments[level - 1]->Release();
+  }
+  return top;
+}
+
+TEST_F(ComTest, NothingIsSavedNestedDeeperThanTheStoreReadsBack) {
+  for (int levels : {mapistore::kMaxEmbeddedDepth, mapistore::kMaxEmbeddedDepth + 1}) {
+    SCOPED_TRACE(levels);
+    LPMESSAGE m = NestedMessage(root_, levels);
+    bool fits = levels <= mapistore::kMaxEmbeddedDepth;
+    EXPECT_EQ(m->SaveChanges(0), fits ? S_OK : MAPI_E_TOO_COMPLEX);
+    m->Release();
+  }
+  // The one that was saved reads back to its innermost message, from a store opened afresh.
+  std::unique_ptr<mapistore::Store> reopened = OpenStore(false);
+  const std::set<uint64_t>& saved = reopened->MessagesIn(mapistore::kRootFolder);
+  ASSERT_EQ(saved.size(), 1u);
+  mapistore::MessageContent content;
+  ASSERT_EQ(reopened->LoadContent(*saved.begin(), content), S_OK);
+  const mapistore::MessageContent* inner = &content;
+  for (int level = 1; level <= mapistore::kMaxEmbeddedDepth; ++level) {
+    ASSERT_EQ(inner->attachments.size(), 1u);
+    ASSERT_EQ(inner->attachments[0].embedded.size(), 1u);
+    inner = &inner->attachments[0].embedded[0];
+  }
+  EXPECT_EQ(inner->props.Text(PR_SUBJECT), std::to_string(mapistore::kMaxEmbeddedDepth));
+}
+
 TEST_F(ComTest, HierarchyTableListsTheRootFirstAtDepthZero) {
   LPMAPITABLE table;
   ASSERT_EQ(root_->GetHierarchyTable(CONVENIENT_DEPTH, &table), S_OK);
