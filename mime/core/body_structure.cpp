@@ -68,15 +68,18 @@ std::optional<std::string> BoundaryValue(const std::string& parameters, std::str
   return value;
 }
 
+bool KeepWholeWhenTooDeep(MimeBodyPart& node, const MimeContext& context) {
+  if (node.depth < kMaxMultipartDepth) return false;
+  context.Warning(kWarnNonConformity,
+                  "LOADING: Multipart parts nested too deeply - the part is kept whole as an attachment. "
+                  "(ParseMIMEMessageBody)");
+  node.type = "application/octet-stream";
+  node.parameters.clear();
+  return true;
+}
+
 bool SplitMultipartBody(MimeFile& file, MimeBodyPart& node, const MimeContext& context) {
-  if (node.depth >= kMaxMultipartDepth) {
-    context.Warning(kWarnNonConformity,
-                    "LOADING: Multipart parts nested too deeply - the part is kept whole as an attachment. "
-                    "(ParseMIMEMessageBody)");
-    node.type = "application/octet-stream";
-    node.parameters.clear();
-    return false;
-  }
+  if (KeepWholeWhenTooDeep(node, context)) return false;
   std::string error;
   std::optional<std::string> boundary = BoundaryValue(node.parameters, &error);
   if (!boundary) {

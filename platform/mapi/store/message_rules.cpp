@@ -1,6 +1,7 @@
 #include "message_rules.h"
 
 #include <fstream>
+#include <vector>
 
 namespace mapistore {
 namespace {
@@ -13,6 +14,16 @@ std::string Names(const MessageContent& m, int32_t type) {
     out += r.Text(PR_DISPLAY_NAME);
   }
   return out;
+}
+
+// The block lives on the heap: this runs once for every level of embedded messages.
+SCODE ReadWholeFile(const std::string& path, std::string& data) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return MAPI_E_NOT_FOUND;
+  std::vector<char> block(1 << 16);
+  while (in.read(block.data(), static_cast<std::streamsize>(block.size())) || in.gcount() > 0)
+    data.append(block.data(), static_cast<size_t>(in.gcount()));
+  return in.bad() ? MAPI_E_DISK_ERROR : S_OK;
 }
 
 }  // namespace
@@ -37,12 +48,9 @@ int32_t MergeCallerFlags(int32_t stored, int32_t given) {
 SCODE ResolveReferences(MessageContent& m) {
   for (Attachment& a : m.attachments) {
     if (a.props.Number(PR_ATTACH_METHOD) != ATTACH_BY_REF_RESOLVE || a.props.FindTag(PR_ATTACH_DATA_BIN)) continue;
-    std::ifstream in(a.props.Text(PR_ATTACH_PATHNAME), std::ios::binary);
-    if (!in) return MAPI_E_NOT_FOUND;
     std::string data;
-    char block[1 << 16];
-    while (in.read(block, sizeof block) || in.gcount() > 0) data.append(block, static_cast<size_t>(in.gcount()));
-    if (in.bad()) return MAPI_E_DISK_ERROR;
+    SCODE sc = ReadWholeFile(a.props.Text(PR_ATTACH_PATHNAME), data);
+    if (sc != S_OK) return sc;
     a.props.Set(Prop::Binary(PR_ATTACH_DATA_BIN, std::move(data)));
   }
   for (Attachment& a : m.attachments)

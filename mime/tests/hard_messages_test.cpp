@@ -1,0 +1,139 @@
+// The hard messages that hard_messages.py writes, each converted in receive mode on a thread with an eighth of
+// the spooler's stack, saved into the store, and read back from it (the fixture reads every saved message).
+#include "converter_fixture.h"
+#include "modal.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// The spooler runs on the main thread of its process, with the 2 MB that the linker reserves.
+constexpr SIZE_T kSmallStack = 256 * 1024;
+
+void RunOnSmallStack(const std::function<void()>& work) {
+  auto run = [](LPVOID parameter) -> DWORD {
+    (*static_cast<const std::function<void()>*>(parameter))();
+    return 0;
+  };
+  HANDLE thread = CreateThread(nullptr, kSmallStack, run, const_cast<std::function<void()>*>(&work),
+                               STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+  ASSERT_NE(thread, nullptr);
+  WaitForSingleObject(thread, INFINITE);
+  CloseHandle(thread);
+}
+
+// The texts of the boxes a conversion shows, answered with 0 instead of ending the test.
+std::vector<std::string>& Boxes() {
+  static std::vector<std::string> boxes;
+  return boxes;
+}
+void RecordBox(const std::string& failure) {
+  size_t open = failure.find('"'), close = failure.rfind("\" (the script");
+  Boxes().push_back(open != std::string::npos && close > open ? failure.substr(open + 1, close - open - 1) : failure);
+}
+
+std::string HardMessage(const std::string& name) { return WinePath(CORVAN_HARD_MESSAGES "/" + name + ".txt"); }
+
+class HardMessages : public Converter {
+ protected:
+  void SetUp() override {
+    Converter::SetUp();
+    modal::EnterTestMode();
+    modal::SetFailureHandler(RecordBox);
+    Boxes().clear();
+  }
+  void TearDown() override {
+    modal::SetFailureHandler(nullptr);
+    Converter::TearDown();
+  }
+
+  Outcome ConvertOnSmallStack(const std::string& name) {
+    Outcome outcome;
+    RunOnSmallStack([&] { outcome = ConvertFile(HardMessage(name)); });
+    return outcome;
+  }
+
+  // How deep the saved message's embedded messages go, read from the store, and the MIME types of the
+  // attachments of the innermost one.
+  int StoredDepth(std::vector<std::string>* innermostTypes) {
+    std::string id = EntryId();
+    mapistore::ObjectKind kind;
+    uint64_t number = 0;
+    EXPECT_TRUE(openStore_->store().Resolve(id.data(), id.size(), kind, number));
+    mapistore::MessageContent content;
+    EXPECT_EQ(openStore_->store().LoadContent(number, content), S_OK);
+    int depth = 0;
+    for (const mapistore::MessageContent* m = &content;;) {
+      const mapistore::MessageContent* inner = nullptr;
+      for (const mapistore::Attachment& a : m->attachments)
+        if (!a.embedded.empty()) inner = &a.embedded.front();
+      if (inner == nullptr) {
+        for (const mapistore::Attachment& a : m->attachments) innermostTypes->push_back(a.props.Text(0x8182001E));
+        return depth;
+      }
+      m = inner;
+      ++depth;
+    }
+  }
+
+  static ULONG RowCount(IMessage* message, HRESULT (STDMETHODCALLTYPE IMessage::*table)(ULONG, LPMAPITABLE*)) {
+    LPMAPITABLE rows = nullptr;
+    ULONG count = 0;
+    if (SUCCEEDED((message->*table)(0, &rows))) {
+      rows->GetRowCount(0, &count);
+      rows->Release();
+    }
+    return count;
+  }
+
+  std::string EntryId() {
+    auto id = Texts(message_, {PR_ENTRYID});
+    return id[PR_ENTRYID];
+  }
+};
+
+TEST_F(HardMessages, NestingStopsAtTheCapAndTheRestIsKeptWhole) {
+  struct Case {
+    const char* name;
+    int storedDepth;
+    bool keptWhole;
+  } cases[] = {
+      {"nested-mixed-1", 0, false},      {"nested-mixed-17", 16, false},       {"nested-mixed-31", 30, false},
+      {"nested-mixed-32", 31, false},    {"nested-mixed-33", 31, true},        {"nested-mixed-1000", 31, true},
+      {"nested-message-1000", 32, true}, {"nested-alternative-1000", 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Boxes().clear();
+    Outcome outcome = ConvertOnSmallStack(c.name);
+    ASSERT_TRUE(outcome.opened && outcome.populated);
+    EXPECT_EQ(outcome.saved, S_OK);
+    std::vector<std::string> innermost;
+    EXPECT_EQ(StoredDepth(&innermost), c.storedDepth);
+    bool keptWhole = std::find(innermost.begin(), innermost.end(), "application/octet-stream") != innermost.end();
+    EXPECT_EQ(keptWhole, c.keptWhole);
+    EXPECT_TRUE(Boxes().empty());  // the warning is off by default
+  }
+}
+
+TEST_F(HardMessages, WideLongAndCrowdedMessagesArriveWhole) {
+  Outcome outcome = ConvertOnSmallStack("wide-10000");
+  ASSERT_TRUE(outcome.opened && outcome.populated);
+  EXPECT_EQ(outcome.saved, S_OK);
+  EXPECT_EQ(RowCount(message_, &IMessage::GetAttachmentTable), 10000u);
+  EXPECT_EQ(Texts(message_, {PR_BODY})[PR_BODY], "the text");
+
+  outcome = ConvertOnSmallStack("long-header-lines");
+  EXPECT_TRUE(outcome.opened);
+  EXPECT_EQ(outcome.saved, S_OK);
+  EXPECT_EQ(Texts(message_, {PR_SUBJECT})[PR_SUBJECT], "long " + std::string(100000, 's'));
+
+  outcome = ConvertOnSmallStack("many-recipients");
+  EXPECT_TRUE(outcome.opened);
+  EXPECT_EQ(outcome.saved, S_OK);
+  EXPECT_EQ(RowCount(message_, &IMessage::GetRecipientTable), 10000u);
+  EXPECT_TRUE(Boxes().empty());
+}
+
+}  // namespace
