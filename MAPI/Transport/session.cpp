@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "catalogue.h"
+#include "xport_catalogue.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void CTransportSession::ShowError(const std::string& text, int code) const {
   m_pApp->ModuleError(m_owner, text.c_str(), code);
 }
 
-std::string CTransportSession::CatalogueText(int id) const { return ::CatalogueText(m_pApp->m_hResInstance, id); }
+std::string CTransportSession::CatalogueText(int id) const { return ModuleText(m_pApp->m_hResInstance, id); }
 
 std::string CTransportSession::ReadTransportKey(const char* key, const char* defaultValue) const {
   return ReadProfileString(m_transportSection, key, defaultValue, m_profileFile);
@@ -72,7 +72,7 @@ FARPROC CTransportSession::LoadModule(const std::string& section, const char* de
   FARPROC address = GetProcAddress(*library, factory);
   if (!address) {
     char text[256];
-    snprintf(text, sizeof text, CatalogueText(kTextConstructorMissing).c_str(), name.c_str());
+    snprintf(text, sizeof text, CatalogueText(IDS_CONSTRUCTOR_MISSING).c_str(), name.c_str());
     ShowError(text, kBoxConstructorMissing);
   }
   return address;
@@ -133,9 +133,9 @@ bool CTransportSession::LogonModule(Module*& object, Module* built, int notBuilt
   object = built;
   HWND owner = m_pSupport->m_hWnd;
   if (!object) {
-    m_pApp->ModuleError(owner, CatalogueText(kTextCannotConstruct).c_str(), notBuiltCode);
+    m_pApp->ModuleError(owner, CatalogueText(IDS_CANNOT_CONSTRUCT).c_str(), notBuiltCode);
   } else if (!object->Initialise()) {
-    m_pApp->ModuleError(owner, CatalogueText(kTextCannotInitialise).c_str(), notInitialisedCode);
+    m_pApp->ModuleError(owner, CatalogueText(IDS_CANNOT_INITIALISE).c_str(), notInitialisedCode);
   } else if (object->Logon(noDialog)) {
     return true;
   }

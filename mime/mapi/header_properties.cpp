@@ -79,7 +79,8 @@ void HeaderProperties::HeaderValueToProp(int slot, ULONG tag, const char* text, 
       break;
     case PT_STRING8: {
       std::string body = unfold ? UnfoldCopy(text, std::strlen(text)) : std::string(text);
-      if (tag == 0x0037001E || tag == 0x8185001E || tag == 0x8189001E) DecodeHeaderWords(body, false, context_);
+      if (tag == PR_SUBJECT || tag == PR_MIME_DESCRIPTION || tag == PR_MIME_BODY_DESCRIPTION)
+        DecodeHeaderWords(body, false, context_);
       auto* copy = static_cast<char*>(More(body.size() + 1));
       if (copy == nullptr) return;
       std::memcpy(copy, body.c_str(), body.size() + 1);

@@ -5,6 +5,7 @@
 #include "mapi_early.h"
 #include "mapi_props.h"
 #include "mime_context.h"
+#include "mime_tags.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,7 @@
 class HeaderProperties {
  public:
   // The placeholder tag of a slot that holds no value yet (skipped by SetProps).
-  static constexpr ULONG kUnsetTag = 0x8181000A;
+  static constexpr ULONG kUnsetTag = PR_MIME_UNSET;
 
   HeaderProperties(const MapiAllocators& allocators, const MimeContext& context)
       : allocators_(allocators), context_(context) {}

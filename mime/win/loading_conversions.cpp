@@ -6,6 +6,7 @@
 #include "external_body_data.h"
 #include "external_program.h"
 #include "header_block.h"
+#include "header_table.h"
 #include "internal_decoders.h"
 #include "merge_message.h"
 #include "mime_file.h"
@@ -16,9 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kSlotSubject = 33;
-constexpr int kSlotSenderName = 50;
 
 bool IsInternalName(const std::string& conversion) { return !conversion.empty() && conversion[0] == '!'; }
 
@@ -253,8 +251,8 @@ bool LoadingConversions::MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile
     HeaderProperties& properties = *static_cast<CMimeMsg&>(inner).properties_;
     std::string subject = "A " + part.type.value_or("") + " Part";
     if (!part.description.empty()) subject += " described as: " + part.description;
-    properties.SetHeaderProp(kSlotSubject, subject.c_str(), true);
-    properties.SetHeaderProp(kSlotSenderName, ("within Message: \"" + EnclosingSubject() + "\"").c_str(), true);
+    properties.SetHeaderProp(kRowSubject, subject.c_str(), true);
+    properties.SetHeaderProp(kRowSenderName, ("within Message: \"" + EnclosingSubject() + "\"").c_str(), true);
   }
   inner.CommitMessageProperties();
   return true;

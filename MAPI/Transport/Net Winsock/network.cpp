@@ -10,24 +10,9 @@
 #include "network_library.h"
 #include "network_trace.h"
 #include "trace_text.h"
+#include "xport_catalogue.h"
 
 namespace {
-
-// Texts of the provider's message catalogue.
-enum : int {
-  kTextConnectionClosed = 52,
-  kTextUnableToLoad = 2047,
-  kTextEntryMissing = 2048,
-  kTextUnableToStart = 2049,
-  kTextVersionNotSupported = 2050,
-  kTextNotInitialised = 2051,
-  kTextWriteError = 2052,
-  kTextReadError = 2053,
-  kTextNoSocket = 2055,
-  kTextConnectFailed = 2057,
-  kTextModeFailed = 2058,
-  kTextHostUnknown = 2060,
-};
 
 // Codes of the error boxes.
 enum : int {
@@ -95,11 +80,7 @@ void WINAPI CNetwork::Destroy() {
   delete this;
 }
 
-std::string CNetwork::CatalogueText(int id) const {
-  char text[256] = "";
-  if (id >= 0) LoadStringA(m_pSupport->m_pApp->m_hResInstance, static_cast<UINT>(id), text, sizeof text);
-  return text;
-}
+std::string CNetwork::CatalogueText(int id) const { return ModuleText(m_pSupport->m_pApp->m_hResInstance, id); }
 
 void CNetwork::ErrorBox(int code, const std::string& text) const {
   m_pSupport->m_pApp->ModuleError(m_pSupport->m_hWnd, text.c_str(), code);
@@ -107,12 +88,12 @@ void CNetwork::ErrorBox(int code, const std::string& text) const {
 
 std::string CNetwork::WithSocketError(const std::string& text) const {
   int error = Api().WSAGetLastError() - WSABASEERR;
-  return Format("%.100s:\nError %d: %.128s", text.c_str(), error, CatalogueText(error).c_str());
+  return Format("%.100s:\nError %d: %.128s", text.c_str(), error, CatalogueText(IDS_SOCKET_ERROR_BASE + error).c_str());
 }
 
 bool CNetwork::RefuseUninitialised() const {
   if (m_initialised) return false;
-  ErrorBox(kBoxNotInitialised, CatalogueText(kTextNotInitialised));
+  ErrorBox(kBoxNotInitialised, CatalogueText(IDS_NETWORK_NOT_INITIALISED));
   return true;
 }
 
@@ -140,7 +121,7 @@ CNetwork::Result CNetwork::Outcome(int transferred, int errorText, int errorBox)
     return Result::kFailed;
   }
   if (transferred == 0) {
-    ErrorBox(kBoxConnectionClosed, CatalogueText(kTextConnectionClosed));
+    ErrorBox(kBoxConnectionClosed, CatalogueText(IDS_CONNECTION_CLOSED));
     return Result::kFailed;
   }
   return Result::kDone;
@@ -162,12 +143,12 @@ int WINAPI CNetwork::Initialise() {
   Trace("Loading Library");
   HINSTANCE winsock = m_pSupport->m_pApp->LoadLibrary(kWinsockLibraryName);
   if (!winsock) {
-    ErrorBox(kBoxLibraryNotLoaded, Format(CatalogueText(kTextUnableToLoad).c_str(), kWinsockNameInTexts));
+    ErrorBox(kBoxLibraryNotLoaded, Format(CatalogueText(IDS_LIBRARY_NOT_LOADED).c_str(), kWinsockNameInTexts));
     return 0;
   }
   Trace("Getting Proc Addresses");
   if (const char* missing = BindWinsockApi(winsock, &library.api)) {
-    ErrorBox(kBoxEntryMissing, Format(CatalogueText(kTextEntryMissing).c_str(), missing, kWinsockNameInTexts));
+    ErrorBox(kBoxEntryMissing, Format(CatalogueText(IDS_ENTRY_MISSING).c_str(), missing, kWinsockNameInTexts));
     library.api = {};
     FreeLibrary(winsock);
     return 0;
@@ -176,7 +157,8 @@ int WINAPI CNetwork::Initialise() {
   WSADATA data = {};
   int error = library.api.WSAStartup(MAKEWORD(1, 1), &data);
   if (error != 0) {
-    ErrorBox(kBoxStartRefused, CatalogueText(kTextUnableToStart) + CatalogueText(error - WSABASEERR));
+    ErrorBox(kBoxStartRefused,
+             CatalogueText(IDS_WINSOCK_NOT_STARTED) + CatalogueText(IDS_SOCKET_ERROR_BASE + error - WSABASEERR));
     library.api = {};
     FreeLibrary(winsock);
     return 0;
@@ -189,7 +171,7 @@ int WINAPI CNetwork::Initialise() {
   int major = LOBYTE(data.wVersion);
   int minor = HIBYTE(data.wVersion);
   if (major == 0 || (major == 1 && minor == 0)) {
-    ErrorBox(kBoxNotInitialised, Format(CatalogueText(kTextVersionNotSupported).c_str(), major, minor));
+    ErrorBox(kBoxNotInitialised, Format(CatalogueText(IDS_WINSOCK_VERSION).c_str(), major, minor));
   }
   if (strstr(data.szDescription, "Tarvex")) Trace("Using Tarvex Winsock");
   library.winsock = winsock;
@@ -222,7 +204,7 @@ int WINAPI CNetwork::Prepare(const char* service, int defaultPort, const char* h
     Trace("Got Host");
     if (!found || !found->h_addr_list || !found->h_addr_list[0]) {
       Trace(WithSocketError("gethostname error:"));
-      ErrorBox(kBoxHostUnknown, Format(CatalogueText(kTextHostUnknown).c_str(), host));
+      ErrorBox(kBoxHostUnknown, Format(CatalogueText(IDS_HOST_UNKNOWN).c_str(), host));
       return 0;
     }
     size_t length = std::min(static_cast<size_t>(found->h_length), sizeof m_address.sin_addr);
@@ -240,14 +222,14 @@ int WINAPI CNetwork::Connect() {
   library.connectInProgress = true;
   m_socket = Api().socket(AF_INET, SOCK_STREAM, 0);
   if (m_socket == INVALID_SOCKET) {
-    ErrorBox(kBoxNoSocket, WithSocketError(CatalogueText(kTextNoSocket)));
+    ErrorBox(kBoxNoSocket, WithSocketError(CatalogueText(IDS_NO_SOCKET)));
     library.connectInProgress = false;
     return 0;
   }
   Trace("Connecting");
   if (Api().connect(m_socket, reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address) == SOCKET_ERROR &&
       Api().WSAGetLastError() != WSAEWOULDBLOCK) {
-    ErrorBox(kBoxConnectFailed, WithSocketError(CatalogueText(kTextConnectFailed)));
+    ErrorBox(kBoxConnectFailed, WithSocketError(CatalogueText(IDS_CONNECT_FAILED)));
     Close();
     library.connectInProgress = false;
     return 0;
@@ -256,7 +238,7 @@ int WINAPI CNetwork::Connect() {
   Trace("Done Connect");
   u_long nonBlocking = 1;
   if (Api().ioctlsocket(m_socket, static_cast<long>(FIONBIO), &nonBlocking) == SOCKET_ERROR) {
-    ErrorBox(kBoxModeFailed, WithSocketError(CatalogueText(kTextModeFailed)));
+    ErrorBox(kBoxModeFailed, WithSocketError(CatalogueText(IDS_SOCKET_MODE_FAILED)));
     Close();
     return 0;
   }
@@ -270,7 +252,7 @@ int WINAPI CNetwork::Send(const char* buffer, int length) {
   }
   if (RefuseUninitialised()) return -1;
   int sent = Api().send(m_socket, buffer, length, 0);
-  switch (Outcome(sent, kTextWriteError, kBoxSocketError)) {
+  switch (Outcome(sent, IDS_NETWORK_WRITE_ERROR, kBoxSocketError)) {
     case Result::kWouldBlock:
       Trace("Send Buffer FULL");
       return 0;
@@ -291,7 +273,7 @@ int WINAPI CNetwork::Puts(const char* text) {
   long emptyPolls = 0;
   while (remaining > 0) {
     int sent = Api().send(m_socket, rest, remaining, 0);
-    Result result = Outcome(sent, kTextWriteError, kBoxSocketError);
+    Result result = Outcome(sent, IDS_NETWORK_WRITE_ERROR, kBoxSocketError);
     if (result == Result::kFailed) return 0;
     if (result == Result::kWouldBlock) {
       Trace("Send Buffer FULL");
@@ -311,7 +293,7 @@ int WINAPI CNetwork::Recv(char* buffer, int size) {
   Trace("Getting Data");
   if (RefuseUninitialised()) return -1;
   int received = Api().recv(m_socket, buffer, size, 0);
-  switch (Outcome(received, kTextReadError, kBoxSocketError)) {
+  switch (Outcome(received, IDS_NETWORK_READ_ERROR, kBoxSocketError)) {
     case Result::kWouldBlock:
       Trace("No Data yet");
       WaitOnSocket(false);
@@ -343,7 +325,7 @@ int WINAPI CNetwork::Gets(char* buffer, int size) {
   int i = 0;
   while (i < size) {
     int taken = TakeLineBytes(buffer + i, size - i);
-    Result result = Outcome(taken, kTextReadError, kBoxLineReadError);
+    Result result = Outcome(taken, IDS_NETWORK_READ_ERROR, kBoxLineReadError);
     if (result == Result::kFailed) return -1;
     if (result == Result::kWouldBlock) {
       Trace("Waiting for characters");

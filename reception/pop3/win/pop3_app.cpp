@@ -4,6 +4,7 @@
 
 #include "help_path.h"
 #include "pop3_resource.h"
+#include "xport_catalogue.h"
 #include "xport_contract.h"
 
 namespace {
@@ -26,11 +27,7 @@ CPOP3App theApp;
 }  // namespace
 
 const char* ModuleTitle() {
-  static const std::string title = [] {
-    char text[256] = "";
-    LoadStringA(theApp.m_hInstance, IDS_POP3_TITLE, text, sizeof text);
-    return std::string(text);
-  }();
+  static const std::string title = ModuleText(theApp.m_hInstance, IDS_POP3_TITLE);
   return title.c_str();
 }
 

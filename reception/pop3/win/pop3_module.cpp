@@ -7,13 +7,10 @@
 #include "modal.h"
 #include "password_store.h"
 #include "pop3_app.h"
+#include "xport_catalogue.h"
 
 namespace {
 
-constexpr int kTextLoginDialogFailed = 2040;
-constexpr int kTextUnexpectedGreeting = 2041;
-constexpr int kTextNoTemporaryFile = 2043;
-constexpr int kTextMessageNotLoaded = 2061;
 constexpr int kCodeLoginDialogFailed = 206;
 constexpr int kCodeUnexpected = 1401;
 constexpr int kCodeAttachments = 1499;
@@ -91,7 +88,7 @@ int WINAPI CPOP3::Logon(int noDialog) {
     INT_PTR result = RunLoginDialog(this, m_pSupport, &values);
     if (result == IDCANCEL) return 0;
     if (result == -1 || result == 3) {
-      ModuleError(CatalogueText(kTextLoginDialogFailed), kCodeLoginDialogFailed);
+      ModuleError(CatalogueText(IDS_LOGIN_DIALOG_FAILED), kCodeLoginDialogFailed);
       return 0;
     }
     if (result == IDOK) {
@@ -124,8 +121,8 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
   if (m_tempName.empty()) m_tempName = NewTemporaryFile("POP3");
   if (!m_tempName.empty()) m_tempFile = fopen(m_tempName.c_str(), "w+b");
   if (!m_tempFile) {
-    ModuleError(Format(CatalogueText(kTextNoTemporaryFile), m_tempName.c_str()), kCodeUnexpected);
-    return Disconnect(kStatusDiskError);
+    ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), m_tempName.c_str()), kCodeUnexpected);
+    return Disconnect(MAPI_E_DISK_ERROR);
   }
   SCODE status = m_session->Retrieve(m_tempFile, m_cancel);
   if (status != 0) return Disconnect(status);
@@ -139,12 +136,12 @@ SCODE CPOP3::ConvertAndSave(IMessage* message) {
   CMimeMsg converter(m_pSupport->m_pMAPISupport, true, m_section);
   uint32_t parts = 0;
   if (!converter.OpenMessage(message, m_tempName, &parts)) {
-    ModuleError(CatalogueText(kTextMessageNotLoaded), kCodeUnexpected);
-    return Disconnect(kStatusDiskError);
+    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
+    return Disconnect(MAPI_E_DISK_ERROR);
   }
   if (parts > 0 && !converter.PopulateMessageAttachments()) {
-    ModuleError(CatalogueText(kTextMessageNotLoaded), kCodeAttachments);
-    return Disconnect(kStatusDiskError);
+    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeAttachments);
+    return Disconnect(MAPI_E_DISK_ERROR);
   }
   SCODE saved = message->SaveChanges(0);
   if (saved == 0) {
@@ -180,11 +177,7 @@ std::string CPOP3::ReceivedUidsPath() const {
   return std::filesystem::path(m_pSupport->m_pszProfileFile).replace_extension(".UID").string();
 }
 
-std::string CPOP3::CatalogueText(int id) const {
-  char text[512] = "";
-  LoadStringA(m_pSupport->m_pApp->m_hResInstance, id, text, sizeof text);
-  return text;
-}
+std::string CPOP3::CatalogueText(int id) const { return ModuleText(m_pSupport->m_pApp->m_hResInstance, id); }
 
 void CPOP3::ModuleError(const std::string& text, int code) const {
   m_pSupport->m_pApp->ModuleError(m_pSupport->m_hWnd, text.c_str(), code);
@@ -193,7 +186,7 @@ void CPOP3::ModuleError(const std::string& text, int code) const {
 SCODE CPOP3::YieldToSpooler() { return m_pSupport->Yield(0); }
 
 void CPOP3::UnexpectedGreeting(const std::string& greeting) {
-  ModuleError(Format(CatalogueText(kTextUnexpectedGreeting), greeting.c_str()), kCodeUnexpected);
+  ModuleError(Format(CatalogueText(IDS_UNEXPECTED_GREETING), greeting.c_str()), kCodeUnexpected);
 }
 
 void CPOP3::CommandRefused(const std::string& reply) {

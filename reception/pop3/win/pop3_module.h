@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "login_dialog.h"
 #include "pop3_session.h"
 #include "received_uids.h"
 #include "xport_contract.h"
 
 // Exported whole, with the this-adjusting entry points of its second base.
-class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host {
+class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host, private LoginTrial {
  public:
   CPOP3(CXportSupport* support, const char* section);
 
@@ -36,6 +37,7 @@ class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host {
   std::string CatalogueText(int id) const;
   std::string ReceivedUidsPath() const;
 
+  int TryLogin(const char* loginName, const char* password) override { return Waiting(loginName, password); }
   SCODE YieldToSpooler() override;
   void UnexpectedGreeting(const std::string& greeting) override;
   void CommandRefused(const std::string& reply) override;

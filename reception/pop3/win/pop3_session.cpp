@@ -136,9 +136,9 @@ SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
   std::string reply;
   switch (Command("RETR " + std::to_string(m_current->number), &reply)) {
     case Outcome::kFailed:
-      return kStatusNetworkError;
+      return MAPI_E_NETWORK_ERROR;
     case Outcome::kRefused:
-      return kStatusCallFailed;
+      return E_FAIL;
     case Outcome::kPositive:
       break;
   }
@@ -148,22 +148,22 @@ SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
   std::string kept;
   long emptyReads = 0;
   while (!unstuffer.Ended()) {
-    if (cancel) return kStatusUserCancel;
+    if (cancel) return MAPI_E_USER_CANCEL;
     int received = m_network->Recv(buffer.data(), kRecvBufferSize);
-    if (received < 0) return kStatusNetworkError;
+    if (received < 0) return MAPI_E_NETWORK_ERROR;
     if (received == 0) {
       if (++emptyReads >= kEmptyReadLimit) {
-        if (!m_host->RetryAfterTimeout()) return kStatusNetworkError;
+        if (!m_host->RetryAfterTimeout()) return MAPI_E_NETWORK_ERROR;
         emptyReads = 0;
       }
     } else {
       emptyReads = 0;
       kept.clear();
       unstuffer.Feed(buffer.data(), static_cast<size_t>(received), kept);
-      if (fwrite(kept.data(), 1, kept.size(), file) != kept.size()) return kStatusDiskError;
+      if (fwrite(kept.data(), 1, kept.size(), file) != kept.size()) return MAPI_E_DISK_ERROR;
     }
     SCODE yield = m_host->YieldToSpooler();
-    if (yield == kYieldCancel) return kStatusUserCancel;
+    if (yield == MAPI_W_CANCEL_MESSAGE) return MAPI_E_USER_CANCEL;
     if (yield != 0) return kStatusNothingReceived;
   }
   return 0;
@@ -174,9 +174,9 @@ SCODE Pop3Session::Saved() {
   Pending message = *m_current;
   m_current.reset();
   if (!m_leaveMail) {
-    if (!m_network->Puts(("DELE " + std::to_string(message.number) + "\r\n").c_str())) return kStatusNetworkError;
+    if (!m_network->Puts(("DELE " + std::to_string(message.number) + "\r\n").c_str())) return MAPI_E_NETWORK_ERROR;
     std::optional<std::string> reply = ReadReply();
-    if (!reply) return kStatusNetworkError;
+    if (!reply) return MAPI_E_NETWORK_ERROR;
     if (!IsPositive(*reply)) return kStatusNothingReceived;
   } else if (m_received) {
     m_received->Add(message.uid);
@@ -194,7 +194,7 @@ void Pop3Session::Quit() {
 
 void Pop3Session::Disconnect(SCODE status) {
   if (m_connected) {
-    if (status != kStatusNetworkError) m_network->Puts("QUIT\r\n");
+    if (status != MAPI_E_NETWORK_ERROR) m_network->Puts("QUIT\r\n");
     m_network->Close();
   }
   m_connected = false;

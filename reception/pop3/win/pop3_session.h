@@ -9,14 +9,8 @@
 #include "received_uids.h"
 #include "xport_contract.h"
 
-constexpr SCODE kStatusUserCancel = static_cast<SCODE>(0x80040113);
-constexpr SCODE kStatusNetworkError = static_cast<SCODE>(0x80040115);
-constexpr SCODE kStatusDiskError = static_cast<SCODE>(0x80040116);
-constexpr SCODE kStatusCallFailed = static_cast<SCODE>(0x80004005);
 // Not an error: nothing was received, or the server refused a command.
 constexpr SCODE kStatusNothingReceived = 2;
-// The spooler's yield status that asks the running download to stop.
-constexpr SCODE kYieldCancel = 0x00040580;
 
 // Consecutive empty reads after which the user is asked whether to wait on.
 constexpr long kEmptyReadLimit = 100000;

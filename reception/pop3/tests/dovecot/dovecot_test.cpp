@@ -163,9 +163,9 @@ TEST_F(DovecotTest, AConnectionLostInRetrDeletesNothingAndTheNextPollGetsTheMess
     script.Box("").Press(IDOK);  // the network library tells of the lost connection
     MessageFile file;
     const bool notCancelled = false;
-    EXPECT_EQ(pop3->Retrieve(file.get(), notCancelled), kStatusNetworkError);
+    EXPECT_EQ(pop3->Retrieve(file.get(), notCancelled), MAPI_E_NETWORK_ERROR);
     EXPECT_EQ(script.Remaining(), "");
-    pop3->Disconnect(kStatusNetworkError);
+    pop3->Disconnect(MAPI_E_NETWORK_ERROR);
   }
   ASSERT_EQ(network->Prepare("pop-3", 110, "127.0.0.1"), 1);
   EXPECT_EQ(FetchAll(login, nullptr).size(), 1u);
