@@ -46,6 +46,7 @@ void FinishHeader(OpenPart& part, uint32_t bodyStart, const MimeContext& context
   if (!part.inHeader) return;
   part.inHeader = false;
   part.node->bodyStart = bodyStart;
+  BlankZeroBytes(part.header);
   if (!part.header.empty()) GetPartHeaderFields(part.header, *part.node, context);
 }
 

@@ -6,6 +6,8 @@
 #include "line_reader.h"
 #include "rfc822_scanner.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
@@ -24,6 +26,8 @@ size_t LineLength(const char* p) {
 }
 
 }  // namespace
+
+void BlankZeroBytes(std::string& block) { std::replace(block.begin(), block.end(), '\0', ' '); }
 
 bool ReadHeaderLine(CMimeLineReader& reader, bool continuation, bool keepGoing) {
   int first = reader.GetChar();

@@ -69,7 +69,7 @@ class HardMessages : public Converter {
       for (const mapistore::Attachment& a : m->attachments)
         if (!a.embedded.empty()) inner = &a.embedded.front();
       if (inner == nullptr) {
-        for (const mapistore::Attachment& a : m->attachments) innermostTypes->push_back(a.props.Text(0x8182001E));
+        for (const mapistore::Attachment& a : m->attachments) innermostTypes->push_back(a.props.Text(PR_MIME_TYPE));
         return depth;
       }
       m = inner;
@@ -137,3 +137,22 @@ TEST_F(HardMessages, WideLongAndCrowdedMessagesArriveWhole) {
 }
 
 }  // namespace
+
+TEST_F(HardMessages, AZeroByteInTheHeaderLosesNoField) {
+  Outcome outcome = ConvertOnSmallStack("null-in-header");
+  ASSERT_TRUE(outcome.opened);
+  EXPECT_EQ(outcome.saved, S_OK);
+  auto texts = Texts(message_, {PR_SUBJECT, PR_SENDER_NAME, PR_DISPLAY_TO});
+  EXPECT_EQ(texts[PR_SUBJECT], "a null  in the subject");
+  EXPECT_EQ(texts[PR_SENDER_NAME], "Before");
+  EXPECT_EQ(texts[PR_DISPLAY_TO], "After");
+  SizedSPropTagArray<1> tags = {1, {PR_MIME_HEADER_LINES}};
+  ULONG count = 0;
+  LPSPropValue lines = nullptr;
+  ASSERT_EQ(message_->GetProps(tags.get(), &count, &lines), S_OK);
+  std::vector<std::string> kept;
+  for (ULONG i = 0; i < lines[0].Value.MVbin.cValues; ++i)
+    kept.emplace_back(reinterpret_cast<char*>(lines[0].Value.MVbin.lpbin[i].lpb));
+  mapicom::Free(lines);
+  EXPECT_NE(std::find(kept.begin(), kept.end(), "X-After: still here"), kept.end());
+}
