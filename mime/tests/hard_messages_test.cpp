@@ -156,3 +156,24 @@ TEST_F(HardMessages, AZeroByteInTheHeaderLosesNoField) {
   mapicom::Free(lines);
   EXPECT_NE(std::find(kept.begin(), kept.end(), "X-After: still here"), kept.end());
 }
+
+// A message part with nothing in it: the box says so, and the message is stored with what there is.
+TEST_F(HardMessages, AnEmptyMessagePartIsStoredEmpty) {
+  const std::string noHeader = "LOADING: Reading Header Details. (InitialMessageConversion)";
+  struct Case {
+    const char* name;
+    size_t embedded;  // message/rfc822 and message/foo: an embedded message each; the external body: a text
+  } cases[] = {{"empty-message", 1}, {"empty-message-parts", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Boxes().clear();
+    Outcome outcome = ConvertOnSmallStack(c.name);
+    ASSERT_TRUE(outcome.opened);
+    EXPECT_TRUE(outcome.populated);
+    EXPECT_EQ(outcome.saved, S_OK);
+    EXPECT_EQ(Boxes(), std::vector<std::string>(c.embedded, noHeader));
+    size_t embedded = 0;
+    for (const Attachment& a : Attachments(message_)) embedded += a.method == ATTACH_EMBEDDED_MSG;
+    EXPECT_EQ(embedded, c.embedded);
+  }
+}

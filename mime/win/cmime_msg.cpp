@@ -306,10 +306,13 @@ void CMimeMsg::CommitMessageProperties() {
   } else {
     messageFlags_ &= ~ULONG(MSGFLAG_HASATTACH);
   }
-  LPSPropValue values = properties_->Values();
-  values[kRowMessageFlags].ulPropTag = PR_MESSAGE_FLAGS;
-  values[kRowMessageFlags].Value.ul = messageFlags_;
-  if (message_ != nullptr) message_->SetProps(kHeaderPropertySlots, values, nullptr);
+  // An enclosed message whose header could not be read has no property array: it stays as it is, empty.
+  if (properties_) {
+    LPSPropValue values = properties_->Values();
+    values[kRowMessageFlags].ulPropTag = PR_MESSAGE_FLAGS;
+    values[kRowMessageFlags].Value.ul = messageFlags_;
+    if (message_ != nullptr) message_->SetProps(kHeaderPropertySlots, values, nullptr);
+  }
   state_ = kConverted;
 }
 
