@@ -148,6 +148,17 @@ TEST_F(Converter, ExternalBodyReferencingAMessage) {
   EXPECT_EQ(ReadFile(referenced).substr(0, 22), "Subject: inner subject");
 }
 
+// An external body that names a site (anon-ftp): the text that describes it is the part's data, stored by value.
+TEST_F(Converter, ExternalBodyDescriptionIsStoredWithTheMessage) {
+  ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_36.txt"))));
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].method, ATTACH_BY_VALUE);
+  EXPECT_EQ(attachments[0].path, "");
+  EXPECT_EQ(attachments[0].data.substr(0, 26), "EXTERNALLY REFERENCED DATA");
+  EXPECT_NE(attachments[0].data.find("to the SITE: ftp.ietf.org"), std::string::npos);
+}
+
 // A group whose conversion is still the alternative rule when it is converted: the chosen alternative is
 // converted in its place, and a group without alternatives converts nothing.
 class AlternativeGroup : public Converter {
