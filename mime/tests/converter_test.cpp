@@ -55,7 +55,9 @@ TEST_F(Converter, EncodedTextParts) {
   for (const Attachment& a : attachments) EXPECT_EQ(a.extension, ".TXT");
 }
 
-TEST_F(Converter, LargePartStaysInItsFile) {
+// A part of more than 0x8000 bytes goes to the store through a file of its own, which the store removes once
+// it holds the data.
+TEST_F(Converter, LargePartReachesTheStoreThroughAFileTheStoreRemoves) {
   std::string big(40000, 'x');
   ASSERT_NO_FATAL_FAILURE(
       Convert("MIME-Version: 1.0\r\nSubject: big\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
@@ -64,8 +66,9 @@ TEST_F(Converter, LargePartStaysInItsFile) {
   std::vector<Attachment> attachments = Attachments(message_);
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0].method, ATTACH_BY_REF_RESOLVE);
-  EXPECT_EQ(ReadFile(attachments[0].path), big);
-  DeleteFileA(attachments[0].path.c_str());
+  EXPECT_EQ(attachments[0].data, big);
+  EXPECT_EQ(attachments[0].path.rfind(directory_.Path() + "\\Q-LN", 0), 0u) << attachments[0].path;
+  EXPECT_EQ(GetFileAttributesA(attachments[0].path.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(Converter, KeptFileNameHasOnly83Characters) {
@@ -78,8 +81,7 @@ TEST_F(Converter, KeptFileNameHasOnly83Characters) {
   std::vector<Attachment> attachments = Attachments(message_);
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0].path, directory_.Path() + "\\report.dat");
-  EXPECT_EQ(ReadFile(attachments[0].path), big);
-  DeleteFileA(attachments[0].path.c_str());
+  EXPECT_EQ(attachments[0].data, big);
 }
 
 TEST_F(Converter, EmbeddedMessage) {

@@ -177,3 +177,21 @@ TEST_F(HardMessages, AnEmptyMessagePartIsStoredEmpty) {
     EXPECT_EQ(embedded, c.embedded);
   }
 }
+
+// Parts of more than 0x8000 bytes pass through temporary files, and none is left once the message is saved.
+TEST_F(HardMessages, LargeAttachmentsLeaveNoFileBehind) {
+  Outcome outcome = ConvertOnSmallStack("large-attachments");
+  ASSERT_TRUE(outcome.opened && outcome.populated);
+  EXPECT_EQ(outcome.saved, S_OK);
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 3u);
+  for (const Attachment& a : attachments) {
+    SCOPED_TRACE(a.fileName);
+    EXPECT_EQ(a.method, ATTACH_BY_REF_RESOLVE);
+    EXPECT_EQ("big" + std::to_string(a.data.size()) + ".bin", a.fileName);
+  }
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((directory_.Path() + "\\Q-LN*").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE) << found.cFileName;
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
+}

@@ -14,6 +14,9 @@ struct Attachment {
   uint32_t number = 0;
   PropBag props;
   std::vector<MessageContent> embedded;  // one message for ATTACH_EMBEDDED_MSG, else empty
+  // Not written to the file: the file that PR_ATTACH_PATHNAME names was handed to the store by its writer, which
+  // leaves it to the store to remove.
+  bool handed_file = false;
 };
 
 struct MessageContent {

@@ -1,5 +1,6 @@
 #include "message_rules.h"
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
@@ -43,6 +44,25 @@ int32_t MergeCallerFlags(int32_t stored, int32_t given) {
   // Spooler seam: a submitted message given back with neither the submit nor the unsent bit has been sent.
   if ((stored & MSGFLAG_SUBMIT) && !(given & (MSGFLAG_SUBMIT | MSGFLAG_UNSENT))) merged &= ~MSGFLAG_SUBMIT;
   return merged;
+}
+
+void RemoveHandedFiles(Attachment& a) {
+  if (a.handed_file) std::remove(a.props.Text(PR_ATTACH_PATHNAME).c_str());
+  a.handed_file = false;
+  for (MessageContent& inner : a.embedded) RemoveHandedFiles(inner);
+}
+
+void RemoveHandedFiles(MessageContent& m) {
+  for (Attachment& a : m.attachments) RemoveHandedFiles(a);
+}
+
+void ForgetHandedFiles(Attachment& a) {
+  a.handed_file = false;
+  for (MessageContent& inner : a.embedded) ForgetHandedFiles(inner);
+}
+
+void ForgetHandedFiles(MessageContent& m) {
+  for (Attachment& a : m.attachments) ForgetHandedFiles(a);
 }
 
 SCODE ResolveReferences(MessageContent& m) {

@@ -412,6 +412,62 @@ TEST_F(ComTest, NothingIsSavedNestedDeeperThanTheStoreReadsBack) {
   EXPECT_EQ(inner->props.Text(PR_SUBJECT), std::to_string(mapistore::kMaxEmbeddedDepth));
 }
 
+// An attachment by reference to resolve whose file the writer hands to the store (the property 0xB700000B
+// opened with MAPI_CREATE): the store removes the file once its data is saved, or once the attachment is
+// dropped unsaved; a file not handed over stays.
+TEST_F(ComTest, TheStoreRemovesTheFilesHandedToItOnceItsDataIsSaved) {
+  auto attach = [&](LPMESSAGE m, const std::string& path, bool handOver) {
+    { std::ofstream(path, std::ios::binary) << "data of " << path; }
+    ULONG number;
+    LPATTACH a;
+    EXPECT_EQ(m->CreateAttach(nullptr, 0, &number, &a), S_OK);
+    SPropValue v[2] = {};
+    v[0].ulPropTag = PR_ATTACH_METHOD;
+    v[0].Value.l = ATTACH_BY_REF_RESOLVE;
+    v[1].ulPropTag = PR_ATTACH_PATHNAME;
+    v[1].Value.lpszA = const_cast<char*>(path.c_str());
+    if (handOver) {
+      LPUNKNOWN object = nullptr;
+      EXPECT_EQ(a->OpenProperty(0xB700000B, &IID_IUnknown, 0, MAPI_CREATE, &object), S_OK);
+      if (object) object->Release();
+    }
+    EXPECT_EQ(a->SetProps(2, v, nullptr), S_OK);
+    EXPECT_EQ(a->SaveChanges(KEEP_OPEN_READWRITE), S_OK);
+    a->Release();
+  };
+  auto exists = [](const std::string& path) { return std::ifstream(path).good(); };
+  std::string handed = dir_ + "/handed.tmp", kept = dir_ + "/kept.tmp", inner = dir_ + "/inner.tmp";
+
+  LPMESSAGE m = NestedMessage(root_, 1);
+  attach(m, handed, true);
+  attach(m, kept, false);
+  LPMAPITABLE table = nullptr;
+  ASSERT_EQ(m->GetAttachmentTable(0, &table), S_OK);  // the embedded message's attachment comes first
+  table->Release();
+  LPATTACH e = nullptr;
+  ASSERT_EQ(m->OpenAttach(1, nullptr, 0, &e), S_OK);
+  LPUNKNOWN object = nullptr;
+  ASSERT_EQ(e->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_MODIFY, &object), S_OK);
+  attach(reinterpret_cast<IMessage*>(object), inner, true);
+  EXPECT_EQ(reinterpret_cast<IMessage*>(object)->SaveChanges(0), S_OK);
+  object->Release();
+  EXPECT_EQ(e->SaveChanges(0), S_OK);
+  e->Release();
+  EXPECT_TRUE(exists(handed) && exists(inner));  // not before the message is saved
+  ASSERT_EQ(m->SaveChanges(0), S_OK);
+  EXPECT_FALSE(exists(handed));
+  EXPECT_FALSE(exists(inner));
+  EXPECT_TRUE(exists(kept));
+  m->Release();
+
+  // A message released unsaved takes the files handed to it along.
+  LPMESSAGE dropped = NewMessage(root_, "dropped");
+  attach(dropped, handed, true);
+  EXPECT_TRUE(exists(handed));
+  dropped->Release();
+  EXPECT_FALSE(exists(handed));
+}
+
 TEST_F(ComTest, HierarchyTableListsTheRootFirstAtDepthZero) {
   LPMAPITABLE table;
   ASSERT_EQ(root_->GetHierarchyTable(CONVENIENT_DEPTH, &table), S_OK);
