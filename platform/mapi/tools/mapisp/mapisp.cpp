@@ -10,6 +10,7 @@
 
 #include "mapi_memory.h"
 #include "mapisp_session.h"
+#include "modal.h"
 #include "session_spooler.h"
 
 namespace {
@@ -74,6 +75,7 @@ class Report : public spooler::SpoolerEvents {
 }  // namespace
 
 int main(int argc, char** argv) {
+  modal::AnswerBoxesHeadless();  // nobody is there to press a button
   Options options;
   if (!ParseOptions(argc, argv, options)) {
     std::fprintf(stderr, "usage: MAPISP <profile file> [/p password] [/polls N]\n");
