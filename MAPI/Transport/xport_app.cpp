@@ -22,8 +22,8 @@ void ShowModuleBox(HWND owner, const char* text, int code, ModuleBoxKind kind) {
 CXportApp& TheXportApp() { return theApp; }
 
 BOOL CXportApp::InitInstance() {
-  m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
-  m_pszHelpFilePath = m_helpPath.c_str();
+  helpPath_ = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+  m_pszHelpFilePath = helpPath_.c_str();
   SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
   return TRUE;
 }

@@ -2,6 +2,8 @@
 
 #include "mapi_status.h"
 
+namespace mime {
+
 namespace {
 
 struct FileError {
@@ -37,3 +39,5 @@ const FileError& Lookup(int cause) {
 
 const char* FileErrorText(int cause) { return Lookup(cause).text; }
 uint32_t FileErrorScode(int cause) { return static_cast<uint32_t>(Lookup(cause).scode); }
+
+}  // namespace mime

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace mime {
+
 namespace {
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
@@ -138,3 +140,5 @@ void GetPartHeaderFields(std::string& block, MimeBodyPart& part, const MimeConte
     block[lineOffset] = '*';
   }
 }
+
+}  // namespace mime

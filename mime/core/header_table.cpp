@@ -4,6 +4,8 @@
 #include "mime_tags.h"
 #include "rfc822_scanner.h"
 
+namespace mime {
+
 const HeaderMapping HeaderTable[kHeaderRows + 1] = {
     {"", PR_BODY},                                                         // kRowBody
     {"", PR_MIME_TYPE},                                                    // kRowMimeType
@@ -111,3 +113,5 @@ int FindHeaderRow(const char* name) {
   }
   return -1;
 }
+
+}  // namespace mime

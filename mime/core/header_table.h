@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace mime {
+
 struct HeaderMapping {
   const char* name;  // with its colon; "" for a slot without a header field
   uint32_t tag;
@@ -123,3 +125,5 @@ extern const HeaderMapping HeaderTable[kHeaderRows + 1];
 
 // The first row of the named field (the name compared without regard to case, colon included), or -1.
 int FindHeaderRow(const char* name);
+
+}  // namespace mime

@@ -3,6 +3,8 @@
 #include "rfc822_scanner.h"
 #include "row_set.h"
 
+namespace mime {
+
 namespace {
 
 std::string AfterSourceRoute(const std::string& address) {
@@ -177,3 +179,5 @@ std::optional<BookEntryDetails> GetAddressBookEntry(IAddrBook* book, const std::
   entry->Release();
   return details;
 }
+
+}  // namespace mime

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 HeaderProperties::~HeaderProperties() {
   if (values_ != nullptr) allocators_.freeBuffer(values_);
 }
@@ -149,3 +151,5 @@ void HeaderProperties::SetEntryIds(int row, const std::vector<std::vector<uint8_
     if (!id.empty()) AppendMultiValue(row, tag, id.data(), id.size());
   }
 }
+
+}  // namespace mime

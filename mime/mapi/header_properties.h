@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace mime {
+
 class HeaderProperties {
  public:
   // The placeholder tag of a slot that holds no value yet (skipped by SetProps).
@@ -45,3 +47,5 @@ class HeaderProperties {
   LPSPropValue values_ = nullptr;
   std::vector<ULONG> capacity_;  // room in each multi-valued slot's array
 };
+
+}  // namespace mime

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <map>
 
+namespace mime {
+
 namespace {
 
 struct Word {
@@ -298,3 +300,5 @@ HeaderWalkResult MapHeadersToProperties(std::string& block, bool mime, HeaderPro
                                         const MapiAllocators& allocators, const MimeContext& context) {
   return Walk(properties, access, recipients, top, allocators, context).Run(block, mime);
 }
+
+}  // namespace mime

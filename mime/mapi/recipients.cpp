@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 constexpr ULONG kRowProperties = 5;
@@ -152,3 +154,5 @@ void ResolveEntryIds(std::vector<ParsedAddress>& addresses, const AddressBookAcc
       address.entryId = MakeAddresseesDetails(address.displayName, *address.address, access, allocators, context);
   }
 }
+
+}  // namespace mime

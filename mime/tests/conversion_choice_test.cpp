@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 struct Chosen {
@@ -167,8 +169,6 @@ TEST_F(ConversionChoiceTest, PartNumbers) {
             std::vector<std::string>{"LOADING: Illegal part passed (GetNthMIMEBodyPartDetails)"});
 }
 
-}  // namespace
-
 // Alternatives nested a thousand deep: the choice goes down to the cap, where the group is kept whole.
 TEST_F(ConversionChoiceTest, NestingEndsAtTheCap) {
   std::string body = "Content-Type: text/plain\r\n\r\ninnermost\r\n";
@@ -205,3 +205,7 @@ TEST_F(ConversionChoiceTest, NestingEndsAtTheCap) {
   message.conversionRow = MimeBodyPart::kRowNotLookedUp;
   EXPECT_EQ(ChooseFor(message, true).conversion, "!message!");
 }
+
+}  // namespace
+
+}  // namespace mime

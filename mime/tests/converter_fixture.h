@@ -17,6 +17,8 @@
 #include <fstream>
 #include <map>
 
+namespace mime {
+
 inline std::string EmailData(const std::string& name) {
   return WinePath(std::string(CORVAN_TEST_EMAIL_DATA) + "/" + name);
 }
@@ -210,3 +212,5 @@ class Converter : public testing::Test {
   IMAPIFolder* folder_ = nullptr;
   IMessage* message_ = nullptr;
 };
+
+}  // namespace mime

@@ -6,6 +6,8 @@
 #include "modal.h"
 #include "store_dump.h"
 
+namespace mime {
+
 namespace {
 
 TEST_F(Converter, MultipartWithBase64Image) {
@@ -216,3 +218,5 @@ TEST_F(AlternativeGroup, AGroupWithoutAlternativesConvertsNothing) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -10,6 +10,8 @@
 
 #include <sstream>
 
+namespace mime {
+
 namespace {
 
 struct Expected {
@@ -117,3 +119,5 @@ TEST_F(Corpus, EveryMessageAsPythonReadsIt) {
 }
 
 }  // namespace
+
+}  // namespace mime

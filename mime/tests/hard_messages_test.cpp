@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace mime {
+
 namespace {
 
 // The spooler runs on the main thread of its process, with the 2 MB that the linker reserves.
@@ -195,3 +197,5 @@ TEST_F(HardMessages, LargeAttachmentsLeaveNoFileBehind) {
   EXPECT_EQ(search, INVALID_HANDLE_VALUE) << found.cFileName;
   if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
+
+}  // namespace mime

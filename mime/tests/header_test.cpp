@@ -12,6 +12,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 TEST(HeaderTable, RowsAndLookup) {
@@ -188,3 +190,5 @@ TEST(PartHeader, ZeroBytesBecomeBlanks) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 class MapiValues : public ::testing::Test {
@@ -146,3 +148,5 @@ TEST(SameAddress, IgnoresCaseAndASourceRoute) {
 }
 
 }  // namespace
+
+}  // namespace mime

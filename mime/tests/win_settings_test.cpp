@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+namespace mime {
+
 namespace {
 
 class EngineSettings : public ::testing::Test {
@@ -88,3 +90,5 @@ TEST_F(EngineSettings, ContextCarriesTheWarningMask) {
 }
 
 }  // namespace
+
+}  // namespace mime

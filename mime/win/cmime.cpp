@@ -2,6 +2,8 @@
 
 #include "profile_file_source.h"
 
+namespace mime {
+
 MimeSettings CMime::settings_;
 bool CMime::settingsLoaded_ = false;
 
@@ -67,3 +69,5 @@ HRESULT CMime::Yield() { return support_ != nullptr ? support_->SpoolerYield(0) 
 MimeContext CMime::Context(bool receiveMode) {
   return MimeContext(&boxes_, settings_.warningFlags, receiveMode, settings_.defaultCharacterSet);
 }
+
+}  // namespace mime

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 constexpr uint32_t kLargestBody = 0x8000;
@@ -342,3 +344,5 @@ void CMimeEmbeddedMsg::Close() {
   deleteFile = false;
   CMimeMsg::Close();
 }
+
+}  // namespace mime

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+namespace mime {
+
 class CMimePartFile;
 class CMimeEmbeddedMsg;
 
@@ -102,3 +104,5 @@ class CMimeEmbeddedMsg : public CMimeMsg {
     if (message_ != nullptr) message_->SaveChanges(KEEP_OPEN_READWRITE);
   }
 };
+
+}  // namespace mime

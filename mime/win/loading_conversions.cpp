@@ -16,6 +16,8 @@
 
 #include <vector>
 
+namespace mime {
+
 namespace {
 
 bool IsInternalName(const std::string& conversion) { return !conversion.empty() && conversion[0] == '!'; }
@@ -367,3 +369,5 @@ bool LoadingConversions::MsgConvertExternalPart(MimeBodyPart& part, CMimePartFil
   }
   return true;
 }
+
+}  // namespace mime

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 constexpr ULONG kAttachmentValues = 14;
@@ -194,3 +196,5 @@ bool CMimeMsg::OpenAttachment(uint32_t partNumber, IAttach* attachment) {
   window.Release(true);
   return ok;
 }
+
+}  // namespace mime

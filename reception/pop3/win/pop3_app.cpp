@@ -12,14 +12,14 @@ namespace {
 class CPOP3App : public CWinApp {
  public:
   BOOL InitInstance() override {
-    m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
-    m_pszHelpFilePath = m_helpPath.c_str();
+    helpPath_ = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+    m_pszHelpFilePath = helpPath_.c_str();
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
     return TRUE;
   }
 
  private:
-  std::string m_helpPath;
+  std::string helpPath_;
 };
 
 CPOP3App theApp;

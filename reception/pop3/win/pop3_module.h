@@ -43,14 +43,14 @@ class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host, pr
   void CommandRefused(const std::string& reply) override;
   bool RetryAfterTimeout() override;
 
-  volatile bool m_cancel = false;
-  bool m_initialised = false;
-  FILE* m_tempFile = nullptr;
-  std::string m_tempName;
-  std::string m_loginName, m_password, m_hostName;
-  const char* m_section;
-  bool m_leaveMail = true;
-  PassProtocol m_protocol = PassProtocol::kNormal;
-  std::unique_ptr<Pop3Session> m_session;
-  std::unique_ptr<ReceivedUids> m_received;
+  volatile bool cancel_ = false;
+  bool initialised_ = false;
+  FILE* tempFile_ = nullptr;
+  std::string tempName_;
+  std::string loginName_, password_, hostName_;
+  const char* section_;
+  bool leaveMail_ = true;
+  PassProtocol protocol_ = PassProtocol::kNormal;
+  std::unique_ptr<Pop3Session> session_;
+  std::unique_ptr<ReceivedUids> received_;
 };

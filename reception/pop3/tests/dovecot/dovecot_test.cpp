@@ -48,15 +48,15 @@ std::vector<std::string> MailboxFiles(const char* list) {
 
 class YieldingHost final : public Pop3Host {
  public:
-  explicit YieldingHost(CXportSupport* support) : m_support(support) {}
-  SCODE YieldToSpooler() override { return m_support->Yield(0); }
+  explicit YieldingHost(CXportSupport* support) : supportObject_(support) {}
+  SCODE YieldToSpooler() override { return supportObject_->Yield(0); }
   void UnexpectedGreeting(const std::string& greeting) override { shown.push_back(greeting); }
   void CommandRefused(const std::string& reply) override { shown.push_back(reply); }
   bool RetryAfterTimeout() override { return false; }
   std::vector<std::string> shown;
 
  private:
-  CXportSupport* m_support;
+  CXportSupport* supportObject_;
 };
 
 class DovecotTest : public TestModuleSessionTest {
