@@ -7,6 +7,7 @@
 #include "modal.h"
 #include "password_store.h"
 #include "pop3_app.h"
+#include "session_file.h"
 #include "xport_catalogue.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr int kCodeLoginDialogFailed = 206;
 constexpr int kCodeUnexpected = 1401;
 constexpr int kCodeAttachments = 1499;
+constexpr int kCodeUnsendableLogin = 1402;
 
 std::string ProfileString(const char* profile, const char* section, const char* key, const char* defaultValue) {
   char value[256] = "";
@@ -26,18 +28,6 @@ std::string Format(const std::string& format, Args... args) {
   char text[512];
   snprintf(text, sizeof text, format.c_str(), args...);
   return text;
-}
-
-// A new file in the directory that TMP names (when set), else C:\, made by GetTempFileName, which creates
-// it: the run time's temporary-name routine removes the file it made, so two spoolers could be handed one
-// name and write into one file. Empty when no file could be made.
-std::string NewTemporaryFile(const char* prefix) {
-  char directory[MAX_PATH] = "C:\\";
-  DWORD length = GetEnvironmentVariableA("TMP", directory, sizeof directory);
-  if (length == 0 || length >= sizeof directory) lstrcpyA(directory, "C:\\");
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(directory, prefix, 0, name)) return {};
-  return name;
 }
 
 }  // namespace
@@ -109,6 +99,11 @@ int CPOP3::Waiting(const char* loginName, const char* password) {
     return -1;
   }
   Pop3Login login{loginName, password ? password : "", protocol_, leaveMail_};
+  if (!SendableLoginText(login.name) || !SendableLoginText(login.password)) {
+    ModuleError(kUnsendableLoginText, kCodeUnsendableLogin);
+    return -1;
+  }
+  RemoveAbandonedSessionFiles();  // those of sessions that were killed
   received_ = std::make_unique<ReceivedUids>(ReceivedUidsPath(), hostName_, login.name);
   return session_->Open(login, received_.get());
 }
@@ -118,10 +113,9 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
   if (!session_ || !session_->connected() || session_->left() == 0) return kStatusNothingReceived;
 
   // One temporary file serves every message of a session: each message rewrites it.
-  if (tempName_.empty()) tempName_ = NewTemporaryFile("POP3");
-  if (!tempName_.empty()) tempFile_ = fopen(tempName_.c_str(), "w+b");
+  if (file_.Make()) tempFile_ = fopen(file_.name().c_str(), "w+b");
   if (!tempFile_) {
-    ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), tempName_.c_str()), kCodeUnexpected);
+    ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), file_.name().c_str()), kCodeUnexpected);
     return Disconnect(MAPI_E_DISK_ERROR);
   }
   SCODE status = session_->Retrieve(tempFile_, cancel_);
@@ -132,26 +126,42 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
   return ConvertAndSave(message);
 }
 
+// A message that cannot be converted or saved stays on the server, and the session goes on with the next one.
 SCODE CPOP3::ConvertAndSave(IMessage* message) {
-  mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
-  uint32_t parts = 0;
-  if (!converter.OpenMessage(message, tempName_, &parts)) {
-    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
-    return Disconnect(MAPI_E_DISK_ERROR);
+  SCODE saved = Convert(message);
+  if (saved == 0) saved = message->SaveChanges(0);
+  if (saved != 0) {
+    session_->Skip();
+    if (!session_->connected()) RemoveTemporaryFile();
+    return saved;
   }
-  if (parts > 0 && !converter.PopulateMessageAttachments()) {
-    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeAttachments);
-    return Disconnect(MAPI_E_DISK_ERROR);
-  }
-  SCODE saved = message->SaveChanges(0);
-  if (saved == 0) {
-    SCODE after = session_->Saved();
-    if (after != 0) return Disconnect(after);
-  } else if (session_->left() == 0) {
-    session_->Disconnect(0);  // not saved: kept on the server, and the session ends
+  bool remembered = false;
+  SCODE after = session_->Saved(&remembered);
+  if (after != 0) {
+    Disconnect(after);
+    return remembered ? 0 : after;  // a remembered message is deleted by a later session
   }
   if (!session_->connected()) RemoveTemporaryFile();
-  return saved;
+  return 0;
+}
+
+SCODE CPOP3::Convert(IMessage* message) {
+  try {
+    mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
+    uint32_t parts = 0;
+    if (!converter.OpenMessage(message, file_.name(), &parts)) {
+      ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
+      return MAPI_E_DISK_ERROR;
+    }
+    if (parts > 0 && !converter.PopulateMessageAttachments()) {
+      ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeAttachments);
+      return MAPI_E_DISK_ERROR;
+    }
+    return 0;
+  } catch (...) {  // out of memory in the middle of a conversion: that message fails, the others go on
+    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
+    return MAPI_E_NOT_ENOUGH_MEMORY;
+  }
 }
 
 void WINAPI CPOP3::Cancel(int now) {
@@ -169,8 +179,7 @@ SCODE CPOP3::Disconnect(SCODE status) {
 void CPOP3::RemoveTemporaryFile() {
   if (tempFile_) fclose(tempFile_);
   tempFile_ = nullptr;
-  if (!tempName_.empty()) DeleteFileA(tempName_.c_str());
-  tempName_.clear();
+  file_.Remove();
 }
 
 std::string CPOP3::ReceivedUidsPath() const {
