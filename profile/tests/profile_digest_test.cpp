@@ -46,6 +46,16 @@ TEST(ProfileDigest, AnyOtherChangeOfTheProfileRefusesTheRightPassword) {
   EXPECT_EQ(CheckPassword("pw", upper), Check::Refused);
 }
 
+TEST(ProfileDigest, AWrittenDigestReplacesOnlyTheStoredValue) {
+  const std::string edited = "[system]\r\n  Password =  old value \r\n\r\n[Other]\r\nPassword=not this\r\n";
+  std::string written, stored, emptied;
+  ASSERT_TRUE(WithStoredDigest(edited, "0123", written));
+  EXPECT_EQ(written, "[system]\r\n  Password =0123\r\n\r\n[Other]\r\nPassword=not this\r\n");
+  ASSERT_TRUE(SplitStoredDigest(written, stored, emptied));
+  EXPECT_EQ(stored, "0123");
+  EXPECT_FALSE(WithStoredDigest("[Other]\r\nPassword=x\r\n", "0123", written));
+}
+
 TEST(ProfileDigest, TooLongProfileIsRefused) {
   std::string hex;
   EXPECT_FALSE(MakeDigest("x", std::string(kMaxProfileSize + 1, 'a'), hex));

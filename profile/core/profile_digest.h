@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "stored_digest.h"
+
 namespace profile_digest {
 
 // Profiles longer than this do not fit the digest's 16-bit input length.
@@ -12,10 +14,6 @@ constexpr size_t kMaxProfileSize = 65531;
 
 // False when the profile is too long.
 bool MakeDigest(const std::string& password, const std::string& profile_with_empty_value, std::string& hex);
-
-// Splits a profile's text into the stored digest and the text with that value emptied, byte for byte as
-// the profile looked when the digest was made. False when there is no [System] Password key.
-bool SplitStoredDigest(const std::string& profile, std::string& stored, std::string& emptied);
 
 enum class Check { NoPassword, Accepted, Refused };
 // NoPassword: the profile holds no digest value, so it opens without one.
