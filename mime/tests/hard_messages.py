@@ -80,8 +80,8 @@ def large_attachments():
             "--big\r\nContent-Type: text/plain\r\n\r\nthe text\r\n%s--big--\r\n" % parts)
 
 
-def headerless():
-    return "\r\nno header at all\r\n"
+def empty():
+    return ""
 
 
 MESSAGES = {
@@ -100,7 +100,7 @@ MESSAGES = {
     "empty-message": empty_message,
     "null-in-header": null_in_header,
     "large-attachments": large_attachments,
-    "unconvertible-headerless": headerless,
+    "unconvertible-empty": empty,
 }
 
 
