@@ -122,6 +122,7 @@ SCODE MessageObject::Save(ULONG flags) {
   }
   // Inbound mail is saved held, out of every folder, until the spooler delivers it.
   bool stays_held = held_ && !(flags & MAPI_SPOOLER_DELIVER);
+  if (held_ && !stays_held) content_.props.Erase(PROP_ID(PR_RECEIPT));  // the transport has written it
   mapistore::Store& s = open_->store();
   const mapistore::MessageState* state = s.message(number_);
   if (stored_ && !state) return MAPI_E_OBJECT_DELETED;                              // deleted since it was opened

@@ -65,6 +65,26 @@ void ForgetHandedFiles(MessageContent& m) {
   for (Attachment& a : m.attachments) ForgetHandedFiles(a);
 }
 
+bool KeepReceipt(MessageContent& m) {
+  const Prop* receipt = m.props.FindTag(PR_RECEIPT);
+  if (!receipt) return true;
+  std::string file = receipt->bytes.substr(0, receipt->bytes.find('\t'));
+  std::string line = receipt->bytes.substr(file.size() + (file.size() < receipt->bytes.size() ? 1 : 0));
+  bool written = line.empty();
+  std::ifstream in(file, std::ios::binary);
+  for (std::string kept; !written && std::getline(in, kept);) {
+    if (!kept.empty() && kept.back() == '\r') kept.pop_back();
+    written = kept == line;
+  }
+  in.close();
+  if (!written) {
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    if (!(out << line << "\r\n") || !out.flush()) return false;
+  }
+  m.props.Erase(PROP_ID(PR_RECEIPT));
+  return true;
+}
+
 SCODE ResolveReferences(MessageContent& m) {
   for (Attachment& a : m.attachments) {
     if (a.props.Number(PR_ATTACH_METHOD) != ATTACH_BY_REF_RESOLVE || a.props.FindTag(PR_ATTACH_DATA_BIN)) continue;

@@ -20,6 +20,10 @@ void RemoveHandedFiles(MessageContent& m);
 void ForgetHandedFiles(Attachment& a);
 void ForgetHandedFiles(MessageContent& m);
 
+// Writes the message's receipt (PR_RECEIPT) into its file unless the file holds the line already, and drops it.
+// False when the file could not be written.
+bool KeepReceipt(MessageContent& m);
+
 // Copies the data of every attachment by reference to resolve (method 3) into PR_ATTACH_DATA_BIN, so that it
 // outlives the file. MAPI_E_NOT_FOUND when a file cannot be read.
 SCODE ResolveReferences(MessageContent& m);

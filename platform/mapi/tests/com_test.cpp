@@ -259,10 +259,12 @@ TEST_F(ComTest, AnInboundMessageAppearsAndIsNewMailOnlyWhenDelivered) {
   ULONG rows = 99;
   LPMESSAGE m;
   ASSERT_EQ(intray_->CreateMessage(nullptr, MAPI_SPOOLER_INBOUND, &m), S_OK);
-  SPropValue subject = {};
-  subject.ulPropTag = PR_SUBJECT;
-  subject.Value.lpszA = const_cast<LPSTR>("arriving");
-  ASSERT_EQ(m->SetProps(1, &subject, nullptr), S_OK);
+  SPropValue subject[2] = {};
+  subject[0].ulPropTag = PR_SUBJECT;
+  subject[0].Value.lpszA = const_cast<LPSTR>("arriving");
+  subject[1].ulPropTag = PR_RECEIPT;
+  subject[1].Value.lpszA = const_cast<LPSTR>("list.txt\tid-1");
+  ASSERT_EQ(m->SetProps(2, subject, nullptr), S_OK);
   ASSERT_EQ(m->SaveChanges(KEEP_OPEN_READWRITE), S_OK);  // the transport's own save
   ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
   EXPECT_EQ(rows, 0u);
@@ -271,6 +273,11 @@ TEST_F(ComTest, AnInboundMessageAppearsAndIsNewMailOnlyWhenDelivered) {
   ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
   EXPECT_EQ(rows, 1u);
   EXPECT_EQ(calls, 1);
+  SizedSPropTagArray<1> receipt = {1, {PR_RECEIPT}};
+  ULONG count = 0;
+  LPSPropValue values = nullptr;
+  EXPECT_EQ(m->GetProps(receipt.get(), &count, &values), MAPI_W_ERRORS_RETURNED);  // delivered: the receipt is gone
+  Free(values);
   m->Release();
 
   ASSERT_EQ(intray_->CreateMessage(nullptr, MAPI_SPOOLER_INBOUND, &m), S_OK);

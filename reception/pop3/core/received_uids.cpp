@@ -60,7 +60,7 @@ bool ReceivedUids::Load() {
 bool ReceivedUids::Record(const std::string& uid) {
   uids_.insert(uid);
   std::ofstream file(path_, std::ios::binary | std::ios::app);
-  return file << MailboxKey() << uid << "\r\n" && file.flush();
+  return file << Line(uid) << "\r\n" && file.flush();
 }
 
 bool ReceivedUids::KeepOnly(const std::set<std::string>& onServer) {

@@ -15,6 +15,9 @@ class ReceivedUids {
   void Add(const std::string& uid) { uids_.insert(uid); }
   // Adds the id and appends its line to the file at once; false when the line could not be written.
   bool Record(const std::string& uid);
+  // The file, and the line of the file that records the id.
+  const std::string& path() const { return path_; }
+  std::string Line(const std::string& uid) const { return MailboxKey() + uid; }
   // Drops the ids of messages no longer on the server; true when it dropped any.
   bool KeepOnly(const std::set<std::string>& onServer);
   // Rewrites the file with this mailbox's ids and every other mailbox's lines as they were.

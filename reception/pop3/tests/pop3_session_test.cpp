@@ -298,4 +298,11 @@ TEST_F(Pop3UidlTest, LastAndIdsTogether) {
   for (const auto& command : server.sent()) EXPECT_NE(command.substr(0, 4), "DELE");
 }
 
+// A listing with a line that is no id cannot be trusted for any: the messages go by their numbers.
+TEST_F(Pop3UidlTest, AMalformedListingFallsBackToTheNumbers) {
+  LoggedIn(server, "+OK 2 40\r\n").On("UIDL", "+OK\r\n1 id-1\r\n2 id\x01two\r\n.\r\n");
+  EXPECT_EQ(session.Open(Login(false), &received), 2);
+  EXPECT_FALSE(Remembered("id-1"));
+}
+
 }  // namespace

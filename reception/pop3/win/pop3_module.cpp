@@ -129,6 +129,7 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
 // A message that cannot be converted or saved stays on the server, and the session goes on with the next one.
 SCODE CPOP3::ConvertAndSave(IMessage* message) {
   SCODE saved = Convert(message);
+  if (saved == 0) saved = Receipt(message);
   if (saved == 0) saved = message->SaveChanges(0);
   if (saved != 0) {
     session_->Skip();
@@ -143,6 +144,17 @@ SCODE CPOP3::ConvertAndSave(IMessage* message) {
   }
   if (!session_->connected()) RemoveTemporaryFile();
   return 0;
+}
+
+// Should the spooler's process end between the save and the record of the message's id, the store writes the
+// record from this receipt when it next opens, and the message is not taken for new again.
+SCODE CPOP3::Receipt(IMessage* message) {
+  std::optional<std::string> receipt = session_->Receipt();
+  if (!receipt) return 0;
+  SPropValue value = {};
+  value.ulPropTag = PR_RECEIPT;
+  value.Value.lpszA = &(*receipt)[0];
+  return message->SetProps(1, &value, nullptr);
 }
 
 SCODE CPOP3::Convert(IMessage* message) {

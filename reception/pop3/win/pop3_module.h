@@ -35,6 +35,7 @@ class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host, pr
   SCODE ConvertAndSave(IMessage* message);
   // 0 when the message holds the converted file, else the failure (shown in its box).
   SCODE Convert(IMessage* message);
+  SCODE Receipt(IMessage* message);
   void ReadSettings();
   void ModuleError(const std::string& text, int code) const;
   std::string CatalogueText(int id) const;

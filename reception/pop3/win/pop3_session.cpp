@@ -131,18 +131,24 @@ Pop3Session::Outcome Pop3Session::QueueByUidl(ReceivedUids* received, long last,
   bool loaded = received->Load();
   std::set<std::string> onServer;
   std::vector<long> toDelete;
+  bool malformed = false;
   for (;;) {
     std::optional<std::string> line = ReadReply();
     if (!line) return Outcome::kFailed;
     if (*line == ".") break;
     std::optional<UidlEntry> entry = ParseUidlLine(*line);
-    if (!entry) continue;
+    malformed = malformed || !entry;
+    if (!entry || malformed) continue;
     onServer.insert(entry->uid);
     if (received->Contains(entry->uid)) {
       if (!leaveMail_) toDelete.push_back(entry->number);  // saved before: only its deletion was lost
     } else if (entry->number > last) {
       listed_.push_back({entry->number, entry->uid});
     }
+  }
+  if (malformed) {  // ids the listing cannot be trusted for: the numbers must do, and no message is lost
+    listed_.clear();
+    return Outcome::kPositive;
   }
   if (!loaded) {
     listed_.clear();
@@ -232,6 +238,11 @@ SCODE Pop3Session::Saved(bool* remembered) {
   }
   if (left() == 0) Quit();
   return 0;
+}
+
+std::optional<std::string> Pop3Session::Receipt() const {
+  if (!received_ || !current_) return std::nullopt;
+  return received_->path() + "\t" + received_->Line(current_->uid);
 }
 
 void Pop3Session::Skip() {

@@ -62,6 +62,9 @@ class Pop3Session {
   SCODE Saved(bool* remembered = nullptr);
   // The retrieved message could not be saved: it stays on the server. Quits after the last message.
   void Skip();
+  // The receipt the store keeps with the retrieved message until the session has recorded its id (the file of
+  // the received ids, a tab, the line); nothing without ids.
+  std::optional<std::string> Receipt() const;
   // Ends an open session: QUIT unless the network failed, then Close.
   void Disconnect(SCODE status);
 
@@ -79,7 +82,8 @@ class Pop3Session {
   // Ends a failed Open: QUIT after a refusal (shown to the user), not after a network failure.
   int FailOpen(Outcome outcome, const std::string& reply);
   // Queues the listed messages after `last` that were not received yet and deletes (unless mail stays) those
-  // that were; nothing queued or deleted when the server refuses UIDL (*listed false).
+  // that were; nothing queued or deleted when the server refuses UIDL or lists a line that is no id
+  // (*listed false).
   Outcome QueueByUidl(ReceivedUids* received, long last, bool* listed, std::string* reply);
   Outcome Delete(long number, std::string* reply);
   void Quit();
