@@ -5,7 +5,7 @@ recipients, broken and empty parts, large attachments, and one message that cann
   hard_messages.py FOLDER
 
 Each file is one message with CR LF lines. Names say what the message is; "unconvertible-*" ones cannot become
-a message of the store, every other one can.
+a message of the store, every other one can. FOLDER/kill holds the plain messages that the kill test fetches.
 """
 import base64
 import os
@@ -104,14 +104,27 @@ MESSAGES = {
 }
 
 
+KILL_MESSAGES = 200
+
+
+def kill_message(n):
+    """Message n of the kill test: its subject and text name it, so that each can be found and compared."""
+    text = "".join("line %d of message %d\r\n" % (line, n) for line in range(1 + n % 37 * 20))
+    return ("From: Sender %d <s%d@example.com>\r\nTo: reader@example.com\r\nSubject: kill test message %03d\r\n"
+            "Message-ID: <kill.%d@example.com>\r\n\r\n%s" % (n, n, n, n, text))
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
     folder = sys.argv[1]
-    os.makedirs(folder, exist_ok=True)
+    os.makedirs(os.path.join(folder, "kill"), exist_ok=True)
     for name, make in MESSAGES.items():
         with open(os.path.join(folder, name + ".txt"), "wb") as f:
             f.write(make().encode("latin-1"))
+    for n in range(1, KILL_MESSAGES + 1):
+        with open(os.path.join(folder, "kill", "kill-%03d.txt" % n), "wb") as f:
+            f.write(kill_message(n).encode("latin-1"))
 
 
 main()

@@ -116,6 +116,10 @@ int main(int argc, char** argv) {
   if (limit) limit->Watch(&spooler);
   bool stopped = false;
   for (int round = 1;; ++round) {
+    if (limit && limit->Reached()) {
+      stopped = true;
+      break;
+    }
     int before = report.received + report.sent;
     spooler.RequestPoll();
     spooler.Step();
