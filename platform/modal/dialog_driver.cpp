@@ -107,7 +107,7 @@ void PlayNextStep(HWND dialog, const Session& session) {
   if (IsWindow(dialog)) PostMessageA(dialog, PlayMessage(), 0, 0);
 }
 
-INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) try {
   auto* session = static_cast<Session*>(GetPropA(dialog, kSessionProperty));
   if (!session) {
     session = t_starting;
@@ -124,6 +124,9 @@ INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   }
   if (message == WM_NCDESTROY) RemovePropA(dialog, kSessionProperty);
   return session->proc(dialog, message, wParam, lParam);
+} catch (...) {
+  EndDialog(dialog, -1);
+  return TRUE;
 }
 
 std::string TemplateSubject(const char* templateName) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "boundary.h"
 #include "cmime_msg.h"
 #include "login_dialog.h"
 #include "modal.h"
@@ -41,7 +42,8 @@ CPOP3::~CPOP3() {
 
 void WINAPI CPOP3::Destroy() { delete this; }
 
-int WINAPI CPOP3::Initialise() {
+// The methods the transport calls: each ends in its failure when something is thrown.
+int WINAPI CPOP3::Initialise() try {
   m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
   if (!m_pNetwork) return 0;
   if (!m_pNetwork->Initialise()) {
@@ -52,6 +54,9 @@ int WINAPI CPOP3::Initialise() {
   session_ = std::make_unique<Pop3Session>(m_pNetwork, this);
   initialised_ = true;
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
 void CPOP3::ReadSettings() {
@@ -66,7 +71,7 @@ void CPOP3::ReadSettings() {
   if (protocol == "APOP") protocol_ = PassProtocol::kApop;
 }
 
-int WINAPI CPOP3::Logon(int noDialog) {
+int WINAPI CPOP3::Logon(int noDialog) try {
   if (!initialised_) return 0;
   ReadSettings();
   if (!m_pNetwork->Prepare("pop-3", 110, hostName_.c_str())) return 0;
@@ -88,9 +93,17 @@ int WINAPI CPOP3::Logon(int noDialog) {
   }
   if (session_->connected()) session_->Disconnect(0);
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  Disconnect(0);
+  return 0;
 }
 
-int WINAPI CPOP3::Waiting() { return Waiting(loginName_.c_str(), password_.c_str()); }
+int WINAPI CPOP3::Waiting() try { return Waiting(loginName_.c_str(), password_.c_str()); } catch (...) {
+  boundary::CaughtOutOfMemory();
+  Disconnect(0);
+  return -1;
+}
 
 int CPOP3::Waiting(const char* loginName, const char* password) {
   if (!loginName || !*loginName || !session_) return -1;
@@ -108,7 +121,7 @@ int CPOP3::Waiting(const char* loginName, const char* password) {
   return session_->Open(login, received_.get());
 }
 
-SCODE WINAPI CPOP3::Receive(IMessage* message) {
+SCODE WINAPI CPOP3::Receive(IMessage* message) try {
   cancel_ = false;
   if (!session_ || !session_->connected() || session_->left() == 0) return kStatusNothingReceived;
 
@@ -124,6 +137,8 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
   tempFile_ = nullptr;
 
   return ConvertAndSave(message);
+} catch (...) {
+  return Disconnect(boundary::FailureStatus());
 }
 
 // A message that cannot be converted or saved stays on the server, and the session goes on with the next one.
@@ -171,14 +186,17 @@ SCODE CPOP3::Convert(IMessage* message) {
     }
     return 0;
   } catch (...) {  // out of memory in the middle of a conversion: that message fails, the others go on
+    SCODE status = boundary::FailureStatus();
     ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
-    return MAPI_E_NOT_ENOUGH_MEMORY;
+    return status;
   }
 }
 
-void WINAPI CPOP3::Cancel(int now) {
+void WINAPI CPOP3::Cancel(int now) try {
   cancel_ = true;
   if (now) Disconnect(0);
+} catch (...) {
+  boundary::CaughtOutOfMemory();
 }
 
 SCODE CPOP3::Disconnect(SCODE status) {
@@ -211,7 +229,7 @@ void CPOP3::UnexpectedGreeting(const std::string& greeting) {
 }
 
 void CPOP3::CommandRefused(const std::string& reply) {
-  ModuleError(Format("Unexpected reply from Pop Server:\"%.128s\".", reply.c_str()), kCodeUnexpected);
+  ModuleError(Format(CatalogueText(IDS_UNEXPECTED_REPLY), reply.c_str()), kCodeUnexpected);
 }
 
 bool CPOP3::RetryAfterTimeout() {
