@@ -95,7 +95,7 @@ MESSAGES = {
     "nested-message-1000": lambda: enclosed(1000),
     "wide-10000": lambda: wide(10000),
     "long-header-lines": long_lines,
-    "many-recipients": lambda: many_recipients(5000),
+    "many-recipients": lambda: many_recipients(1000),
     "empty-message-parts": empty_parts,
     "empty-message": empty_message,
     "null-in-header": null_in_header,

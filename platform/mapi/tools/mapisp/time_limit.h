@@ -13,7 +13,7 @@ namespace mapisp {
 class TimeLimit {
  public:
   // Time a transport gets to return after its cancel before the process ends without it.
-  static constexpr DWORD kGraceMs = 10000;
+  static constexpr DWORD kGraceMs = 5000;
 
   // Counts from now: the logon is within the limit too.
   explicit TimeLimit(unsigned seconds);
