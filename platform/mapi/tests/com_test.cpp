@@ -68,6 +68,19 @@ class ComTest : public StoreDirTest {
     return m;
   }
 
+  // A new attachment of the message by reference to resolve, naming the file; not saved yet.
+  static LPATTACH AttachByReference(LPMESSAGE m, const std::string& path, ULONG* number) {
+    LPATTACH a = nullptr;
+    EXPECT_EQ(m->CreateAttach(nullptr, 0, number, &a), S_OK);
+    SPropValue v[2] = {};
+    v[0].ulPropTag = PR_ATTACH_METHOD;
+    v[0].Value.l = ATTACH_BY_REF_RESOLVE;
+    v[1].ulPropTag = PR_ATTACH_PATHNAME;
+    v[1].Value.lpszA = const_cast<char*>(path.c_str());
+    EXPECT_EQ(a->SetProps(2, v, nullptr), S_OK);
+    return a;
+  }
+
   static std::string EntryId(IMAPIProp* object) {
     SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
     ULONG count;
@@ -297,16 +310,11 @@ TEST_F(ComTest, AttachmentsByValueByReferenceToResolveAndEmbedded) {
   { std::ofstream(path, std::ios::binary) << "file data"; }
   LPMESSAGE m = NewMessage(root_, "with parts");
   ULONG number;
-  LPATTACH a;
-  ASSERT_EQ(m->CreateAttach(nullptr, 0, &number, &a), S_OK);
-  SPropValue v[2] = {};
-  v[0].ulPropTag = PR_ATTACH_METHOD;
-  v[0].Value.l = ATTACH_BY_REF_RESOLVE;
-  v[1].ulPropTag = PR_ATTACH_PATHNAME;
-  v[1].Value.lpszA = &path[0];
-  ASSERT_EQ(a->SetProps(2, v, nullptr), S_OK);
+  LPATTACH a = AttachByReference(m, path, &number);
   ASSERT_EQ(a->SaveChanges(0), S_OK);
   a->Release();
+  SPropValue v[1] = {};
+  v[0].ulPropTag = PR_ATTACH_METHOD;
 
   LPATTACH e;
   ULONG inner_number;
@@ -426,19 +434,12 @@ TEST_F(ComTest, TheStoreRemovesTheFilesHandedToItOnceItsDataIsSaved) {
   auto attach = [&](LPMESSAGE m, const std::string& path, bool handOver) {
     { std::ofstream(path, std::ios::binary) << "data of " << path; }
     ULONG number;
-    LPATTACH a;
-    EXPECT_EQ(m->CreateAttach(nullptr, 0, &number, &a), S_OK);
-    SPropValue v[2] = {};
-    v[0].ulPropTag = PR_ATTACH_METHOD;
-    v[0].Value.l = ATTACH_BY_REF_RESOLVE;
-    v[1].ulPropTag = PR_ATTACH_PATHNAME;
-    v[1].Value.lpszA = const_cast<char*>(path.c_str());
+    LPATTACH a = AttachByReference(m, path, &number);
     if (handOver) {
       LPUNKNOWN object = nullptr;
       EXPECT_EQ(a->OpenProperty(0xB700000B, &IID_IUnknown, 0, MAPI_CREATE, &object), S_OK);
       if (object) object->Release();
     }
-    EXPECT_EQ(a->SetProps(2, v, nullptr), S_OK);
     EXPECT_EQ(a->SaveChanges(KEEP_OPEN_READWRITE), S_OK);
     a->Release();
   };

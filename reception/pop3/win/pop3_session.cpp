@@ -30,6 +30,18 @@ std::optional<std::string> Pop3Session::ReadReply() {
   return reply;
 }
 
+SCODE Pop3Session::StatusOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kFailed:
+      return MAPI_E_NETWORK_ERROR;
+    case Outcome::kRefused:
+      return E_FAIL;
+    case Outcome::kPositive:
+      break;
+  }
+  return 0;
+}
+
 Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::string* reply) {
   if (!network_->Puts((command + "\r\n").c_str())) return Outcome::kFailed;
   std::optional<std::string> line = ReadReply();
@@ -180,14 +192,8 @@ SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
   }
 
   std::string reply;
-  switch (Command("RETR " + std::to_string(current_->number), &reply)) {
-    case Outcome::kFailed:
-      return MAPI_E_NETWORK_ERROR;
-    case Outcome::kRefused:
-      return E_FAIL;
-    case Outcome::kPositive:
-      break;
-  }
+  SCODE status = StatusOf(Command("RETR " + std::to_string(current_->number), &reply));
+  if (status != 0) return status;
 
   DotUnstuffer unstuffer;
   std::vector<char> buffer(kRecvBufferSize);
@@ -227,14 +233,8 @@ SCODE Pop3Session::Saved(bool* remembered) {
   if (remembered) *remembered = recorded;
   if (!leaveMail_) {
     std::string reply;
-    switch (Delete(message.number, &reply)) {
-      case Outcome::kFailed:
-        return MAPI_E_NETWORK_ERROR;
-      case Outcome::kRefused:
-        return E_FAIL;
-      case Outcome::kPositive:
-        break;
-    }
+    SCODE status = StatusOf(Delete(message.number, &reply));
+    if (status != 0) return status;
   }
   if (left() == 0) Quit();
   return 0;

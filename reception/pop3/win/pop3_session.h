@@ -79,6 +79,8 @@ class Pop3Session {
   std::optional<std::string> ReadReply();
   // Sends the command and reads its reply into `reply`; an empty reply counts as failed.
   Outcome Command(const std::string& command, std::string* reply);
+  // The status of a message whose command had the outcome: 0, a network error, or a refusal.
+  static SCODE StatusOf(Outcome outcome);
   // Ends a failed Open: QUIT after a refusal (shown to the user), not after a network failure.
   int FailOpen(Outcome outcome, const std::string& reply);
   // Queues the listed messages after `last` that were not received yet and deletes (unless mail stays) those
