@@ -6,6 +6,7 @@
 #include "cmime_msg.h"
 #include "login_dialog.h"
 #include "modal.h"
+#include "module_library.h"
 #include "password_store.h"
 #include "pop3_app.h"
 #include "session_file.h"
@@ -44,13 +45,8 @@ void WINAPI CPOP3::Destroy() { delete this; }
 
 // The methods the transport calls: each ends in its failure when something is thrown.
 int WINAPI CPOP3::Initialise() try {
-  m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
+  m_pNetwork = MakeModuleNetwork(m_pSupport);
   if (!m_pNetwork) return 0;
-  if (!m_pNetwork->Initialise()) {
-    m_pNetwork->Destroy();
-    m_pNetwork = nullptr;
-    return 0;
-  }
   session_ = std::make_unique<Pop3Session>(m_pNetwork, this);
   initialised_ = true;
   return 1;
