@@ -305,6 +305,17 @@ TEST_F(Pop3ModuleTest, TheLoginDialogAsksForAMissingPasswordAndTheLogonUsesIt) {
             EncipherPassword("", MakePasswordKey(kModuleTitle, profile.path()), kSection));
 }
 
+// The login dialog refuses a password with a line break before it tries anything, and stays open.
+TEST_F(Pop3ModuleTest, TheLoginDialogRefusesALineBreak) {
+  StoreLogin("moduleleave", "", true);
+  modal::Script script;
+  script.Dialog(101).Set(1005, "secret\r\nDELE 1").Press(IDOK);
+  script.Box("The login name or password holds a line break").Press(IDOK);
+  script.Dialog(101).Set(1005, "secret").Press(IDOK);
+  ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
 TEST_F(Pop3ModuleTest, CancellingTheLoginDialogFailsTheLogon) {
   StoreLogin("moduleleave", "", true);
   modal::Script script;
@@ -401,6 +412,18 @@ TEST_F(Pop3ExportsTest, APollTimeOutOfRangeKeepsTheDialogOpenAndWritesNothing) {
   EXPECT_EQ(script.Remaining(), "");
   EXPECT_EQ(profile.Get(kSection, "PollTime"), "(none)");
   EXPECT_EQ(profile.Get(kSection, "LoginName"), "(none)");
+}
+
+TEST_F(Pop3ExportsTest, SetupRefusesALineBreakInTheLoginAndWritesNothing) {
+  for (int control : {IDC_SETUP_LOGIN, IDC_SETUP_PASSWORD}) {
+    modal::Script script;
+    script.Dialog(IDD_POP3_SETUP).Set(control, "anne\r\nDELE 1").Press(IDOK);
+    script.Box("The login name or password holds a line break").Press(IDOK);
+    script.Dialog(IDD_POP3_SETUP).Press(IDCANCEL);
+    RunSetup();
+    EXPECT_EQ(script.Remaining(), "");
+    EXPECT_EQ(profile.Get(kSection, "LoginName"), "(none)");
+  }
 }
 
 TEST_F(Pop3ExportsTest, SetupMimeRunsTheEnginesDialogForTheSection) {
