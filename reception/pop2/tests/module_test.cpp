@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -222,30 +223,56 @@ TEST_F(Pop2ModuleTest, MailIsKeptOnTheServerWhenLeaveMailIsOnOrNotSaid) {
   }
 }
 
-TEST_F(Pop2ModuleTest, AMessageThatCannotBeSavedStaysOnTheServer) {
+TEST_F(Pop2ModuleTest, AMessageThatCannotBeSavedStaysOnTheServerAndTheNextOneComes) {
   profile.Set(kSection, "LeaveMail", "0");
-  OneMessage(server, Message("unsaved"), "ACKS");
+  const std::string unsaved = Message("unsaved"), next = Message("next");
+  server.On("HELO anne secret", "#0\r\n")
+      .On("HELO anne secret", "#2\r\n")
+      .On("READ", Length(unsaved))
+      .On("RETR", unsaved)
+      .On("ACKS", Length(next))
+      .On("RETR", next)
+      .On("ACKD", "=0\r\n");
   ASSERT_EQ(LogOn(), 1);
-  ASSERT_EQ(reception->Waiting(), 1);
+  ASSERT_EQ(reception->Waiting(), 2);
   // A message the store has deleted since it was first saved cannot be saved again.
   IMessage* gone = inbox.NewMessage();
   ASSERT_EQ(gone->SaveChanges(KEEP_OPEN_READWRITE), S_OK);
-  ASSERT_EQ(inbox.Subjects().size(), 1u);
-  SizedSPropTagArray<1> entryTag = {1, {PR_ENTRYID}};
-  ULONG count = 0;
-  LPSPropValue entry = nullptr;
-  ASSERT_EQ(gone->GetProps(entryTag.get(), &count, &entry), S_OK);
-  ENTRYLIST list = {1, &entry[0].Value.bin};
+  std::string id = TestInbox::EntryId(gone);
+  SBinary entry = {static_cast<ULONG>(id.size()), reinterpret_cast<LPBYTE>(&id[0])};
+  ENTRYLIST list = {1, &entry};
   ASSERT_EQ(inbox.folder()->DeleteMessages(&list, 0, nullptr, 0, nullptr), S_OK);
-  mapicom::Free(entry);
 
   SCODE status = reception->Receive(gone);
   gone->Release();
   EXPECT_TRUE(FAILED(status)) << std::hex << status;
   EXPECT_NE(status, MAPI_E_NETWORK_ERROR);
-  EXPECT_TRUE(server.SentCommand("ACKS"));
-  EXPECT_FALSE(server.SentCommand("ACKD"));
-  EXPECT_EQ(Sent().back(), "QUIT");
+  EXPECT_EQ(ReceiveOne(), S_OK);
+  EXPECT_EQ(inbox.Subjects(), std::vector<std::string>{"next"});
+  EXPECT_EQ(Sent(), (std::vector<std::string>{"HELO anne secret", "QUIT", "HELO anne secret", "READ", "RETR", "ACKS",
+                                              "RETR", "ACKD", "QUIT"}));
+}
+
+TEST_F(Pop2ModuleTest, ALoginWithALineBreakIsNeverSent) {
+  StoreLogin("anne", "secret\r\nDELE 1");
+  EXPECT_EQ(LogOn(), 0);
+  EXPECT_TRUE(Sent().empty());
+  EXPECT_EQ(server.closes(), 0);
+  EXPECT_EQ(
+      app.errors,
+      (std::vector<Shown>{{"The login name or password holds a line break and cannot be sent to the server.", 1302}}));
+}
+
+TEST_F(Pop2ModuleTest, ASessionStartRemovesTheFilesAKilledSessionLeft) {
+  std::ofstream(directory.Path() + "\\POP1A2B.tmp") << "half a message";
+  HANDLE held = CreateFileA((directory.Path() + "\\POP3C4D.tmp").c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);  // as a running session holds its file
+  server.On("HELO anne secret", "#0\r\n");
+  EXPECT_EQ(LogOn(), 1);
+  EXPECT_EQ(CountFiles(directory.Path(), "POP1A2B.tmp"), 0);
+  EXPECT_EQ(CountFiles(directory.Path(), "POP3C4D.tmp"), 1);
+  CloseHandle(held);
+  DeleteFileA((directory.Path() + "\\POP3C4D.tmp").c_str());
 }
 
 TEST_F(Pop2ModuleTest, BytesBeyondTheAnnouncedLengthAreNotTakenAndEndTheSessionAfterTheSave) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-const ModuleTraits kTraits = {"pop-2", 109, "POP2", 1301, 1399, "Pop-2 Module", {961, true}};
+const ModuleTraits kTraits = {"pop-2", 109, "POP2", 1301, 1399, 1302, "Pop-2 Module", {961, true}};
 
 }  // namespace
 
@@ -13,6 +13,7 @@ CPOP2::CPOP2(CXportSupport* support, const char* section) : CLogonObject(support
 int CPOP2::Waiting(const char* loginName, const char* password) {
   cancel_ = false;
   if (!loginName || !*loginName || !password || !*password || !session_) return -1;
+  if (!StartSession(loginName, password)) return -1;
   return session_->Open(loginName, password);
 }
 
@@ -28,9 +29,9 @@ SCODE WINAPI CPOP2::Receive(IMessage* message) try {
   if (status != 0) return Disconnect(status);
   CloseTemporaryFile();
 
-  SCODE saved = 0;
-  status = ConvertAndSave(message, &saved);
-  if (status != 0) return Disconnect(status);
+  // A message that cannot be converted or saved stays on the server (ACKS), and the session goes on.
+  SCODE saved = Convert(message);
+  if (saved == 0) saved = message->SaveChanges(0);
   return Acknowledge(saved);
 } catch (...) {
   return Disconnect(boundary::FailureStatus());

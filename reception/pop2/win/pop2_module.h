@@ -14,6 +14,6 @@ class __declspec(dllexport) CPOP2 final : public ProtocolModule<Pop2Session> {
   SCODE WINAPI Receive(IMessage* message) override;
 
  private:
-  // After the save: ACKS or ACKD, and the status Receive returns.
+  // After the conversion and the save: ACKS or ACKD, and the status Receive returns.
   SCODE Acknowledge(SCODE saved);
 };

@@ -17,6 +17,7 @@ int Pop2Session::Open(const std::string& loginName, const std::string& password)
   connected_ = false;
   count_ = 0;
   pendingLength_ = -1;
+  if (!SendableLoginText(loginName) || !SendableLoginText(password)) return -1;
   if (!network_->Connect()) return -1;
 
   std::optional<std::string> greeting = ReadReplyLine(network_, kLoginReplySize);

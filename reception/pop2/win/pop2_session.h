@@ -14,8 +14,8 @@ class Pop2Session {
  public:
   Pop2Session(CNetworkBase* network, SessionHost* host) : network_(network), host_(host) {}
 
-  // Connects and logs in: the count of messages, -1 on failure. With messages waiting the session stays
-  // open; with none it quits.
+  // Connects and logs in: the count of messages, -1 on failure (a login that cannot be sent fails before
+  // connecting). With messages waiting the session stays open; with none it quits.
   int Open(const std::string& loginName, const std::string& password);
   bool connected() const { return connected_; }
   // Messages still to be received.

@@ -7,7 +7,7 @@
 
 namespace {
 
-const ModuleTraits kTraits = {"pop-3", 110, "POP3", 1401, 1499, "Pop-3 Module", {963, false}};
+const ModuleTraits kTraits = {"pop-3", 110, "POP3", 1401, 1499, 1402, "Pop-3 Module", {963, false}};
 
 }  // namespace
 
@@ -31,6 +31,7 @@ int CPOP3::Waiting(const char* loginName, const char* password) {
     return -1;
   }
   Pop3Login login{loginName, password ? password : "", protocol_, leaveMail_};
+  if (!StartSession(login.name, login.password)) return -1;
   received_ = std::make_unique<ReceivedUids>(ReceivedUidsPath(), hostName_, login.name);
   return session_->Open(login, received_.get());
 }
@@ -50,18 +51,35 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) try {
   return Disconnect(boundary::FailureStatus());
 }
 
+// A message that cannot be converted or saved stays on the server, and the session goes on with the next one.
 SCODE CPOP3::SaveAndDelete(IMessage* message) {
-  SCODE saved = 0;
-  SCODE converted = ConvertAndSave(message, &saved);
-  if (converted != 0) return Disconnect(converted);
-  if (saved == 0) {
-    SCODE after = session_->Saved();
-    if (after != 0) return Disconnect(after);
-  } else if (session_->left() == 0) {
-    session_->Disconnect(0);  // not saved: kept on the server, and the session ends
+  SCODE saved = Convert(message);
+  if (saved == 0) saved = Receipt(message);
+  if (saved == 0) saved = message->SaveChanges(0);
+  if (saved != 0) {
+    session_->Skip();
+    if (!session_->connected()) RemoveTemporaryFile();
+    return saved;
+  }
+  bool remembered = false;
+  SCODE after = session_->Saved(&remembered);
+  if (after != 0) {
+    Disconnect(after);
+    return remembered ? 0 : after;  // a remembered message is deleted by a later session
   }
   if (!session_->connected()) RemoveTemporaryFile();
-  return saved;
+  return 0;
+}
+
+// Should the spooler's process end between the save and the record of the message's id, the store writes the
+// record from this receipt when it next opens, and the message is not taken for new again.
+SCODE CPOP3::Receipt(IMessage* message) {
+  std::optional<std::string> receipt = session_->Receipt();
+  if (!receipt) return 0;
+  SPropValue value = {};
+  value.ulPropTag = PR_RECEIPT;
+  value.Value.lpszA = &(*receipt)[0];
+  return message->SetProps(1, &value, nullptr);
 }
 
 std::string CPOP3::ReceivedUidsPath() const {

@@ -20,6 +20,7 @@ class __declspec(dllexport) CPOP3 final : public ProtocolModule<Pop3Session> {
   void ReadOwnSettings() override;
   bool LoginComplete() const override;
   SCODE SaveAndDelete(IMessage* message);
+  SCODE Receipt(IMessage* message);
   std::string ReceivedUidsPath() const;
 
   PassProtocol protocol_ = PassProtocol::kNormal;

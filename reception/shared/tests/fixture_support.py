@@ -28,19 +28,22 @@ def mailboxes(arguments, first):
 
 
 def point_service_at(services, name, port):
-    """The line "NAME PORT/tcp" replaces any earlier NAME line of the services file (CR LF lines). Servers
-    started side by side take turns through a lock beside the file."""
+    """The line "NAME PORT/tcp" replaces any earlier NAME line of the services file (CR LF lines, where only a
+    line's first name is matched); gives back the file's old text. Servers started side by side take turns
+    through a lock beside the file."""
     with open(services + ".lock", "w") as lock:
         fcntl.flock(lock, fcntl.LOCK_EX)
         try:
             with open(services, "rb") as f:
-                prefix = name.encode() + b" "
-                lines = [line for line in f.read().split(b"\r\n") if line and not line.startswith(prefix)]
+                old = f.read()
         except FileNotFoundError:
-            lines = []
+            old = b""
+        prefix = name.encode() + b" "
+        lines = [line for line in old.split(b"\r\n") if line and not line.startswith(prefix)]
         lines.append(b"%s %d/tcp" % (name.encode(), port))
         with open(services, "wb") as f:
             f.write(b"\r\n".join(lines) + b"\r\n")
+        return old
 
 
 def stop(pid_file):

@@ -64,3 +64,14 @@ std::string TestInbox::Subject(IMessage* message) {
   mapicom::Free(values);
   return subject;
 }
+
+std::string TestInbox::EntryId(IMAPIProp* object) {
+  SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
+  ULONG count = 0;
+  LPSPropValue values = nullptr;
+  std::string id;
+  if (SUCCEEDED(object->GetProps(tags.get(), &count, &values)) && values[0].ulPropTag == PR_ENTRYID)
+    id.assign(reinterpret_cast<char*>(values[0].Value.bin.lpb), values[0].Value.bin.cb);
+  mapicom::Free(values);
+  return id;
+}

@@ -21,6 +21,8 @@ class TestInbox {
   // The subjects of the messages the folder holds, in the order they were saved.
   std::vector<std::string> Subjects() const;
   static std::string Subject(IMessage* message);
+  // PR_ENTRYID's bytes; empty when the object has none.
+  static std::string EntryId(IMAPIProp* object);
 
   IMAPIFolder* folder() const { return folder_; }
 

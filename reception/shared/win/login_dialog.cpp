@@ -4,6 +4,7 @@
 #include "modal.h"
 #include "reception_app.h"
 #include "reception_resource.h"
+#include "session_host.h"
 #include "xport_catalogue.h"
 #include "xport_contract.h"
 
@@ -12,6 +13,7 @@ namespace {
 constexpr int kCodeNoName = 301;
 constexpr int kCodeNoPassword = 302;
 constexpr int kCodeLoginIncorrect = 303;
+constexpr int kCodeUnsendable = 304;  // 302 is the empty password's
 
 struct LoginDialog {
   LoginTrial* trial;
@@ -44,6 +46,9 @@ void TryLogin(HWND dialog, const LoginDialog& state) {
   } else if (password.empty() && state.rules.passwordRequired) {
     Warn(state, IDS_ENTER_LOGIN_PASSWORD, kCodeNoPassword);
     SetFocus(GetDlgItem(dialog, IDC_LOGIN_PASSWORD));
+  } else if (!SendableLoginText(name) || !SendableLoginText(password)) {
+    state.support->m_pApp->ModuleWarning(state.support->m_hWnd, kUnsendableLoginText, kCodeUnsendable);
+    SetFocus(GetDlgItem(dialog, SendableLoginText(name) ? IDC_LOGIN_PASSWORD : IDC_LOGIN_NAME));
   } else if (state.trial->TryLogin(name.c_str(), password.c_str()) >= 0) {
     *state.values = {name, password};
     EndDialog(dialog, IDOK);

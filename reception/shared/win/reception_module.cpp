@@ -22,7 +22,7 @@ std::string Format(const std::string& format, Args... args) {
 }  // namespace
 
 ReceptionModule::ReceptionModule(const char* section, const ModuleTraits& traits)
-    : section_(section), traits_(traits) {}
+    : section_(section), traits_(traits), file_(traits.temporaryPrefix) {}
 
 ReceptionModule::~ReceptionModule() {
   if (m_pNetwork) m_pNetwork->Destroy();
@@ -109,10 +109,18 @@ SCODE ReceptionModule::Disconnect(SCODE status) {
   return status;
 }
 
+bool ReceptionModule::StartSession(const std::string& loginName, const std::string& password) {
+  if (!SendableLoginText(loginName) || !SendableLoginText(password)) {
+    ModuleError(kUnsendableLoginText, traits_.unsendableCode);
+    return false;
+  }
+  RemoveAbandonedSessionFiles(traits_.temporaryPrefix);
+  return true;
+}
+
 FILE* ReceptionModule::OpenTemporaryFile() {
-  if (tempName_.empty()) tempName_ = NewTemporaryFile(traits_.temporaryPrefix);
-  if (!tempName_.empty()) tempFile_ = fopen(tempName_.c_str(), "w+b");
-  if (!tempFile_) ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), tempName_.c_str()), traits_.unexpectedCode);
+  if (file_.Make()) tempFile_ = fopen(file_.name().c_str(), "w+b");
+  if (!tempFile_) ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), file_.name().c_str()), traits_.unexpectedCode);
   return tempFile_;
 }
 
@@ -123,23 +131,27 @@ void ReceptionModule::CloseTemporaryFile() {
 
 void ReceptionModule::RemoveTemporaryFile() {
   CloseTemporaryFile();
-  if (!tempName_.empty()) DeleteFileA(tempName_.c_str());
-  tempName_.clear();
+  file_.Remove();
 }
 
-SCODE ReceptionModule::ConvertAndSave(IMessage* message, SCODE* saved) {
-  mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
-  uint32_t parts = 0;
-  if (!converter.OpenMessage(message, tempName_, &parts)) {
+SCODE ReceptionModule::Convert(IMessage* message) {
+  try {
+    mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
+    uint32_t parts = 0;
+    if (!converter.OpenMessage(message, file_.name(), &parts)) {
+      ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), traits_.unexpectedCode);
+      return MAPI_E_DISK_ERROR;
+    }
+    if (parts > 0 && !converter.PopulateMessageAttachments()) {
+      ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), traits_.attachmentsCode);
+      return MAPI_E_DISK_ERROR;
+    }
+    return 0;
+  } catch (...) {  // out of memory in the middle of a conversion: that message fails, the others go on
+    SCODE status = boundary::FailureStatus();
     ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), traits_.unexpectedCode);
-    return MAPI_E_DISK_ERROR;
+    return status;
   }
-  if (parts > 0 && !converter.PopulateMessageAttachments()) {
-    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), traits_.attachmentsCode);
-    return MAPI_E_DISK_ERROR;
-  }
-  *saved = message->SaveChanges(0);
-  return 0;
 }
 
 std::string ReceptionModule::CatalogueText(int id) const { return ModuleText(m_pSupport->m_pApp->m_hResInstance, id); }

@@ -1,12 +1,13 @@
 // What the reception objects of the modules share: the network object, the login settings and the login
-// dialog, the session's temporary file, the conversion and save of a downloaded message, and the module's
-// boxes. A module adds its protocol: the count of waiting messages, the download and what follows the save.
+// dialog, the session's temporary file, the conversion of a downloaded message, and the module's boxes. A
+// module adds its protocol: the count of waiting messages, the download, the save and what follows it.
 #pragma once
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "login_dialog.h"
+#include "session_file.h"
 #include "session_host.h"
 #include "xport_contract.h"
 
@@ -17,6 +18,7 @@ struct ModuleTraits {
   const char* temporaryPrefix;
   int unexpectedCode;   // the code of the boxes for a greeting, a temporary file or a message gone wrong
   int attachmentsCode;  // the code of the box for attachments that could not be made
+  int unsendableCode;   // the code of the box for a login that cannot be sent
   const char* timeoutCaption;
   LoginDialogRules login;
 };
@@ -48,6 +50,9 @@ class ReceptionModule : public CReception, public SessionHost, private LoginTria
 
   // A key of the module's section, read through a 256-byte buffer.
   std::string ProfileKey(const char* key, const char* defaultValue) const;
+  // Before a session connects: false after the box when the login holds a line break (it is never sent);
+  // otherwise the session files that killed sessions left behind are removed.
+  bool StartSession(const std::string& loginName, const std::string& password);
   // Ends whatever is open and hands the status back.
   SCODE Disconnect(SCODE status);
   // The session's temporary file, opened empty for the next message; null after the box when it cannot be
@@ -56,9 +61,9 @@ class ReceptionModule : public CReception, public SessionHost, private LoginTria
   // Closes the file once its message is whole.
   void CloseTemporaryFile();
   void RemoveTemporaryFile();
-  // Converts the downloaded message into `message` and saves it, with the save's status in `saved`: 0, or
-  // MAPI_E_DISK_ERROR after the box when the file could not be converted (nothing is saved then).
-  SCODE ConvertAndSave(IMessage* message, SCODE* saved);
+  // Converts the downloaded message into `message`: 0, or the failure after its box (nothing else is lost:
+  // running out of memory in the middle of a conversion fails that message only).
+  SCODE Convert(IMessage* message);
 
   void ModuleError(const std::string& text, int code) const;
   std::string CatalogueText(int id) const;
@@ -80,7 +85,7 @@ class ReceptionModule : public CReception, public SessionHost, private LoginTria
 
   ModuleTraits traits_;
   FILE* tempFile_ = nullptr;
-  std::string tempName_;
+  SessionFile file_;
 };
 
 // A module's reception object over its protocol session, made over the network object once that stands.

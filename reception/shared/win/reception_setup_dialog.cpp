@@ -3,6 +3,7 @@
 #include "password_store.h"
 #include "receive_setup.h"
 #include "reception_app.h"
+#include "session_host.h"
 
 namespace {
 
@@ -91,6 +92,12 @@ void CReceptionSetupDlg::OnCancel() {
 
 void CReceptionSetupDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
+  if (!SendableLoginText(static_cast<const char*>(loginName_)) ||
+      !SendableLoginText(static_cast<const char*>(password_))) {
+    AfxMessageBox(kUnsendableLoginText, MB_OK | MB_ICONEXCLAMATION);
+    GetDlgItem(SendableLoginText(static_cast<const char*>(loginName_)) ? layout_.password : layout_.login)->SetFocus();
+    return;  // nothing written
+  }
   WriteLogin(hostName_, loginName_, password_);
   Write("LeaveMail", leaveMail_ ? "1" : "0");
   Write("PollTime", std::to_string(pollTime_));

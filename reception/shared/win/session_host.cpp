@@ -2,6 +2,10 @@
 
 #include <vector>
 
+const char kUnsendableLoginText[] = "The login name or password holds a line break and cannot be sent to the server.";
+
+bool SendableLoginText(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
+
 std::optional<std::string> ReadReplyLine(CNetworkBase* network, int bufferSize) {
   std::vector<char> buffer(static_cast<size_t>(bufferSize));
   int length = network->Gets(buffer.data(), bufferSize);

@@ -9,6 +9,11 @@
 // Not an error: nothing was received, the server refused a command, or the spooler asked to stop.
 constexpr SCODE kStatusNothingReceived = 2;
 
+// A login name or password with a line break would reach the server as two commands: it is never sent.
+bool SendableLoginText(const std::string& text);
+// What the user is told about such a value.
+extern const char kUnsendableLoginText[];
+
 // Consecutive empty reads after which the user is asked whether to wait on.
 constexpr long kEmptyReadLimit = 100000;
 
