@@ -7,6 +7,7 @@
 #include "mapi_memory.h"
 #include "mime_tags.h"
 #include "open_store.h"
+#include "store_dump.h"
 #include "store_objects.h"
 #include "test_directory.h"
 #include "test_files.h"
@@ -63,6 +64,40 @@ class Converter : public testing::Test {
     store_->Release();
     openStore_.reset();
     CMime::ForgetSettings();
+    ExpectEverySavedMessageReadsBack();
+  }
+
+  // The store, opened afresh as MAPIDUMP opens it, gives back every message that a conversion saved.
+  void ExpectEverySavedMessageReadsBack() {
+    std::unique_ptr<mapistore::Store> store;
+    ASSERT_EQ(mapistore::Store::Open(directory_.Path() + "\\STORE", false, store), S_OK);
+    for (uint64_t folder : {mapistore::kHeldMessages, store->receive_folder()}) {
+      for (uint64_t id : store->MessagesIn(folder)) {
+        mapistore::MessageContent content;
+        EXPECT_EQ(store->LoadContent(id, content), S_OK) << "message " << id;
+      }
+    }
+    EXPECT_NE(mapistore::DumpStore(*store, "Local Store").find("IN-TRAY"), std::string::npos);
+  }
+
+  // What a conversion in receive mode of the file came to, the way a reception module goes through it.
+  struct Outcome {
+    bool opened = false;
+    bool populated = false;
+    SCODE saved = MAPI_E_CALL_FAILED;
+  };
+  Outcome ConvertFile(const std::string& file) {
+    Outcome outcome;
+    if (message_ != nullptr) message_->Release();
+    message_ = nullptr;
+    if (FAILED(folder_->CreateMessage(nullptr, 0, &message_))) return outcome;
+    CMimeMsg converter(&support_, true, nullptr);
+    uint32_t parts = 0;
+    outcome.opened = converter.OpenMessage(message_, file, &parts) == message_;
+    if (!outcome.opened) return outcome;
+    outcome.populated = parts == 0 || converter.PopulateMessageAttachments();
+    if (outcome.populated) outcome.saved = message_->SaveChanges(KEEP_OPEN_READWRITE);
+    return outcome;
   }
 
   // Converts the message text in receive mode into a new message of the folder, saved.
@@ -73,13 +108,30 @@ class Converter : public testing::Test {
     message_ = nullptr;
     ASSERT_EQ(folder_->CreateMessage(nullptr, 0, &message_), S_OK);
     CMimeMsg converter(&support_, receiveMode, nullptr);
-    uint32_t parts = 0;
+    uint32_t& parts = parts_;
+    parts = 0;
     ASSERT_EQ(converter.OpenMessage(message_, file, &parts), message_);
     if (parts > 0) {
       ASSERT_TRUE(converter.PopulateMessageAttachments());
     }
     ASSERT_EQ(message_->SaveChanges(KEEP_OPEN_READWRITE), S_OK);
     DeleteFileA(file.c_str());
+  }
+
+  // A user configuration file with the rows, named by the profile that the support object's section gives.
+  void UseConfiguration(const std::string& rows) {
+    std::string profile = directory_.Path() + "\\MAIL.PRF";
+    std::string configuration = directory_.Path() + "\\USER.CFG";
+    std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
+    std::ofstream(configuration, std::ios::binary) << rows;
+    support_.section.Set(PR_PROFILE_FILE_PATH, profile);
+    support_.section.Set(PR_PROFILE_SECTION_NAME, "POP3");
+  }
+  // The built-in tables again, for the next conversions.
+  void ForgetConfiguration() {
+    CMime::ForgetSettings();
+    support_.section.Set(PR_PROFILE_FILE_PATH, "");
+    CMimeMsg withoutFile(&support_, true, nullptr);
   }
 
   std::map<ULONG, std::string> Texts(IMAPIProp* object, std::initializer_list<ULONG> tags) {
@@ -176,6 +228,7 @@ class Converter : public testing::Test {
   mapicom::MsgStoreObject* store_ = nullptr;
   IMAPIFolder* folder_ = nullptr;
   IMessage* message_ = nullptr;
+  uint32_t parts_ = 0;  // the part count that the last Convert's OpenMessage gave
 };
 
 }  // namespace mime

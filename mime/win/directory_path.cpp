@@ -18,14 +18,15 @@ int Refuse(HWND owner, const std::string& text, const char* caption) {
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
-// The name the system gave the directory just made, which may differ from the one asked for.
+// The name a DOS directory search gives the directory just made: its 8.3 name, which differs from the one
+// asked for when that does not fit 8.3 (the system keeps a long name, where DOS shortened it).
 bool FoundDirectoryName(const std::string& directory, std::string& name) {
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA(directory.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return false;
   FindClose(search);
   if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
-  name = found.cFileName;
+  name = found.cAlternateFileName[0] != '\0' ? found.cAlternateFileName : found.cFileName;
   return true;
 }
 

@@ -120,6 +120,8 @@ bool LoadingConversions::DecodeMIMEBodyPart(const MimeBodyPart& part, CMimePartF
   for (const MimeEncoding& row : CMimeMsg::Tables().Encodings()) {
     if (!SameTextNoCase(row.name.c_str(), encoding.c_str()) || row.decoder.empty()) continue;
     if (SameTextNoCase(row.decoder.c_str(), "<none>")) return true;
+    // An internal decoder fails only when the part's data cannot be read or held: the part then fails, rather
+    // than keep its still-encoded text as if it were decoded.
     if (SameTextNoCase(row.decoder.c_str(), "!base64!")) return DecodeBase64BodyPart(window, context_);
     if (SameTextNoCase(row.decoder.c_str(), "!quotedp!")) return DecodeQuotedPrintableBodyPart(window, context_);
     if (IsInternalName(row.decoder)) continue;  // an internal decoder the engine lacks
@@ -241,6 +243,7 @@ bool LoadingConversions::MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile
   part.mapiType = "*MSG";
   if (!ready) return false;
   inner.SetAttachment(converter_.currentAttachment_);
+  inner.SetDepth(mixed ? part.depth : part.depth + 1);
   bool converted = inner.InitialMessageConversion(start, end);
   if (!inner.Message()) return false;
   if (mixed && !converted) {
@@ -293,6 +296,7 @@ bool LoadingConversions::FindExternalMIMEMappingType(MimeBodyPart& externalBody)
     auto child = std::make_unique<MimeBodyPart>();
     GetPartHeaderFields(header, *child, context_);
     child->headerStart = externalBody.bodyStart;
+    child->depth = externalBody.depth + 1;
     child->bodyStart = bodyStart;
     child->bodyEnd = externalBody.bodyEnd;
     externalBody.children.push_back(std::move(child));

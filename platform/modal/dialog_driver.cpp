@@ -107,7 +107,7 @@ void PlayNextStep(HWND dialog, const Session& session) {
   if (IsWindow(dialog)) PostMessageA(dialog, PlayMessage(), 0, 0);
 }
 
-INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) try {
   auto* session = static_cast<Session*>(GetPropA(dialog, kSessionProperty));
   if (!session) {
     session = t_starting;
@@ -124,6 +124,9 @@ INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   }
   if (message == WM_NCDESTROY) RemovePropA(dialog, kSessionProperty);
   return session->proc(dialog, message, wParam, lParam);
+} catch (...) {
+  EndDialog(dialog, -1);
+  return TRUE;
 }
 
 std::string TemplateSubject(const char* templateName) {
@@ -134,6 +137,7 @@ std::string TemplateSubject(const char* templateName) {
 }  // namespace
 
 INT_PTR RunDialog(HINSTANCE module, const char* templateName, HWND owner, DLGPROC proc, LPARAM param) {
+  if (InHeadlessMode()) return IDCANCEL;
   if (!InTestMode()) return DialogBoxParamA(module, templateName, owner, proc, param);
   Session session{TemplateSubject(templateName), proc, param};
   std::vector<ScriptStep> steps = LoadSteps();

@@ -31,13 +31,13 @@ void AppletFolder::SetUp() {
     if (CreateDirectoryA(program_.c_str(), nullptr)) break;
     ASSERT_LT(attempt, 100) << program_;
   }
-  for (const char* file : {"PROFCPL.CPL", "SKELETON.PRF", "CVSTORE.DLL", "XPORT.DLL", "TCPLINK.DLL", "POP3.DLL",
-                           "MAPI.DLL", "MAPISP.EXE", "MAPIDUMP.EXE", "MAKEUSER.EXE"})
+  for (const char* file : {"PROFCPL.CPL", "SKELETON.PRF", "CVSTORE.DLL", "BOOK.DLL", "XPORT.DLL", "TCPLINK.DLL",
+                           "POP3.DLL", "MAPI.DLL", "MAPISP.EXE", "MAPIDUMP.EXE", "MAKEUSER.EXE"})
     ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), Path(file).c_str(), FALSE)) << file;
   for (const char* file : {"TESTBOOK.DLL", "TESTXP.DLL", "TESTNOXP.DLL", "TESTMOD.DLL"})
     ASSERT_TRUE(CopyFileA((std::string(CORVAN_TEST_DIR) + "/" + file).c_str(), Path(file).c_str(), FALSE)) << file;
   WriteBytes(UsersFile(), "");
-  // Until the suite's address book provider is there, the test book stands in for it.
+  // The test book, which records its Setup calls, stands in for the suite's address book provider.
   Set(Skeleton(), "AddressBooks", "NumberOfAddressBooks", "1");
   Set(Skeleton(), "AddressBooks", "AddressBook1", "TestBook");
   Set(Skeleton(), "TestBook", "DLLName", "TESTBOOK.DLL");

@@ -1,7 +1,8 @@
 // The applet as a user meets it: Wine's Control Panel (control.exe PROFCPL.CPL) makes a new user whose
-// store, transport (POP3 from the tests' Dovecot server, with its password) and address book are set up
-// through their own Setup dialogs; the spooler then logs on as that user with its password and fetches
-// the mail.
+// store, transport (POP3 from the tests' Dovecot server, with its password) and address book (the suite's
+// BOOK.DLL) are set up through their own Setup dialogs; the spooler then logs on as that user with its
+// password and fetches the mail, whose correspondents join the user's address book.
+#include "../../MAPI/AB Provider/win/book_resource.h"
 #include "../../MAPI/Transport/setup_resource.h"
 #include "../../reception/pop3/win/pop3_resource.h"
 #include "profcpl_resource.h"
@@ -19,9 +20,8 @@ TEST_F(ControlPanelRunTest, AUserMadeUnderTheControlPanelFetchesMailWithItsPassw
   Set(Skeleton(), "InternetSends", "Send0", "LOCALSEND");
   Set(Skeleton(), "LOCALSEND", "DLLName", "TESTMOD.DLL");
   Set(Skeleton(), "LOCALSEND", "DisplayName", "Test Delivery");
-  // The correspondents of the mailbox are in the address book: the test book takes no new entries.
-  Set(Skeleton(), "TestBook", "Entries",
-      "carol@example.test|carol@example.test;anne@example.test|anne@example.test;bob@example.test|bob@example.test");
+  // The skeleton's own address book.
+  Set(Skeleton(), "AddressBooks", "AddressBook1", "PersonalBook");
   std::string directory = Path("CAROL");
 
   modal::Script script;
@@ -47,6 +47,7 @@ TEST_F(ControlPanelRunTest, AUserMadeUnderTheControlPanelFetchesMailWithItsPassw
       .Focus(IDOK)
       .Press(IDOK);
   script.Dialog(IDD_CONFIGURE).Press(IDC_BOOK_SETUP);
+  script.Dialog(IDD_BOOK_SETUP).Press(IDOK);  // the profile's own directory
   script.Dialog(IDD_CONFIGURE).Focus(IDOK).Press(IDOK);
   // Started as the Control Panel is, from the applet's folder; the dialogs take the script's steps there.
   ASSERT_TRUE(SetCurrentDirectoryA(Path().c_str()));
@@ -59,12 +60,14 @@ TEST_F(ControlPanelRunTest, AUserMadeUnderTheControlPanelFetchesMailWithItsPassw
   EXPECT_TRUE(PasswordFits(profile, "pw12"));
   EXPECT_EQ(Get(profile, "Internet", "CurrentRecv"), "POP3");
   EXPECT_EQ(Get(profile, "POP3", "LoginName"), "applet");
+  EXPECT_EQ(Get(profile, "PersonalBook", "AddressRoot"), directory);
 
   std::string fetched = RunProgram("\"" + Path("MAPISP.EXE") + "\" \"" + profile + "\" /p pw12 /polls 1", code);
   EXPECT_EQ(code, 0u) << fetched;
   EXPECT_NE(fetched.find("\"Second through the module\""), std::string::npos) << fetched;
   EXPECT_NE(fetched.find("\"dots\""), std::string::npos) << fetched;
   EXPECT_NE(fetched.find("MAPISP: 2 received, 0 sent, 0 failed"), std::string::npos) << fetched;
+  EXPECT_GT(ReadBytes(directory + "\\0.abc").size(), 0u) << "the correspondents are in the address book";
   // The digest keeps the profile closed to any other password.
   RunProgram("\"" + Path("MAPISP.EXE") + "\" \"" + profile + "\" /p wrong /polls 1", code);
   EXPECT_EQ(code, 1u);

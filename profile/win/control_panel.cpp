@@ -33,7 +33,7 @@ void RunLogon(HWND controlPanel) {
 }  // namespace
 
 // Win32's control panels ask with CPL_INQUIRE or CPL_NEWINQUIRE (the record's size is the Win32 one).
-extern "C" LONG WINAPI CPlApplet(HWND controlPanel, UINT message, LPARAM, LPARAM parameter) {
+extern "C" LONG WINAPI CPlApplet(HWND controlPanel, UINT message, LPARAM, LPARAM parameter) try {
   switch (message) {
     case CPL_INIT:
     case CPL_GETCOUNT:
@@ -60,4 +60,7 @@ extern "C" LONG WINAPI CPlApplet(HWND controlPanel, UINT message, LPARAM, LPARAM
     default:
       return 0;
   }
+} catch (...) {
+  AfxReportCaughtException();
+  return 0;
 }

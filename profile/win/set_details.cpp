@@ -64,8 +64,11 @@ bool HandOn(const char* login, const char* password, bool skipCheck, const Detai
 // The twelve 16-bit words of the original call are, on Win32, five text pointers and one value.
 extern "C" BOOL WINAPI SetDetails(const char* login, const char* password, WORD skipCheck, const char* realName,
                                   const char* mailAddress, const char* loginName, const char* modulePassword,
-                                  const char* hostName, DWORD_PTR deliveryValue) {
+                                  const char* hostName, DWORD_PTR deliveryValue) try {
   profile::ProgramDirectorySwitch inProgramDirectory(TheConfigApp().ProgramDirectory());
   return HandOn(login, password, skipCheck != 0,
                 {realName, mailAddress, loginName, modulePassword, hostName, deliveryValue});
+} catch (...) {
+  AfxReportCaughtException();
+  return FALSE;
 }

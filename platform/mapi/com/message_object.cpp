@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boundary.h"
 #include "message_rules.h"
 #include "store_tables.h"
 #include "table_object.h"
@@ -9,6 +10,14 @@
 namespace mapicom {
 
 using mapistore::ObjectKind;
+
+namespace {
+
+// Opened with MAPI_CREATE on an attachment by reference to resolve, it hands the attachment's file to the store:
+// the converter's temporary copy of a large part, which the store removes once the data is saved.
+constexpr ULONG kHandedFileTag = 0xB700000B;
+
+}  // namespace
 
 SCODE MessageObject::OpenSaved(std::shared_ptr<OpenStore> open, uint64_t number, MessageObject*& out) {
   const mapistore::MessageState* state = open->store().message(number);
@@ -47,6 +56,7 @@ MessageObject* MessageObject::Embedded(AttachObject* parent, mapistore::MessageC
 }
 
 MessageObject::~MessageObject() {
+  mapistore::RemoveHandedFiles(content_);  // those of attachments never saved
   if (parent_) parent_->Release();
   if (held_ && stored_) {  // saved by a transport and never delivered: discarded
     uint32_t done = 0;
@@ -102,21 +112,25 @@ SCODE MessageObject::Erase(const std::vector<uint16_t>& ids) {
 }
 
 SCODE MessageObject::Save(ULONG flags) {
+  if (!parent_ && !mapistore::WithinNestingLimit(content_)) return MAPI_E_TOO_COMPLEX;
   SCODE sc = mapistore::ResolveReferences(content_);
   if (sc != S_OK) return sc;
   mapistore::ApplyStoreRules(content_);
   if (parent_) {
     parent_->PutEmbedded(content_);
+    mapistore::ForgetHandedFiles(content_);  // the attachment has them now
     return S_OK;
   }
   // Inbound mail is saved held, out of every folder, until the spooler delivers it.
   bool stays_held = held_ && !(flags & MAPI_SPOOLER_DELIVER);
+  if (held_ && !stays_held) content_.props.Erase(PROP_ID(PR_RECEIPT));  // the transport has written it
   mapistore::Store& s = open_->store();
   const mapistore::MessageState* state = s.message(number_);
   if (stored_ && !state) return MAPI_E_OBJECT_DELETED;                              // deleted since it was opened
   if (state && state->folder != mapistore::kHeldMessages) folder_ = state->folder;  // it may have been moved since
   sc = s.SaveMessage(number_, stays_held ? mapistore::kHeldMessages : folder_, content_, delivery_ && !stays_held);
   if (sc != S_OK) return sc;
+  mapistore::RemoveHandedFiles(content_);  // their data is in the store now
   stored_ = true;
   held_ = stays_held;
   return S_OK;
@@ -130,7 +144,7 @@ void MessageObject::PutAttachment(const mapistore::Attachment& a) {
     content_.attachments.push_back(a);
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::GetAttachmentTable(ULONG, LPMAPITABLE* table) {
+HRESULT STDMETHODCALLTYPE MessageObject::GetAttachmentTable(ULONG, LPMAPITABLE* table) try {
   if (!table) return MAPI_E_INVALID_PARAMETER;
   std::vector<mapistore::TableRow> rows;
   for (const mapistore::Attachment& a : content_.attachments) {
@@ -142,26 +156,34 @@ HRESULT STDMETHODCALLTYPE MessageObject::GetAttachmentTable(ULONG, LPMAPITABLE* 
                             PR_ATTACH_PATHNAME, PR_RENDERING_POSITION},
                            std::move(rows));
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::OpenAttach(ULONG number, LPCIID, ULONG, LPATTACH* attach) {
+HRESULT STDMETHODCALLTYPE MessageObject::OpenAttach(ULONG number, LPCIID, ULONG, LPATTACH* attach) try {
   if (!attach) return MAPI_E_INVALID_PARAMETER;
   const mapistore::Attachment* a = content_.FindAttachment(number);
   if (!a) return MAPI_E_NOT_FOUND;
-  *attach = new AttachObject(this, *a);
+  mapistore::Attachment copy = *a;
+  mapistore::ForgetHandedFiles(copy);  // the message still removes them
+  *attach = new AttachObject(this, std::move(copy));
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::CreateAttach(LPCIID, ULONG, ULONG* number, LPATTACH* attach) {
+HRESULT STDMETHODCALLTYPE MessageObject::CreateAttach(LPCIID, ULONG, ULONG* number, LPATTACH* attach) try {
   if (!attach) return MAPI_E_INVALID_PARAMETER;
   mapistore::Attachment a;
   a.number = content_.next_attach_number++;
   if (number) *number = a.number;
   *attach = new AttachObject(this, a);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::DeleteAttach(ULONG number, ULONG_PTR, LPVOID, ULONG) {
+HRESULT STDMETHODCALLTYPE MessageObject::DeleteAttach(ULONG number, ULONG_PTR, LPVOID, ULONG) try {
   auto& list = content_.attachments;
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].number == number) {
@@ -170,9 +192,11 @@ HRESULT STDMETHODCALLTYPE MessageObject::DeleteAttach(ULONG number, ULONG_PTR, L
     }
   }
   return MAPI_E_NOT_FOUND;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::GetRecipientTable(ULONG, LPMAPITABLE* table) {
+HRESULT STDMETHODCALLTYPE MessageObject::GetRecipientTable(ULONG, LPMAPITABLE* table) try {
   if (!table) return MAPI_E_INVALID_PARAMETER;
   std::vector<mapistore::TableRow> rows;
   for (const PropBag& r : content_.recipients)
@@ -180,6 +204,8 @@ HRESULT STDMETHODCALLTYPE MessageObject::GetRecipientTable(ULONG, LPMAPITABLE* t
   *table = new TableObject({PR_ROWID, PR_RECIPIENT_TYPE, PR_DISPLAY_NAME, PR_EMAIL_ADDRESS, PR_ADDRTYPE, PR_ENTRYID},
                            std::move(rows));
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 SCODE MessageObject::AddRecipients(const ADRLISTCOMP& group, ULONG flags) {
@@ -213,7 +239,7 @@ SCODE MessageObject::AddRecipients(const ADRLISTCOMP& group, ULONG flags) {
 }
 
 // Add (1) appends, modify (2) and remove (4) find the recipient by its PR_ROWID; flags 0 replace them all.
-HRESULT STDMETHODCALLTYPE MessageObject::ModifyRecipients(ULONG flags, LPADRLIST mods) {
+HRESULT STDMETHODCALLTYPE MessageObject::ModifyRecipients(ULONG flags, LPADRLIST mods) try {
   if (!mods) return MAPI_E_INVALID_PARAMETER;
   std::vector<PropBag> before = content_.recipients;
   uint32_t next_before = content_.next_row_id;
@@ -228,17 +254,21 @@ HRESULT STDMETHODCALLTYPE MessageObject::ModifyRecipients(ULONG flags, LPADRLIST
     }
   }
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::SubmitMessage(ULONG) {
+HRESULT STDMETHODCALLTYPE MessageObject::SubmitMessage(ULONG) try {
   if (parent_) return MAPI_E_NO_SUPPORT;
   int32_t flags = static_cast<int32_t>(content_.props.Number(PR_MESSAGE_FLAGS));
   content_.props.Set(Prop::Number(PR_MESSAGE_FLAGS, flags | MSGFLAG_SUBMIT | MSGFLAG_UNSENT));
   return Save(0);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 // Marks the message read (flags SETREAD_CLEAR: unread); a saved message keeps the change at once.
-HRESULT STDMETHODCALLTYPE MessageObject::SetReadFlag(ULONG flags) {
+HRESULT STDMETHODCALLTYPE MessageObject::SetReadFlag(ULONG flags) try {
   auto apply = [&](mapistore::MessageContent& c) {
     int32_t f = static_cast<int32_t>(c.props.Number(PR_MESSAGE_FLAGS));
     f = (flags & SETREAD_CLEAR) ? f & ~MSGFLAG_READ : f | MSGFLAG_READ;
@@ -251,6 +281,8 @@ HRESULT STDMETHODCALLTYPE MessageObject::SetReadFlag(ULONG flags) {
   if (sc != S_OK) return sc;
   apply(stored);
   return open_->store().SaveMessage(number_, open_->store().message(number_)->folder, stored, false);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 AttachObject::AttachObject(MessageObject* message, mapistore::Attachment part)
@@ -258,7 +290,10 @@ AttachObject::AttachObject(MessageObject* message, mapistore::Attachment part)
   message_->AddRef();
 }
 
-AttachObject::~AttachObject() { message_->Release(); }
+AttachObject::~AttachObject() {
+  mapistore::RemoveHandedFiles(part_);  // an attachment never saved
+  message_->Release();
+}
 
 SCODE AttachObject::Current(PropBag& out) {
   out = part_.props;
@@ -287,16 +322,23 @@ SCODE AttachObject::Erase(const std::vector<uint16_t>& ids) {
 
 SCODE AttachObject::Save(ULONG) {
   message_->PutAttachment(part_);
+  mapistore::ForgetHandedFiles(part_);  // the message has them now
   return S_OK;
 }
 
 void AttachObject::PutEmbedded(const mapistore::MessageContent& content) { part_.embedded.assign(1, content); }
 
 SCODE AttachObject::OpenObject(ULONG tag, LPCIID iid, ULONG flags, LPUNKNOWN* out) {
+  if (tag == kHandedFileTag && (flags & MAPI_CREATE)) {
+    part_.handed_file = true;
+    *out = new FixedPropObject(PropBag());
+    return S_OK;
+  }
   if (PROP_ID(tag) != PROP_ID(PR_ATTACH_DATA_OBJ)) return MAPI_E_NO_SUPPORT;
   if (iid && !(*iid == IID_IMessage) && !(*iid == IID_IUnknown)) return MAPI_E_INTERFACE_NOT_SUPPORTED;
   if (part_.embedded.empty() && !(flags & MAPI_CREATE)) return MAPI_E_NOT_FOUND;
   mapistore::MessageContent inner = part_.embedded.empty() ? mapistore::MessageContent() : part_.embedded.front();
+  mapistore::ForgetHandedFiles(inner);  // the attachment still removes them
   *out = static_cast<IMessage*>(MessageObject::Embedded(this, std::move(inner)));
   return S_OK;
 }
@@ -306,6 +348,7 @@ SCODE AttachObject::SetObject(ULONG tag, LPUNKNOWN object) {
   auto* message = dynamic_cast<MessageObject*>(object);
   if (PROP_ID(tag) != PROP_ID(PR_ATTACH_DATA_OBJ) || !message) return MAPI_E_UNEXPECTED_TYPE;
   part_.embedded.assign(1, message->content());
+  mapistore::ForgetHandedFiles(part_.embedded.front());  // they stay the other message's
   return S_OK;
 }
 

@@ -87,8 +87,9 @@
 #define PR_CONTENT_COUNT 0x36020003
 #define PR_CONTENT_UNREAD 0x36030003
 #define PR_SUBFOLDERS 0x360A000B
-#define PR_ANR 0x360C001E                // ambiguous name: a restriction on it matches by name
-#define PR_NEW_USER_TEMPLATE 0xB6000102  // a container's template entry identifier for new users
+#define PR_ANR 0x360C001E  // ambiguous name: a restriction on it matches by name
+#define PR_DISPLAY_TYPE 0x39000003
+#define PR_SAMPLE_USER_ENTRYID 0xB6000102  // a container's template entry identifier for new users
 
 // Attachments.
 #define PR_ATTACH_DATA_OBJ 0x3701000D
@@ -158,7 +159,12 @@
 // (its saves are kept in the store, listed by no folder) until a SaveChanges with MAPI_SPOOLER_DELIVER.
 #define MAPI_SPOOLER_INBOUND 0x00010000  // CreateMessage
 #define MAPI_SPOOLER_DELIVER 0x00010000  // SaveChanges
-#define MODRECIP_ADD 0x00000001          // ModifyRecipients
+// The stand-in's own, for a transport that keeps a list of the messages it received: the receipt of an inbound
+// message, a file name, a tab and a line. Should the process end after the transport's save but before the
+// transport wrote that line, the store writes it into the file (unless it is there) when it delivers the held
+// message at its next opening; so the transport never takes the message for new again. Delivery drops it.
+#define PR_RECEIPT 0x67F0001E
+#define MODRECIP_ADD 0x00000001  // ModifyRecipients
 #define MODRECIP_MODIFY 0x00000002
 #define MODRECIP_REMOVE 0x00000004
 #define SETREAD_CLEAR 0x00000004  // SetReadFlag: clear the read flag (any other flags set it)

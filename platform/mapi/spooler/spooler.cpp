@@ -2,24 +2,19 @@
 
 #include <utility>
 
+#include "boundary.h"
+
 namespace spooler {
 
 namespace {
 
-// Marks a transport busy for the length of one call, also when the call is left early.
-class BusyScope {
- public:
-  explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-  ~BusyScope() { busy_ = false; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
+using boundary::BusyScope;
 
- private:
-  bool& busy_;
-};
-
-// A received message counts only when the transport says it filled it: status 2 and errors give nothing.
-bool Received(SCODE status) { return !MapiFailed(status) && status != XP_NOTHING_RECEIVED; }
+// A received message counts only when the transport says it filled it: statuses 1 and 2 and errors give
+// nothing.
+bool Received(SCODE status) {
+  return !MapiFailed(status) && status != XP_NOTHING_RECEIVED && status != XP_RECEIVE_CANCELLED;
+}
 
 }  // namespace
 
@@ -97,16 +92,16 @@ void Spooler::Receive(Transport& t) {
   if (waiting == 0 || !Running()) return;
   Notify(t, NOTIFY_BEGIN_INBOUND);
   for (ULONG i = 0; i < waiting && Running(); ++i)
-    if (!ReceiveOne(t)) break;
+    if (ReceiveOne(t) == Reception::kEnded) break;
   if (Running()) Notify(t, NOTIFY_END_INBOUND);
 }
 
-bool Spooler::ReceiveOne(Transport& t) {
+Spooler::Reception Spooler::ReceiveOne(Transport& t) {
   LPMESSAGE message = nullptr;
   SCODE status = setup_.store->CreateInbound(&message);
   if (MapiFailed(status)) {
     setup_.events->ReceiveFailed(t.name, status);
-    return false;
+    return Reception::kEnded;
   }
   t.messageRef = 0;
   t.cancel = false;
@@ -118,6 +113,11 @@ bool Spooler::ReceiveOne(Transport& t) {
   }
   t.cancel = false;
   t.messageRef = 0;
+  if (status == XP_NOTHING_RECEIVED) {  // the transport has nothing more this round
+    setup_.store->DiscardInbound(message);
+    message->Release();
+    return Reception::kEnded;
+  }
   if (Received(status)) {
     SPropValue delivered = {};
     delivered.ulPropTag = PR_MESSAGE_DELIVERY_TIME;
@@ -127,7 +127,7 @@ bool Spooler::ReceiveOne(Transport& t) {
     status = message->SetProps(1, &delivered, nullptr);
     if (!MapiFailed(status)) status = setup_.store->DeliverInbound(message);
   } else if (!MapiFailed(status)) {
-    status = MAPI_E_NOT_FOUND;  // nothing was received
+    status = MAPI_E_NOT_FOUND;  // nothing was received: a cancel stopped it, or a warning no transport gives
   }
   if (MapiFailed(status)) {
     setup_.store->DiscardInbound(message);
@@ -136,7 +136,7 @@ bool Spooler::ReceiveOne(Transport& t) {
     setup_.events->Received(t.name, message);
   }
   message->Release();
-  return !MapiFailed(status);
+  return MapiFailed(status) ? Reception::kFailed : Reception::kReceived;
 }
 
 void Spooler::SubmitQueued() {

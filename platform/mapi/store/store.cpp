@@ -7,6 +7,7 @@
 #include <random>
 
 #include "crc32.h"
+#include "message_rules.h"
 
 namespace mapistore {
 namespace {
@@ -240,8 +241,15 @@ SCODE Store::Load() {
 SCODE Store::DeliverHeldMessages() {
   const std::set<uint64_t>& held = MessagesIn(kHeldMessages);
   if (held.empty()) return S_OK;
+  for (uint64_t id : std::vector<uint64_t>(held.begin(), held.end())) KeepReceiptOf(id);
   uint32_t done = 0;
   return CopyMessages(kHeldMessages, {held.begin(), held.end()}, receive_folder(), true, done);
+}
+
+void Store::KeepReceiptOf(uint64_t id) {
+  MessageContent content;
+  if (LoadContent(id, content) != S_OK || !content.props.FindTag(PR_RECEIPT)) return;
+  if (KeepReceipt(content)) SaveMessage(id, kHeldMessages, content, false);
 }
 
 SCODE Store::Verify(const std::string& image) {

@@ -127,6 +127,8 @@ class Store {
   Store() = default;
   SCODE Load();
   SCODE DeliverHeldMessages();
+  // A held message's receipt, written for the transport that a crash caught before it wrote it (message_rules.h).
+  void KeepReceiptOf(uint64_t id);
   // A folder, or the place of held inbound mail.
   bool HoldsMessages(uint64_t id) const { return id == kHeldMessages || folder(id); }
   SCODE Commit(std::vector<Op>& ops);

@@ -27,7 +27,7 @@ class MapiDllTest : public ::testing::Test {
     program_ = std::string(temp) + "mapidll_" + std::to_string(GetCurrentProcessId()) + "_" +
                std::to_string(GetTickCount64()) + "\\";
     CreateDirectoryA(program_.c_str(), nullptr);
-    for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE"})
+    for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE"})
       ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (program_ + file).c_str(), FALSE))
           << file;
     // These users only read their stores: their skeleton names no transport.

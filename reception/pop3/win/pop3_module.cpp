@@ -2,105 +2,27 @@
 
 #include <filesystem>
 
-#include "cmime_msg.h"
-#include "login_dialog.h"
+#include "boundary.h"
 #include "modal.h"
-#include "password_store.h"
-#include "pop3_app.h"
-#include "xport_catalogue.h"
 
 namespace {
 
-constexpr int kCodeLoginDialogFailed = 206;
-constexpr int kCodeUnexpected = 1401;
-constexpr int kCodeAttachments = 1499;
-
-std::string ProfileString(const char* profile, const char* section, const char* key, const char* defaultValue) {
-  char value[256] = "";
-  GetPrivateProfileStringA(section, key, defaultValue, value, sizeof value, profile);
-  return value;
-}
-
-template <typename... Args>
-std::string Format(const std::string& format, Args... args) {
-  char text[512];
-  snprintf(text, sizeof text, format.c_str(), args...);
-  return text;
-}
-
-// A new file in the directory that TMP names (when set), else C:\, made by GetTempFileName, which creates
-// it: the run time's temporary-name routine removes the file it made, so two spoolers could be handed one
-// name and write into one file. Empty when no file could be made.
-std::string NewTemporaryFile(const char* prefix) {
-  char directory[MAX_PATH] = "C:\\";
-  DWORD length = GetEnvironmentVariableA("TMP", directory, sizeof directory);
-  if (length == 0 || length >= sizeof directory) lstrcpyA(directory, "C:\\");
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(directory, prefix, 0, name)) return {};
-  return name;
-}
+const ModuleTraits kTraits = {"pop-3", 110, "POP3", 1401, 1499, 1402, "Pop-3 Module", {963, false}};
 
 }  // namespace
 
-CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), section_(section) {}
+CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), ProtocolModule(section, kTraits) {}
 
-CPOP3::~CPOP3() {
-  Cancel(1);
-  if (m_pNetwork) m_pNetwork->Destroy();
-}
-
-void WINAPI CPOP3::Destroy() { delete this; }
-
-int WINAPI CPOP3::Initialise() {
-  m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
-  if (!m_pNetwork) return 0;
-  if (!m_pNetwork->Initialise()) {
-    m_pNetwork->Destroy();
-    m_pNetwork = nullptr;
-    return 0;
-  }
-  session_ = std::make_unique<Pop3Session>(m_pNetwork, this);
-  initialised_ = true;
-  return 1;
-}
-
-void CPOP3::ReadSettings() {
-  const char* profile = m_pSupport->m_pszProfileFile;
-  loginName_ = ProfileString(profile, section_, "LoginName", "");
-  password_ = ReadPassword(profile, section_, "Password", "", MakePasswordKey(ModuleTitle(), profile));
-  hostName_ = ProfileString(profile, section_, "HostName", kDefaultHostName);
-  leaveMail_ = GetPrivateProfileIntA(section_, "LeaveMail", 1, profile) != 0;
-  std::string protocol = ProfileString(profile, section_, "PassProtocol", "Normal");
+void CPOP3::ReadOwnSettings() {
+  std::string protocol = ProfileKey("PassProtocol", "Normal");
   if (protocol == "Normal") protocol_ = PassProtocol::kNormal;
   if (protocol == "RPOP") protocol_ = PassProtocol::kRpop;
   if (protocol == "APOP") protocol_ = PassProtocol::kApop;
 }
 
-int WINAPI CPOP3::Logon(int noDialog) {
-  if (!initialised_) return 0;
-  ReadSettings();
-  if (!m_pNetwork->Prepare("pop-3", 110, hostName_.c_str())) return 0;
-  bool complete = !loginName_.empty() && (protocol_ == PassProtocol::kRpop || !password_.empty());
-  if (!complete && noDialog) return 0;
-  if (!complete || Waiting(loginName_.c_str(), password_.c_str()) < 0) {
-    if (noDialog) return 0;
-    LoginDialogValues values{loginName_, password_};
-    INT_PTR result = RunLoginDialog(this, m_pSupport, &values);
-    if (result == IDCANCEL) return 0;
-    if (result == -1 || result == 3) {
-      ModuleError(CatalogueText(IDS_LOGIN_DIALOG_FAILED), kCodeLoginDialogFailed);
-      return 0;
-    }
-    if (result == IDOK) {
-      loginName_ = values.name;  // for this session only, not written to the profile
-      password_ = values.password;
-    }
-  }
-  if (session_->connected()) session_->Disconnect(0);
-  return 1;
+bool CPOP3::LoginComplete() const {
+  return !loginName_.empty() && (protocol_ == PassProtocol::kRpop || !password_.empty());
 }
-
-int WINAPI CPOP3::Waiting() { return Waiting(loginName_.c_str(), password_.c_str()); }
 
 int CPOP3::Waiting(const char* loginName, const char* password) {
   if (!loginName || !*loginName || !session_) return -1;
@@ -109,91 +31,57 @@ int CPOP3::Waiting(const char* loginName, const char* password) {
     return -1;
   }
   Pop3Login login{loginName, password ? password : "", protocol_, leaveMail_};
+  if (!StartSession(login.name, login.password)) return -1;
   received_ = std::make_unique<ReceivedUids>(ReceivedUidsPath(), hostName_, login.name);
   return session_->Open(login, received_.get());
 }
 
-SCODE WINAPI CPOP3::Receive(IMessage* message) {
+SCODE WINAPI CPOP3::Receive(IMessage* message) try {
   cancel_ = false;
   if (!session_ || !session_->connected() || session_->left() == 0) return kStatusNothingReceived;
 
-  // One temporary file serves every message of a session: each message rewrites it.
-  if (tempName_.empty()) tempName_ = NewTemporaryFile("POP3");
-  if (!tempName_.empty()) tempFile_ = fopen(tempName_.c_str(), "w+b");
-  if (!tempFile_) {
-    ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), tempName_.c_str()), kCodeUnexpected);
-    return Disconnect(MAPI_E_DISK_ERROR);
-  }
-  SCODE status = session_->Retrieve(tempFile_, cancel_);
+  FILE* file = OpenTemporaryFile();
+  if (!file) return Disconnect(MAPI_E_DISK_ERROR);
+  SCODE status = session_->Retrieve(file, cancel_);
   if (status != 0) return Disconnect(status);
-  fclose(tempFile_);
-  tempFile_ = nullptr;
+  CloseTemporaryFile();
 
-  return ConvertAndSave(message);
+  return SaveAndDelete(message);
+} catch (...) {
+  return Disconnect(boundary::FailureStatus());
 }
 
-SCODE CPOP3::ConvertAndSave(IMessage* message) {
-  mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
-  uint32_t parts = 0;
-  if (!converter.OpenMessage(message, tempName_, &parts)) {
-    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
-    return Disconnect(MAPI_E_DISK_ERROR);
+// A message that cannot be converted or saved stays on the server, and the session goes on with the next one.
+SCODE CPOP3::SaveAndDelete(IMessage* message) {
+  SCODE saved = Convert(message);
+  if (saved == 0) saved = Receipt(message);
+  if (saved == 0) saved = message->SaveChanges(0);
+  if (saved != 0) {
+    session_->Skip();
+    if (!session_->connected()) RemoveTemporaryFile();
+    return saved;
   }
-  if (parts > 0 && !converter.PopulateMessageAttachments()) {
-    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeAttachments);
-    return Disconnect(MAPI_E_DISK_ERROR);
-  }
-  SCODE saved = message->SaveChanges(0);
-  if (saved == 0) {
-    SCODE after = session_->Saved();
-    if (after != 0) return Disconnect(after);
-  } else if (session_->left() == 0) {
-    session_->Disconnect(0);  // not saved: kept on the server, and the session ends
+  bool remembered = false;
+  SCODE after = session_->Saved(&remembered);
+  if (after != 0) {
+    Disconnect(after);
+    return remembered ? 0 : after;  // a remembered message is deleted by a later session
   }
   if (!session_->connected()) RemoveTemporaryFile();
-  return saved;
+  return 0;
 }
 
-void WINAPI CPOP3::Cancel(int now) {
-  cancel_ = true;
-  if (now) Disconnect(0);
-}
-
-SCODE CPOP3::Disconnect(SCODE status) {
-  if (!initialised_) return status;
-  session_->Disconnect(status);
-  RemoveTemporaryFile();
-  return status;
-}
-
-void CPOP3::RemoveTemporaryFile() {
-  if (tempFile_) fclose(tempFile_);
-  tempFile_ = nullptr;
-  if (!tempName_.empty()) DeleteFileA(tempName_.c_str());
-  tempName_.clear();
+// Should the spooler's process end between the save and the record of the message's id, the store writes the
+// record from this receipt when it next opens, and the message is not taken for new again.
+SCODE CPOP3::Receipt(IMessage* message) {
+  std::optional<std::string> receipt = session_->Receipt();
+  if (!receipt) return 0;
+  SPropValue value = {};
+  value.ulPropTag = PR_RECEIPT;
+  value.Value.lpszA = &(*receipt)[0];
+  return message->SetProps(1, &value, nullptr);
 }
 
 std::string CPOP3::ReceivedUidsPath() const {
   return std::filesystem::path(m_pSupport->m_pszProfileFile).replace_extension(".UID").string();
-}
-
-std::string CPOP3::CatalogueText(int id) const { return ModuleText(m_pSupport->m_pApp->m_hResInstance, id); }
-
-void CPOP3::ModuleError(const std::string& text, int code) const {
-  m_pSupport->m_pApp->ModuleError(m_pSupport->m_hWnd, text.c_str(), code);
-}
-
-SCODE CPOP3::YieldToSpooler() { return m_pSupport->Yield(0); }
-
-void CPOP3::UnexpectedGreeting(const std::string& greeting) {
-  ModuleError(Format(CatalogueText(IDS_UNEXPECTED_GREETING), greeting.c_str()), kCodeUnexpected);
-}
-
-void CPOP3::CommandRefused(const std::string& reply) {
-  ModuleError(Format("Unexpected reply from Pop Server:\"%.128s\".", reply.c_str()), kCodeUnexpected);
-}
-
-bool CPOP3::RetryAfterTimeout() {
-  return modal::ShowMessageBox(m_pSupport->m_hWnd, "Timeout while waiting for Data", "Pop-3 Module",
-                               MB_TASKMODAL | MB_ICONEXCLAMATION | MB_RETRYCANCEL) == IDRETRY;
 }

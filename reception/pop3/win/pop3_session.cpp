@@ -1,5 +1,6 @@
 #include "pop3_session.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -8,25 +9,23 @@
 
 namespace {
 
-// RFC 1939 allows 512 octets per reply line; the network object's Gets keeps one byte for the terminator.
+// RFC 1939 allows 512 octets per reply line.
 constexpr int kReplyBufferSize = 1024;
-// One read of a message takes whatever has arrived up to this size, so that a message that is already
-// there costs one read and one yield rather than one per kilobyte.
-constexpr int kRecvBufferSize = 64 * 1024;
 
 }  // namespace
 
-std::optional<std::string> Pop3Session::ReadReply() {
-  std::vector<char> buffer(kReplyBufferSize);
-  int length = network_->Gets(buffer.data(), kReplyBufferSize);
-  if (length < 0) return std::nullopt;
-  std::string reply(buffer.data(), static_cast<size_t>(length));
-  // A full buffer means the line goes on: read it to its end so that the next reply starts on its own line.
-  while (length == kReplyBufferSize - 1) {
-    length = network_->Gets(buffer.data(), kReplyBufferSize);
-    if (length < 0) return std::nullopt;
+std::optional<std::string> Pop3Session::ReadReply() { return ReadReplyLine(network_, kReplyBufferSize); }
+
+SCODE Pop3Session::StatusOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kFailed:
+      return MAPI_E_NETWORK_ERROR;
+    case Outcome::kRefused:
+      return E_FAIL;
+    case Outcome::kPositive:
+      break;
   }
-  return reply;
+  return 0;
 }
 
 Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::string* reply) {
@@ -37,22 +36,30 @@ Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::strin
   return IsPositive(*reply) ? Outcome::kPositive : Outcome::kRefused;
 }
 
+int Pop3Session::left() const { return static_cast<int>(received_ ? listed_.size() : std::max(0L, last_ - next_ + 1)); }
+
 int Pop3Session::FailOpen(Outcome outcome, const std::string& reply) {
   if (outcome == Outcome::kRefused) {
     host_->CommandRefused(reply);
     network_->Puts("QUIT\r\n");
   }
   network_->Close();
-  pending_.clear();
+  listed_.clear();
+  received_ = nullptr;
+  next_ = 1;
+  last_ = 0;
   return -1;
 }
 
 int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
   connected_ = false;
-  pending_.clear();
+  listed_.clear();
+  next_ = 1;
+  last_ = 0;
   current_.reset();
   leaveMail_ = login.leaveMail;
   received_ = nullptr;
+  if (!SendableLoginText(login.name) || !SendableLoginText(login.password)) return -1;
   if (!network_->Connect()) return -1;
 
   std::optional<std::string> greeting = ReadReply();
@@ -80,22 +87,29 @@ int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
   if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
 
   long last = 0;
+  bool lastKnown = !login.leaveMail;
   if (login.leaveMail) {
     outcome = Command("LAST", &reply);
     std::optional<long> answer = ReplyNumber(reply);
-    if (outcome == Outcome::kPositive && answer) {
-      last = *answer;
-    } else if (outcome == Outcome::kRefused && received) {
-      outcome = QueueByUidl(received, &reply);
-      if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
-      received_ = received;
-    } else {
-      return FailOpen(outcome == Outcome::kPositive ? Outcome::kRefused : outcome, reply);
-    }
+    if (outcome == Outcome::kFailed) return FailOpen(outcome, reply);
+    lastKnown = outcome == Outcome::kPositive && answer;
+    if (lastKnown) last = *answer;
   }
-  if (!received_) QueueByLast(*count, last);
+  std::string lastReply = reply;
+  bool listed = false;
+  if (received) {
+    outcome = QueueByUidl(received, last, &listed, &reply);
+    if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
+  }
+  if (!listed && !lastKnown) return FailOpen(Outcome::kRefused, lastReply);  // which messages are new is unknown
+  if (listed) {
+    received_ = received;
+  } else {
+    next_ = last + 1;  // the numbers alone: nothing is kept per message
+    last_ = *count;
+  }
 
-  if (pending_.empty()) {
+  if (left() == 0) {
     Quit();
     return 0;
   }
@@ -103,87 +117,113 @@ int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
   return left();
 }
 
-void Pop3Session::QueueByLast(long count, long last) {
-  for (long number = last + 1; number <= count; ++number) pending_.push_back({number, {}});
-}
-
-Pop3Session::Outcome Pop3Session::QueueByUidl(ReceivedUids* received, std::string* reply) {
-  if (!received->Load()) {
-    *reply = "-ERR the list of received messages cannot be read";
-    return Outcome::kRefused;
-  }
+Pop3Session::Outcome Pop3Session::QueueByUidl(ReceivedUids* received, long last, bool* listed, std::string* reply) {
+  *listed = false;
   Outcome outcome = Command("UIDL", reply);
+  if (outcome == Outcome::kRefused) return Outcome::kPositive;  // no ids: the numbers must do
   if (outcome != Outcome::kPositive) return outcome;
+  bool loaded = received->Load();
   std::set<std::string> onServer;
+  std::vector<long> toDelete;
+  bool malformed = false;
   for (;;) {
     std::optional<std::string> line = ReadReply();
     if (!line) return Outcome::kFailed;
     if (*line == ".") break;
     std::optional<UidlEntry> entry = ParseUidlLine(*line);
-    if (!entry) continue;
+    malformed = malformed || !entry;
+    if (!entry || malformed) continue;
     onServer.insert(entry->uid);
-    if (!received->Contains(entry->uid)) pending_.push_back({entry->number, entry->uid});
+    if (received->Contains(entry->uid)) {
+      if (!leaveMail_) toDelete.push_back(entry->number);  // saved before: only its deletion was lost
+    } else if (entry->number > last) {
+      listed_.push_back({entry->number, entry->uid});
+    }
   }
-  received->KeepOnly(onServer);
+  if (malformed) {  // ids the listing cannot be trusted for: the numbers must do, and no message is lost
+    listed_.clear();
+    return Outcome::kPositive;
+  }
+  if (!loaded) {
+    listed_.clear();
+    *reply = "-ERR the list of received messages cannot be read";
+    return Outcome::kRefused;
+  }
+  if (received->KeepOnly(onServer)) received->Save();
+  for (long number : toDelete) {
+    outcome = Delete(number, reply);
+    if (outcome == Outcome::kFailed) return outcome;
+  }
+  *listed = true;
   return Outcome::kPositive;
 }
 
-SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
-  if (!connected_ || pending_.empty()) return kStatusNothingReceived;
-  current_ = pending_.front();
-  pending_.pop_front();
+Pop3Session::Outcome Pop3Session::Delete(long number, std::string* reply) {
+  Outcome outcome = Command("DELE " + std::to_string(number), reply);
+  if (outcome == Outcome::kRefused) host_->CommandRefused(*reply);
+  return outcome;
+}
 
-  std::string reply;
-  switch (Command("RETR " + std::to_string(current_->number), &reply)) {
-    case Outcome::kFailed:
-      return MAPI_E_NETWORK_ERROR;
-    case Outcome::kRefused:
-      return E_FAIL;
-    case Outcome::kPositive:
-      break;
+SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
+  if (!connected_ || left() == 0) return kStatusNothingReceived;
+  if (received_) {
+    current_ = listed_.front();
+    listed_.pop_front();
+  } else {
+    current_ = Pending{next_++, {}};
   }
 
+  std::string reply;
+  SCODE status = StatusOf(Command("RETR " + std::to_string(current_->number), &reply));
+  if (status != 0) return status;
+
   DotUnstuffer unstuffer;
-  std::vector<char> buffer(kRecvBufferSize);
+  DataReader reader(network_, host_);
+  std::vector<char> buffer(kDataReadSize);
   std::string kept;
-  long emptyReads = 0;
   while (!unstuffer.Ended()) {
     if (cancel) return MAPI_E_USER_CANCEL;
-    int received = network_->Recv(buffer.data(), kRecvBufferSize);
-    if (received < 0) return MAPI_E_NETWORK_ERROR;
-    if (received == 0) {
-      if (++emptyReads >= kEmptyReadLimit) {
-        if (!host_->RetryAfterTimeout()) return MAPI_E_NETWORK_ERROR;
-        emptyReads = 0;
-      }
-    } else {
-      emptyReads = 0;
+    int received = 0;
+    SCODE status = reader.Read(buffer.data(), kDataReadSize, &received);
+    if (status != 0) return status;
+    if (received > 0) {
       kept.clear();
       unstuffer.Feed(buffer.data(), static_cast<size_t>(received), kept);
       if (fwrite(kept.data(), 1, kept.size(), file) != kept.size()) return MAPI_E_DISK_ERROR;
     }
-    SCODE yield = host_->YieldToSpooler();
-    if (yield == MAPI_W_CANCEL_MESSAGE) return MAPI_E_USER_CANCEL;
-    if (yield != 0) return kStatusNothingReceived;
+    status = reader.Yield();
+    if (status != 0) return status;
   }
   return 0;
 }
 
-SCODE Pop3Session::Saved() {
+SCODE Pop3Session::Saved(bool* remembered) {
+  bool recorded = false;
+  if (remembered) *remembered = false;
   if (!current_) return kStatusNothingReceived;
   Pending message = *current_;
   current_.reset();
+  // Remembered before the deletion: a session cut before QUIT leaves it on the server, and the next one
+  // deletes it without saving it again.
+  if (received_) recorded = received_->Record(message.uid);
+  if (remembered) *remembered = recorded;
   if (!leaveMail_) {
-    if (!network_->Puts(("DELE " + std::to_string(message.number) + "\r\n").c_str())) return MAPI_E_NETWORK_ERROR;
-    std::optional<std::string> reply = ReadReply();
-    if (!reply) return MAPI_E_NETWORK_ERROR;
-    if (!IsPositive(*reply)) return kStatusNothingReceived;
-  } else if (received_) {
-    received_->Add(message.uid);
-    received_->Save();
+    std::string reply;
+    SCODE status = StatusOf(Delete(message.number, &reply));
+    if (status != 0) return status;
   }
-  if (pending_.empty()) Quit();
+  if (left() == 0) Quit();
   return 0;
+}
+
+std::optional<std::string> Pop3Session::Receipt() const {
+  if (!received_ || !current_) return std::nullopt;
+  return received_->path() + "\t" + received_->Line(current_->uid);
+}
+
+void Pop3Session::Skip() {
+  current_.reset();
+  if (connected_ && left() == 0) Quit();
 }
 
 void Pop3Session::Quit() {
@@ -198,6 +238,9 @@ void Pop3Session::Disconnect(SCODE status) {
     network_->Close();
   }
   connected_ = false;
-  pending_.clear();
+  listed_.clear();
+  received_ = nullptr;
+  next_ = 1;
+  last_ = 0;
   current_.reset();
 }

@@ -44,6 +44,9 @@ class TestProfile {
   // A transport section whose three modules are the test module (reception, delivery) and the network
   // library of the bin folder.
   void UseTestModules() const;
+  // The same with the reception module `library` of the bin folder in place of the test module, its section
+  // `section` fetching from 127.0.0.1.
+  void UseReceptionModule(const char* section, const char* library) const;
 
   static constexpr const char* kTransportSection = "Transport1";
 
