@@ -1,5 +1,7 @@
 #include "client_program.h"
 
+#include "resource.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -48,12 +50,27 @@ LONG STDMETHODCALLTYPE CTestStoreWindow::CountNewMail(LPVOID, ULONG count, LPNOT
   return 0;
 }
 
+IMPLEMENT_DYNCREATE(CTestComposeDoc, CDocument)
+
+int CTestComposeDoc::newMessagesStarted = 0;
+
+BEGIN_MESSAGE_MAP(CTestCommands, CCmdTarget)
+ON_COMMAND(ID_SET_TAB_STOPS, OnSetTabStops)
+END_MESSAGE_MAP()
+
 namespace {
+
+CTestCommands g_commands;
 
 ClientParts TestParts() {
   ClientParts parts;
   parts.newStoreWindow = []() -> CStoreWindowBase* { return new CTestStoreWindow; };
   parts.chooseMessageStore = [](CWnd*, int, int) { return CString(ShellApp().chosenStore.c_str()); };
+  parts.compose = {RUNTIME_CLASS(CTestComposeDoc), RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CEditView)};
+  parts.startNewMessage = [](CDocument* compose) {
+    if (compose->IsKindOf(RUNTIME_CLASS(CTestComposeDoc))) ++CTestComposeDoc::newMessagesStarted;
+  };
+  parts.commandTargets.push_back(&g_commands);
   return parts;
 }
 
@@ -71,6 +88,8 @@ std::string ReadWhole(const std::string& path) {
 CShellTestApp::CShellTestApp() : CMailApp(TestParts()) {}
 
 CShellTestApp& ShellApp() { return theApp; }
+
+CTestCommands& TestCommands() { return g_commands; }
 
 CMainWindow* CShellTestApp::NewMainWindow() {
   CMainWindow* window = CMailApp::NewMainWindow();

@@ -39,6 +39,21 @@ class CTestStoreWindow : public CStoreWindowBase {
   DECLARE_MESSAGE_MAP()
 };
 
+// The compose window's document until the real one exists, and a part's command target.
+class CTestComposeDoc : public CDocument {
+  DECLARE_DYNCREATE(CTestComposeDoc)
+ public:
+  static int newMessagesStarted;
+};
+
+class CTestCommands : public CCmdTarget {
+ public:
+  int tabStops = 0;
+  void OnSetTabStops() { ++tabStops; }
+  DECLARE_MESSAGE_MAP()
+};
+CTestCommands& TestCommands();
+
 class CShellTestApp : public CMailApp {
  public:
   CShellTestApp();

@@ -175,6 +175,24 @@ TEST_F(MainWindow, TheNewMailCheckRegistersWithTheStoreWindow) {
   EXPECT_EQ(CTestStoreWindow::newMail, 1);
 }
 
+TEST_F(MainWindow, NewMessageOpensAComposeWindowOnceAStoreIsOpenAndPartsAnswerTheirCommands) {
+  ASSERT_TRUE(Start("/n anne"));
+  ASSERT_TRUE(FinishStartup());
+  ASSERT_NE(CurrentStore, nullptr);
+  TheMainWindow->SendMessage(WM_COMMAND, ID_NEW_MESSAGE);
+  PumpPending();
+  EXPECT_EQ(CTestComposeDoc::newMessagesStarted, 1);
+  CMDIChildWnd* compose = TheMainWindow->MDIGetActive();
+  ASSERT_NE(compose, nullptr);
+  CString title;
+  compose->GetWindowText(title);
+  EXPECT_STREQ(title, "[Untitled] - 1");  // the template's document string names new documents
+
+  EXPECT_EQ(driver::MenuState(TheMainWindow->m_hWnd, ID_SET_TAB_STOPS), "enabled");
+  TheMainWindow->SendMessage(WM_COMMAND, ID_SET_TAB_STOPS);
+  EXPECT_EQ(TestCommands().tabStops, 1);
+}
+
 TEST_F(MainWindow, StatusTextsShowAtOnce) {
   ASSERT_TRUE(Start("/n anne"));
   CStatusBar& bar = TheMainWindow->StatusBar();
