@@ -53,6 +53,21 @@ void MailboxProgram::SetUp() {
   Setting("environment", "auto_intray", "0");  // the tests open the store themselves, without the splash's wait
 }
 
+std::string MailboxProgram::UseTestTransport() {
+  std::string failed;
+  EXPECT_TRUE(programs_->Copy(".", {"TESTXP.DLL"}, failed)) << failed;
+  std::string mailbox = folder_ + "mailbox", outbox = folder_ + "outbox", profile = folder_ + "anne\\user.prf";
+  CreateDirectoryA(mailbox.c_str(), nullptr);
+  CreateDirectoryA(outbox.c_str(), nullptr);
+  const char* keys[][3] = {{"Transports", "NumberOfTransports", "1"},
+                           {"Transports", "Transport1", "TestTransport"},
+                           {"TestTransport", "DLLName", "TESTXP.DLL"},
+                           {"TestTransport", "Mailbox", mailbox.c_str()},
+                           {"TestTransport", "Outbox", outbox.c_str()}};
+  for (auto& key : keys) WritePrivateProfileStringA(key[0], key[1], key[2], profile.c_str());
+  return mailbox;
+}
+
 void MailboxProgram::TearDown() {
   if (TheMainWindow) Close();
   UnloadMapiDll();

@@ -43,6 +43,10 @@ class MailboxProgram : public testing::Test {
   void DeleteMessage(const char* folder, const std::string& id);
   void MarkRead(const std::string& id, bool read = true);
 
+  // The profile's transport: the test transport, receiving the files of the returned folder, one a message
+  // (its first line the subject), when the spooler in the client's own loop polls.
+  std::string UseTestTransport();
+
   std::unique_ptr<ProgramFolder> programs_;
   std::string folder_;
   std::string commandLine_;

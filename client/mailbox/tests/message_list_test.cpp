@@ -1,5 +1,7 @@
 // The folder message list on a real store: an empty folder, the lines that follow the store's changes with
 // their selection rules, a changed table, the In-Tray's indicator, messages sent by the user and the font.
+#include <fstream>
+
 #include "mailbox_program.h"
 #include "resource.h"
 
@@ -146,6 +148,34 @@ TEST_F(MessageList, ExistingMessagesAreListedWithTheLastOneSelected) {
   script.Loop("Font").Press(IDCANCEL);
   list->SendMessage(WM_COMMAND, ID_SET_FONT);
   EXPECT_NE(SettingsText().find("messlist_font_height="), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The spooler in the client's own loop delivers while the IN-TRAY is shown: the list gains the line without
+// any action, its count and title follow, and the main window turns to new mail.
+TEST_F(MessageList, MailDeliveredWhileTheListIsShownAppearsAtOnce) {
+  std::string mailbox = UseTestTransport();
+  Setting("environment", "animate_new_mail", "0");
+  ASSERT_TRUE(Start());
+  CMessageList* list = ListOf("\\IN-TRAY");
+  ASSERT_NE(list, nullptr);
+  for (DWORD start = GetTickCount(); GetTickCount() - start < 1000; Sleep(20)) PumpPending();
+  EXPECT_EQ(list->List().GetCount(), 0);
+  EXPECT_EQ(MailIndicatorState, 1);
+  std::ofstream(mailbox + "\\1.msg", std::ios::binary) << "Arrived live\r\nHello.\r\n";
+  TheMainWindow->SendMessage(WM_COMMAND, ID_NEW_MAIL_CHECK);  // the spooler polls
+  for (DWORD start = GetTickCount(); list->List().GetCount() == 0 && GetTickCount() - start < 20000; Sleep(20))
+    PumpPending();
+  ASSERT_EQ(list->List().GetCount(), 1);
+  EXPECT_STREQ(list->List().Entry(0)->Subject(), "Arrived live");
+  EXPECT_EQ(list->UnreadCount(), 1);
+  EXPECT_STREQ(Title(list), "Local Message Store : \\IN-TRAY -   1 Messages");
+  PumpPending();
+  EXPECT_EQ(MailIndicatorState, 0);
+  EXPECT_EQ(TheMainWindow->ToolbarBitmap(), static_cast<UINT>(IDB_TOOLBAR_NEW_MAIL));
 }
 
 }  // namespace
