@@ -12,8 +12,6 @@ namespace {
 
 const ULONG kColumnTags[kMessageColumnCount] = {PR_MESSAGE_FLAGS,      PR_PRIORITY, PR_SENDER_NAME, PR_DISPLAY_TO,
                                                 PR_CLIENT_SUBMIT_TIME, PR_SUBJECT,  PR_ENTRYID};
-// 100 ns units from 1601 to 1970.
-const uint64_t kWindowsEpochOffset = 116444736000000000ULL;
 
 }  // namespace
 
@@ -25,10 +23,11 @@ const SPropTagArray* MessageListColumns() {
 
 CMessageEntry::CMessageEntry(ULONG count, LPSPropValue values, WORD openCount)
     : openCount(openCount), valueCount_(count), values_(values) {
+  // The time properties hold the mail date value itself (100 ns units since 1970), as the engine stores them.
   if (const SPropValue* time = Column(kColSubmitTime, PT_SYSTIME)) {
-    uint64_t windows = (uint64_t(time->Value.ft.dwHighDateTime) << 32) | time->Value.ft.dwLowDateTime;
-    if (windows >= kWindowsEpochOffset) {
-      CMimeDate date(windows - kWindowsEpochOffset, true, false);
+    uint64_t value = (uint64_t(time->Value.ft.dwHighDateTime) << 32) | time->Value.ft.dwLowDateTime;
+    if (value != 0) {
+      CMimeDate date(value, true, false);
       std::strncpy(dateText_, date.GetText(), sizeof dateText_ - 1);
     }
   }

@@ -25,11 +25,8 @@ const DWORD kStartMs = 60000;
 
 // The title of the frame's MDI child that begins with `start`, once there is one; empty after `milliseconds`.
 std::string WaitForChildTitle(HWND frame, const std::string& start, DWORD milliseconds) {
-  for (DWORD began = GetTickCount();; Sleep(100)) {
-    for (const std::string& title : driver::MdiChildTitles(frame))
-      if (title.rfind(start, 0) == 0) return title;
-    if (GetTickCount() - began > milliseconds) return "";
-  }
+  HWND child = driver::WaitForMdiChild(frame, start, milliseconds);
+  return child ? driver::WindowText(child) : "";
 }
 
 std::string ReadWhole(const std::string& path) {

@@ -164,7 +164,8 @@ std::string MailboxProgram::AddMessage(const char* folderName, const char* subje
   values[1].ulPropTag = PR_SENDER_NAME;
   values[1].Value.lpszA = const_cast<char*>(sender);
   values[2].ulPropTag = PR_CLIENT_SUBMIT_TIME;
-  values[2].Value.ft = {0x2A4B8000, 0x01DB0000};
+  uint64_t when = 17000000000000000ULL;  // 14 Nov 2023, as the engine stores times
+  values[2].Value.ft = {DWORD(when), DWORD(when >> 32)};
   message->SetProps(3, values, nullptr);
   message->SaveChanges(KEEP_OPEN_READWRITE);
   SizedSPropTagArray<1> idTag = {1, {PR_ENTRYID}};

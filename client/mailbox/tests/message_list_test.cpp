@@ -130,7 +130,7 @@ TEST_F(MessageList, MessagesSentByTheUserShowTheirRecipients) {
   AddMessage("IN-TRAY", "Incoming");
   EXPECT_FALSE(ListOf("\\IN-TRAY")->List().Entry(0)->FromMe());
   EXPECT_STREQ(ListOf("\\IN-TRAY")->List().Entry(0)->Sender(), "Bob");
-  EXPECT_STRNE(ListOf("\\IN-TRAY")->List().Entry(0)->DateText(), "");
+  EXPECT_STREQ(ListOf("\\IN-TRAY")->List().Entry(0)->DateText(), "22:13 Tue,14 Nov 23");
 }
 
 TEST_F(MessageList, ExistingMessagesAreListedWithTheLastOneSelected) {
