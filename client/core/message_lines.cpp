@@ -1,6 +1,7 @@
 #include "message_lines.h"
 
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 const char kListTitlePlaceholder[] = "xxxxxXXXXXxxxxx";
@@ -37,9 +38,14 @@ std::string MessageHeaderText(const char* name, const char* subject, const char*
   return Formatted("   %s      %s   %s", nameText, subjectText, dateText);
 }
 
+// A count of more than three digits takes the place of the separator's characters, so that the suffix keeps
+// its length and the next update (and the search for list windows) removes exactly the suffix.
 std::string MessageListTitle(const std::string& title, long count, const std::string& word) {
   std::string kept = title.size() > kSuffixLength ? title.substr(0, title.size() - kSuffixLength) : "";
-  char number[16];
+  char number[24];
   std::snprintf(number, sizeof number, "%3ld", count);
-  return kept + " - " + number + " " + word;
+  std::string separator = " - ";
+  size_t extra = std::strlen(number) > 3 ? std::strlen(number) - 3 : 0;
+  separator.erase(0, extra < separator.size() ? extra : separator.size());
+  return kept + separator + number + " " + word;
 }

@@ -15,5 +15,6 @@ std::string MessageHeaderText(const char* name, const char* subject, const char*
 
 // The 15 characters a list's title ends with while it is made.
 extern const char kListTitlePlaceholder[];
-// The title with its last 15 characters replaced by " - ", the count in three places, a blank and the word.
+// The title with its last 15 characters replaced by " - ", the count in three places, a blank and the word;
+// a count of four digits or more eats into the " - ", so that the suffix stays 15 characters long.
 std::string MessageListTitle(const std::string& title, long count, const std::string& word);

@@ -129,6 +129,17 @@ TEST(MessageLines, IconsTextsAndTitles) {
   std::string seven = MessageListTitle(title, 7, "Messages");
   EXPECT_EQ(seven, "Store : \\IN-TRAY -   7 Messages");
   EXPECT_EQ(MessageListTitle(seven, 123, "Messages"), "Store : \\IN-TRAY - 123 Messages");
+  struct Large {
+    long count;
+    const char* title;
+  } large[] = {{1000, "Store : \\IN-TRAY- 1000 Messages"},
+               {50000, "Store : \\IN-TRAY 50000 Messages"},
+               {123456, "Store : \\IN-TRAY123456 Messages"}};
+  for (const Large& l : large) {
+    std::string once = MessageListTitle(title, l.count, "Messages");
+    EXPECT_EQ(once, l.title);
+    EXPECT_EQ(MessageListTitle(once, l.count, "Messages"), once);  // updates do not grow the title
+  }
 }
 
 }  // namespace
