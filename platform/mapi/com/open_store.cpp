@@ -69,7 +69,7 @@ void OpenStore::OnNewMail(uint64_t message_id, uint64_t folder_id) {
   n->info.newmail.lpEntryID = reinterpret_cast<LPENTRYID>(bytes);
   n->info.newmail.cbParentID = static_cast<ULONG>(folder.size());
   n->info.newmail.lpParentID = reinterpret_cast<LPENTRYID>(bytes + message.size());
-  n->info.newmail.ulMessageFlags = static_cast<ULONG>(store_->message(message_id)->summary.Number(PR_MESSAGE_FLAGS));
+  n->info.newmail.ulMessageFlags = static_cast<ULONG>(store_->message(message_id)->flags);
   std::vector<Registration> now = registrations_;
   for (const Registration& r : now) {
     bool still = false;

@@ -5,10 +5,16 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "mapi_status.h"
 
 namespace mapistore {
+
+struct ByteRange {
+  uint64_t at = 0;
+  uint32_t size = 0;
+};
 
 class StoreFile {
  public:
@@ -20,6 +26,9 @@ class StoreFile {
 
   uint64_t size() const { return size_; }
   bool ReadAt(uint64_t offset, size_t n, std::string& out) const;
+  // Many small ranges at once, through a mapping of the file when there are many; false when any is not
+  // inside the file.
+  bool ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::string>& out) const;
   // Writes at the end. On failure the file may hold a part of the data; the caller truncates.
   bool Append(const std::string& data);
   bool Flush();
@@ -33,6 +42,9 @@ class StoreFile {
 
 // Replaces `to` by `from` in one step (the data of `from` must already be flushed).
 bool ReplaceFile(const std::string& from, const std::string& to);
+// Gives the file `from` a second name `to` (a new one), as a link or else as a flushed copy.
+bool KeepAside(const std::string& from, const std::string& to);
+bool FileExists(const std::string& path);
 
 class StoreLock {
  public:
@@ -44,6 +56,9 @@ class StoreLock {
   StoreLock() = default;
   intptr_t handle_ = -1;
 };
+
+// Flushes that reached the disk in this process, for the benchmark.
+uint64_t FlushCount();
 
 // Test seam: after `bytes` more bytes have been written, every write fails, as if the process died there.
 // A negative value writes without limit.

@@ -12,7 +12,7 @@ std::vector<uint32_t> HierarchyColumns() {
 }
 
 PropBag MessageRow(const Store& store, const MessageState& m) {
-  PropBag row = m.summary;
+  PropBag row = store.Summary(m.id);
   row.Set(Prop::Binary(PR_ENTRYID, store.EntryIdOf(ObjectKind::Message, m.id)));
   row.Set(Prop::Binary(PR_PARENT_ENTRYID, store.EntryIdOf(ObjectKind::Folder, m.folder)));
   row.Set(Prop::Number(PR_OBJECT_TYPE, MAPI_MESSAGE));
@@ -48,6 +48,7 @@ LiveTable::~LiveTable() { store_.RemoveListener(this); }
 std::vector<TableRow> LiveTable::Rows() const {
   std::vector<TableRow> rows;
   if (kind_ == Kind::Contents) {
+    store_.LoadSummaries(store_.MessagesIn(folder_));
     for (uint64_t id : store_.MessagesIn(folder_))
       rows.push_back(TableRow{id, folder_, MessageRow(store_, *store_.message(id))});
     return rows;
