@@ -79,6 +79,12 @@ endif()
 
 include(GoogleTest)
 
+# Python's test_email messages (Debian's libpython3.11-testsuite): real mail that the tests of the engine and
+# of the reception modules read.
+find_path(CORVAN_TEST_EMAIL_DATA msg_07.txt
+  PATHS /usr/lib/python3.11/test/test_email/data /usr/lib/python3/dist-packages/test/test_email/data
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+
 # A library of plain C++ that needs no Windows call: built in all three builds.
 function(corvan_core_library name)
   add_library(${name} STATIC ${ARGN})

@@ -18,10 +18,10 @@ CTransportSession* Of(LPXPLOGON session) { return static_cast<CTransportSession*
 CXportApp& App() { return TheXportApp(); }
 
 void Unlist(CTransportSession* session) {
-  for (CTransportSession** link = &App().m_pSessions; *link; link = &(*link)->m_pNext) {
+  for (CTransportSession** link = &App().sessions_; *link; link = &(*link)->next_) {
     if (*link == session) {
-      *link = session->m_pNext;
-      session->m_pNext = nullptr;
+      *link = session->next_;
+      session->next_ = nullptr;
       return;
     }
   }
@@ -32,9 +32,9 @@ void EndSession(CTransportSession* session) {
   LPFINALROUTINE routine = nullptr;
   ULONG argument = 0;
   bool haveRoutine =
-      GetScode(session->m_pMAPISupport->GetFinalRoutine(0, &routine, &argument)) == S_OK && routine != nullptr;
+      GetScode(session->mapiSupport_->GetFinalRoutine(0, &routine, &argument)) == S_OK && routine != nullptr;
   delete session;
-  if (haveRoutine && !App().m_pSessions) routine(argument);
+  if (haveRoutine && !App().sessions_) routine(argument);
 }
 
 void LogoffSession(CTransportSession* session, bool forced) {
@@ -46,7 +46,7 @@ void LogoffSession(CTransportSession* session, bool forced) {
   // A module call is still running below us (it yielded): stop it, and let its entry point end the session
   // when it returns.
   if (session->Busy()) {
-    session->m_logoffPending = true;
+    session->logoffPending_ = true;
     session->CancelRunningCalls();
     return;
   }
@@ -55,7 +55,7 @@ void LogoffSession(CTransportSession* session, bool forced) {
 
 // After a module call returned: ends the session if a logoff came meanwhile.
 void EndIfLoggedOff(CTransportSession* session) {
-  if (session->m_logoffPending && !session->Busy()) EndSession(session);
+  if (session->logoffPending_ && !session->Busy()) EndSession(session);
 }
 
 template <typename T>
@@ -64,15 +64,15 @@ void Put(T* out, T value) {
 }
 
 HRESULT DeinitTransport(ULONG flags) {
-  if (!App().m_initialised) return MAPI_E_CALL_FAILED;
-  App().m_initialised = false;
-  while (CTransportSession* session = App().m_pSessions) LogoffSession(session, (flags & LOGOFF_HARD) != 0);
+  if (!App().initialised_) return MAPI_E_CALL_FAILED;
+  App().initialised_ = false;
+  while (CTransportSession* session = App().sessions_) LogoffSession(session, (flags & LOGOFF_HARD) != 0);
   return S_OK;
 }
 
 HRESULT TransportLogon(IXPSupport* support, ULONG_PTR uiParam, LPSTR profileName, ULONG* flags, LPXPLOGON* sessionOut) {
   Put<LPXPLOGON>(sessionOut, nullptr);
-  if (!App().m_initialised) return MAPI_E_CALL_FAILED;
+  if (!App().initialised_) return MAPI_E_CALL_FAILED;
   if (!support) return MAPI_E_LOGON_FAILED;
   ULONG logonFlags = flags ? *flags : 0;
   auto* session = new (std::nothrow) CTransportSession(&App(), support, reinterpret_cast<HWND>(uiParam), profileName);
@@ -82,8 +82,8 @@ HRESULT TransportLogon(IXPSupport* support, ULONG_PTR uiParam, LPSTR profileName
     delete session;
     return MAPI_E_LOGON_FAILED;
   }
-  session->m_pNext = App().m_pSessions;
-  App().m_pSessions = session;
+  session->next_ = App().sessions_;
+  App().sessions_ = session;
   if (logonFlags & LOGON_WAIT_INBOUND_IDLE) session->WaitUntilReceptionIdle();
   if (logonFlags & LOGON_WAIT_OUTBOUND_IDLE) session->WaitUntilDeliveryIdle();
   Put<LPXPLOGON>(sessionOut, session);
@@ -133,11 +133,11 @@ HRESULT TransportLogoff(LPXPLOGON session, ULONG flags) {
 
 HRESULT SubmitMessage(LPXPLOGON logon, ULONG, LPMESSAGE message, ULONG_PTR* messageRef, ULONG* returnParameter) {
   CTransportSession* session = Of(logon);
-  if (!session->m_pDelivery || session->m_deliveryBusy) return MAPI_E_BUSY;
-  Put<ULONG_PTR>(messageRef, reinterpret_cast<ULONG_PTR>(session->m_pDelivery));
-  session->m_deliveryBusy = true;
-  SCODE status = session->m_pDelivery->Deliver(message);
-  session->m_deliveryBusy = false;
+  if (!session->delivery_ || session->deliveryBusy_) return MAPI_E_BUSY;
+  Put<ULONG_PTR>(messageRef, reinterpret_cast<ULONG_PTR>(session->delivery_));
+  session->deliveryBusy_ = true;
+  SCODE status = session->delivery_->Deliver(message);
+  session->deliveryBusy_ = false;
   if (status != S_OK) Put<ULONG>(returnParameter, kSubmitRetryParameter);
   EndIfLoggedOff(session);
   return status;
@@ -151,13 +151,13 @@ HRESULT EndMessage(ULONG_PTR, ULONG* flags) {
 HRESULT Poll(LPXPLOGON logon, ULONG* count) {
   CTransportSession* session = Of(logon);
   // A poll that comes in while a download runs (through its yields) must not disturb it.
-  if (!session->m_pReception || session->m_receptionBusy) {
+  if (!session->reception_ || session->receptionBusy_) {
     Put<ULONG>(count, 0);
     return S_OK;
   }
-  session->m_receptionBusy = true;
-  int waiting = session->m_pReception->Waiting();
-  session->m_receptionBusy = false;
+  session->receptionBusy_ = true;
+  int waiting = session->reception_->Waiting();
+  session->receptionBusy_ = false;
   Put<ULONG>(count, waiting < 0 ? 0 : static_cast<ULONG>(waiting));
   EndIfLoggedOff(session);
   return S_OK;
@@ -165,18 +165,18 @@ HRESULT Poll(LPXPLOGON logon, ULONG* count) {
 
 HRESULT StartMessage(LPXPLOGON logon, ULONG, LPMESSAGE message, ULONG_PTR* messageRef) {
   CTransportSession* session = Of(logon);
-  if (!session->m_pReception) {
+  if (!session->reception_) {
     Put<ULONG_PTR>(messageRef, 0);
     return MAPI_E_CALL_FAILED;
   }
-  if (session->m_receptionBusy) {
+  if (session->receptionBusy_) {
     Put<ULONG_PTR>(messageRef, 0);
     return MAPI_E_BUSY;
   }
-  Put<ULONG_PTR>(messageRef, reinterpret_cast<ULONG_PTR>(session->m_pReception));
-  session->m_receptionBusy = true;
-  SCODE status = session->m_pReception->Receive(message);
-  session->m_receptionBusy = false;
+  Put<ULONG_PTR>(messageRef, reinterpret_cast<ULONG_PTR>(session->reception_));
+  session->receptionBusy_ = true;
+  SCODE status = session->reception_->Receive(message);
+  session->receptionBusy_ = false;
   EndIfLoggedOff(session);
   return status;
 }
@@ -194,6 +194,6 @@ extern "C" HRESULT _InitTransport(ULONG, ULONG spiVersion, ULONG* providerVersio
   Put<const XPProviderTable*>(table, &kEntryPoints);
   if (spiVersion != SPI_VERSION) return MAPI_E_VERSION;
   App().m_hResInstance = App().m_hInstance;
-  App().m_initialised = true;
+  App().initialised_ = true;
   return S_OK;
 }

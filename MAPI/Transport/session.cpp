@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "catalogue.h"
+#include "xport_catalogue.h"
 
 namespace {
 
@@ -37,42 +37,42 @@ void DestroyAndClear(T*& object) {
 }  // namespace
 
 CTransportSession::CTransportSession(CXportApp* app, IXPSupport* mapiSupport, HWND owner, const char* profileName)
-    : m_pMAPISupport(mapiSupport), m_pApp(app), m_owner(owner), m_pszProfileName(profileName ? profileName : "") {
-  m_pMAPISupport->AddRef();
+    : mapiSupport_(mapiSupport), app_(app), owner_(owner), profileName_(profileName ? profileName : "") {
+  mapiSupport_->AddRef();
 }
 
 CTransportSession::~CTransportSession() {
   DestroyModuleObjects();
-  if (m_receptionLibrary) FreeLibrary(m_receptionLibrary);
-  if (m_deliveryLibrary) FreeLibrary(m_deliveryLibrary);
-  if (m_networkLibrary) FreeLibrary(m_networkLibrary);
-  m_pMAPISupport->Release();
+  if (receptionLibrary_) FreeLibrary(receptionLibrary_);
+  if (deliveryLibrary_) FreeLibrary(deliveryLibrary_);
+  if (networkLibrary_) FreeLibrary(networkLibrary_);
+  mapiSupport_->Release();
 }
 
 void CTransportSession::DestroyModuleObjects() {
-  DestroyAndClear(m_pDelivery);
-  DestroyAndClear(m_pReception);
+  DestroyAndClear(delivery_);
+  DestroyAndClear(reception_);
 }
 
 void CTransportSession::ShowError(const std::string& text, int code) const {
-  m_pApp->ModuleError(m_owner, text.c_str(), code);
+  app_->ModuleError(owner_, text.c_str(), code);
 }
 
-std::string CTransportSession::CatalogueText(int id) const { return ::CatalogueText(m_pApp->m_hResInstance, id); }
+std::string CTransportSession::CatalogueText(int id) const { return ModuleText(app_->m_hResInstance, id); }
 
 std::string CTransportSession::ReadTransportKey(const char* key, const char* defaultValue) const {
-  return ReadProfileString(m_transportSection, key, defaultValue, m_profileFile);
+  return ReadProfileString(transportSection_, key, defaultValue, profileFile_);
 }
 
 FARPROC CTransportSession::LoadModule(const std::string& section, const char* defaultLibrary, const char* factory,
                                       HINSTANCE* library) {
-  std::string name = ReadProfileString(section, "DLLName", defaultLibrary, m_profileFile);
-  *library = m_pApp->LoadLibrary(name.c_str());
+  std::string name = ReadProfileString(section, "DLLName", defaultLibrary, profileFile_);
+  *library = app_->LoadLibrary(name.c_str());
   if (!*library) return nullptr;
   FARPROC address = GetProcAddress(*library, factory);
   if (!address) {
     char text[256];
-    snprintf(text, sizeof text, CatalogueText(kTextConstructorMissing).c_str(), name.c_str());
+    snprintf(text, sizeof text, CatalogueText(IDS_CONSTRUCTOR_MISSING).c_str(), name.c_str());
     ShowError(text, kBoxConstructorMissing);
   }
   return address;
@@ -80,13 +80,12 @@ FARPROC CTransportSession::LoadModule(const std::string& section, const char* de
 
 bool CTransportSession::Construct() {
   void* unused = nullptr;
-  if (GetScode(m_pMAPISupport->GetMemAllocRoutines(&m_pfnAllocateBuffer, &m_pfnAllocateMore, &m_pfnFreeBuffer,
-                                                   &unused)) != S_OK) {
+  if (GetScode(mapiSupport_->GetMemAllocRoutines(&allocateBuffer_, &allocateMore_, &freeBuffer_, &unused)) != S_OK) {
     ShowError("Unable to Get MAPI Memory Functions", kBoxNoMemoryRoutines);
     return false;
   }
   LPPROFSECT section = nullptr;
-  if (GetScode(m_pMAPISupport->OpenProfileSection(nullptr, 0, &section)) != S_OK || !section) {
+  if (GetScode(mapiSupport_->OpenProfileSection(nullptr, 0, &section)) != S_OK || !section) {
     ShowError("Unable to open Profile section", kBoxNoProfileSection);
     return false;
   }
@@ -96,34 +95,33 @@ bool CTransportSession::Construct() {
   SCODE status = GetScode(section->GetProps(tags.get(), &count, &values));
   section->Release();
   if (status != S_OK || count != 2 || !values) {
-    if (values) m_pfnFreeBuffer(values);
+    if (values) freeBuffer_(values);
     ShowError("Unable to get Profile Properties", kBoxNoProfileProperties);
     return false;
   }
-  m_profileFile = values[0].Value.lpszA ? values[0].Value.lpszA : "";
-  m_transportSection = values[1].Value.lpszA ? values[1].Value.lpszA : "";
-  m_pfnFreeBuffer(values);
+  profileFile_ = values[0].Value.lpszA ? values[0].Value.lpszA : "";
+  transportSection_ = values[1].Value.lpszA ? values[1].Value.lpszA : "";
+  freeBuffer_(values);
 
-  m_realName = ReadTransportKey("RealName", m_pszProfileName);
-  m_mailAddress = ReadTransportKey("MailAddress", m_pszProfileName);
-  m_hostName = ReadTransportKey("HostName", "");
-  m_receptionSection = ReadTransportKey("CurrentRecv", "");
-  m_pfnConstructReception = ExportAs<ConstructReceptionProc>(
-      LoadModule(m_receptionSection, "POP3.DLL", "ConstructReception", &m_receptionLibrary));
-  if (!m_pfnConstructReception) return false;
-  m_deliverySection = ReadTransportKey("CurrentSend", "");
-  m_pfnConstructDelivery = ExportAs<ConstructDeliveryProc>(
-      LoadModule(m_deliverySection, "SMTP.DLL", "ConstructDelivery", &m_deliveryLibrary));
-  if (!m_pfnConstructDelivery) return false;
-  m_networkSection = ReadTransportKey("CurrentNet", "");
-  m_pfnConstructNetwork = ExportAs<ConstructNetworkProc>(
-      LoadModule(m_networkSection, "TCPLINK.DLL", "ConstructNetwork", &m_networkLibrary));
-  if (!m_pfnConstructNetwork) return false;
+  realName_ = ReadTransportKey("RealName", profileName_);
+  mailAddress_ = ReadTransportKey("MailAddress", profileName_);
+  hostName_ = ReadTransportKey("HostName", "");
+  receptionSection_ = ReadTransportKey("CurrentRecv", "");
+  constructReception_ = ExportAs<ConstructReceptionProc>(
+      LoadModule(receptionSection_, "POP3.DLL", "ConstructReception", &receptionLibrary_));
+  if (!constructReception_) return false;
+  deliverySection_ = ReadTransportKey("CurrentSend", "");
+  constructDelivery_ =
+      ExportAs<ConstructDeliveryProc>(LoadModule(deliverySection_, "SMTP.DLL", "ConstructDelivery", &deliveryLibrary_));
+  if (!constructDelivery_) return false;
+  networkSection_ = ReadTransportKey("CurrentNet", "");
+  constructNetwork_ =
+      ExportAs<ConstructNetworkProc>(LoadModule(networkSection_, "TCPLINK.DLL", "ConstructNetwork", &networkLibrary_));
+  if (!constructNetwork_) return false;
 
-  m_pSupport =
-      &m_support.emplace(m_pApp, m_pfnAllocateBuffer, m_pfnAllocateMore, m_pfnFreeBuffer, m_pfnConstructNetwork,
-                         m_pMAPISupport, m_profileFile.c_str(), m_networkSection.c_str(), m_hostName.c_str(),
-                         m_mailAddress.c_str(), m_realName.c_str(), m_owner);
+  support_ = &supportObject_.emplace(app_, allocateBuffer_, allocateMore_, freeBuffer_, constructNetwork_, mapiSupport_,
+                                     profileFile_.c_str(), networkSection_.c_str(), hostName_.c_str(),
+                                     mailAddress_.c_str(), realName_.c_str(), owner_);
   return true;
 }
 
@@ -131,11 +129,11 @@ template <typename Module>
 bool CTransportSession::LogonModule(Module*& object, Module* built, int notBuiltCode, int notInitialisedCode,
                                     int noDialog) {
   object = built;
-  HWND owner = m_pSupport->m_hWnd;
+  HWND owner = support_->m_hWnd;
   if (!object) {
-    m_pApp->ModuleError(owner, CatalogueText(kTextCannotConstruct).c_str(), notBuiltCode);
+    app_->ModuleError(owner, CatalogueText(IDS_CANNOT_CONSTRUCT).c_str(), notBuiltCode);
   } else if (!object->Initialise()) {
-    m_pApp->ModuleError(owner, CatalogueText(kTextCannotInitialise).c_str(), notInitialisedCode);
+    app_->ModuleError(owner, CatalogueText(IDS_CANNOT_INITIALISE).c_str(), notInitialisedCode);
   } else if (object->Logon(noDialog)) {
     return true;
   }
@@ -145,30 +143,30 @@ bool CTransportSession::LogonModule(Module*& object, Module* built, int notBuilt
 }
 
 bool CTransportSession::LogonModules(int noDialog) {
-  return LogonModule(m_pReception, m_pfnConstructReception(m_pSupport, m_receptionSection.c_str()),
-                     kBoxReceptionNotConstructed, kBoxReceptionNotInitialised, noDialog) &&
-         LogonModule(m_pDelivery, m_pfnConstructDelivery(m_pSupport, m_deliverySection.c_str()),
-                     kBoxDeliveryNotConstructed, kBoxDeliveryNotInitialised, noDialog);
+  return LogonModule(reception_, constructReception_(support_, receptionSection_.c_str()), kBoxReceptionNotConstructed,
+                     kBoxReceptionNotInitialised, noDialog) &&
+         LogonModule(delivery_, constructDelivery_(support_, deliverySection_.c_str()), kBoxDeliveryNotConstructed,
+                     kBoxDeliveryNotInitialised, noDialog);
 }
 
 void CTransportSession::WaitUntilIdle(const bool& busy, const void* object) {
   if (!object) return;
-  for (int i = 0; i < kIdleYields && busy; ++i) m_pSupport->Yield(0);
+  for (int i = 0; i < kIdleYields && busy; ++i) support_->Yield(0);
 }
 
-void CTransportSession::WaitUntilReceptionIdle() { WaitUntilIdle(m_receptionBusy, m_pReception); }
+void CTransportSession::WaitUntilReceptionIdle() { WaitUntilIdle(receptionBusy_, reception_); }
 
-void CTransportSession::WaitUntilDeliveryIdle() { WaitUntilIdle(m_deliveryBusy, m_pDelivery); }
+void CTransportSession::WaitUntilDeliveryIdle() { WaitUntilIdle(deliveryBusy_, delivery_); }
 
 void CTransportSession::CancelMessage(ULONG_PTR messageRef) {
-  if (m_pDelivery && messageRef == reinterpret_cast<ULONG_PTR>(m_pDelivery)) {
-    m_pDelivery->Cancel(0);
-  } else if (m_pReception && messageRef == reinterpret_cast<ULONG_PTR>(m_pReception)) {
-    m_pReception->Cancel(0);
+  if (delivery_ && messageRef == reinterpret_cast<ULONG_PTR>(delivery_)) {
+    delivery_->Cancel(0);
+  } else if (reception_ && messageRef == reinterpret_cast<ULONG_PTR>(reception_)) {
+    reception_->Cancel(0);
   }
 }
 
 void CTransportSession::CancelRunningCalls() {
-  if (m_deliveryBusy && m_pDelivery) m_pDelivery->Cancel(0);
-  if (m_receptionBusy && m_pReception) m_pReception->Cancel(0);
+  if (deliveryBusy_ && delivery_) delivery_->Cancel(0);
+  if (receptionBusy_ && reception_) reception_->Cancel(0);
 }

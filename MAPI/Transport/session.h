@@ -22,21 +22,21 @@ class CTransportSession {
 
   void WaitUntilReceptionIdle();
   void WaitUntilDeliveryIdle();
-  bool Busy() const { return m_receptionBusy || m_deliveryBusy; }
+  bool Busy() const { return receptionBusy_ || deliveryBusy_; }
   // The module object whose message reference this is, told to stop at its next step.
   void CancelMessage(ULONG_PTR messageRef);
   // Tells whichever module call is running to stop at its next step.
   void CancelRunningCalls();
 
-  CTransportSession* m_pNext = nullptr;
+  CTransportSession* next_ = nullptr;
   // Set when a logoff came while a module call ran; the call's entry point ends the session.
-  bool m_logoffPending = false;
-  bool m_receptionBusy = false;
-  bool m_deliveryBusy = false;
-  CReception* m_pReception = nullptr;
-  CDelivery* m_pDelivery = nullptr;
-  CXportSupport* m_pSupport = nullptr;  // points into m_support once it is made
-  IXPSupport* m_pMAPISupport;
+  bool logoffPending_ = false;
+  bool receptionBusy_ = false;
+  bool deliveryBusy_ = false;
+  CReception* reception_ = nullptr;
+  CDelivery* delivery_ = nullptr;
+  CXportSupport* support_ = nullptr;  // points into supportObject_ once it is made
+  IXPSupport* mapiSupport_;
 
  private:
   // Loads the library named by `section`'s DLLName (or the default) and finds `factory` in it.
@@ -50,20 +50,20 @@ class CTransportSession {
   void ShowError(const std::string& text, int code) const;
   std::string CatalogueText(int id) const;
 
-  CXportApp* m_pApp;
-  HWND m_owner;
-  const char* m_pszProfileName;
-  std::string m_realName, m_mailAddress, m_hostName;
-  std::string m_receptionSection, m_deliverySection, m_networkSection;
-  std::string m_profileFile, m_transportSection;
-  HINSTANCE m_receptionLibrary = nullptr;
-  HINSTANCE m_deliveryLibrary = nullptr;
-  HINSTANCE m_networkLibrary = nullptr;
-  ConstructReceptionProc m_pfnConstructReception = nullptr;
-  ConstructDeliveryProc m_pfnConstructDelivery = nullptr;
-  ConstructNetworkProc m_pfnConstructNetwork = nullptr;
-  LPALLOCATEBUFFER m_pfnAllocateBuffer = nullptr;
-  LPALLOCATEMORE m_pfnAllocateMore = nullptr;
-  LPFREEBUFFER m_pfnFreeBuffer = nullptr;
-  std::optional<CSessionSupport> m_support;
+  CXportApp* app_;
+  HWND owner_;
+  const char* profileName_;
+  std::string realName_, mailAddress_, hostName_;
+  std::string receptionSection_, deliverySection_, networkSection_;
+  std::string profileFile_, transportSection_;
+  HINSTANCE receptionLibrary_ = nullptr;
+  HINSTANCE deliveryLibrary_ = nullptr;
+  HINSTANCE networkLibrary_ = nullptr;
+  ConstructReceptionProc constructReception_ = nullptr;
+  ConstructDeliveryProc constructDelivery_ = nullptr;
+  ConstructNetworkProc constructNetwork_ = nullptr;
+  LPALLOCATEBUFFER allocateBuffer_ = nullptr;
+  LPALLOCATEMORE allocateMore_ = nullptr;
+  LPFREEBUFFER freeBuffer_ = nullptr;
+  std::optional<CSessionSupport> supportObject_;
 };

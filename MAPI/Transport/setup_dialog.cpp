@@ -35,41 +35,41 @@ END_MESSAGE_MAP()
 CTransportSetupDlg::CTransportSetupDlg(const char* userName, const char* section, const char* profileFile,
                                        CXportDLL* app, CWnd* parent)
     : CDialog(IDD_TRANSPORT_SETUP, parent),
-      m_userName(userName ? userName : ""),
-      m_profileFile(profileFile ? profileFile : ""),
-      m_section(section ? section : ""),
-      m_pApp(app),
-      m_pParent(parent),
-      m_nets("Net", "CurrentNet", "No Net", IDC_NET_LIST, IDC_NET_SETUP),
-      m_recvs("Recv", "CurrentRecv", "No Recv", IDC_RECV_LIST, IDC_RECV_SETUP),
-      m_sends("Send", "CurrentSend", "No Sends", IDC_SEND_LIST, IDC_SEND_SETUP) {
-  m_pollTime = Read(m_section, "PollTime", "0");
-  m_mailAddress = Read(m_section, "MailAddress", m_userName.c_str()).c_str();
-  m_pcName = Read(m_section, "HostName", "").c_str();
-  m_realName = Read(m_section, "RealName", "").c_str();
+      userName_(userName ? userName : ""),
+      profileFile_(profileFile ? profileFile : ""),
+      section_(section ? section : ""),
+      app_(app),
+      parent_(parent),
+      nets_("Net", "CurrentNet", "No Net", IDC_NET_LIST, IDC_NET_SETUP),
+      recvs_("Recv", "CurrentRecv", "No Recv", IDC_RECV_LIST, IDC_RECV_SETUP),
+      sends_("Send", "CurrentSend", "No Sends", IDC_SEND_LIST, IDC_SEND_SETUP) {
+  pollTime_ = Read(section_, "PollTime", "0");
+  mailAddress_ = Read(section_, "MailAddress", userName_.c_str()).c_str();
+  pcName_ = Read(section_, "HostName", "").c_str();
+  realName_ = Read(section_, "RealName", "").c_str();
 }
 
 std::string CTransportSetupDlg::Read(const std::string& section, const char* key, const char* defaultValue) const {
   char value[kProfileBuffer];
-  GetPrivateProfileStringA(section.c_str(), key, defaultValue, value, kProfileBuffer, m_profileFile.c_str());
+  GetPrivateProfileStringA(section.c_str(), key, defaultValue, value, kProfileBuffer, profileFile_.c_str());
   return value;
 }
 
 void CTransportSetupDlg::Write(const char* key, const std::string& value) const {
-  WritePrivateProfileStringA(m_section.c_str(), key, value.c_str(), m_profileFile.c_str());
+  WritePrivateProfileStringA(section_.c_str(), key, value.c_str(), profileFile_.c_str());
 }
 
 BOOL CTransportSetupDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  for (ModuleList* list : {&m_nets, &m_recvs, &m_sends}) {
-    list->section = m_section + list->kind + "s";
+  for (ModuleList* list : {&nets_, &recvs_, &sends_}) {
+    list->section = section_ + list->kind + "s";
     std::string countKey = std::string("NumberOf") + list->kind + "s";
     list->count =
-        static_cast<int>(GetPrivateProfileIntA(list->section.c_str(), countKey.c_str(), 0, m_profileFile.c_str()));
+        static_cast<int>(GetPrivateProfileIntA(list->section.c_str(), countKey.c_str(), 0, profileFile_.c_str()));
     list->setUp = list->count <= 0;
   }
-  m_newSetup = static_cast<int>(GetPrivateProfileIntA(m_section.c_str(), "NewSetup", 1, m_profileFile.c_str()));
-  for (ModuleList* list : {&m_nets, &m_recvs, &m_sends}) {
+  newSetup_ = static_cast<int>(GetPrivateProfileIntA(section_.c_str(), "NewSetup", 1, profileFile_.c_str()));
+  for (ModuleList* list : {&nets_, &recvs_, &sends_}) {
     if (list->count > 0) FillList(*list);
   }
   return TRUE;
@@ -78,7 +78,7 @@ BOOL CTransportSetupDlg::OnInitDialog() {
 void CTransportSetupDlg::FillList(ModuleList& list) {
   CComboBox* combo = static_cast<CComboBox*>(GetDlgItem(list.listId));
   combo->ResetContent();
-  std::string current = Read(m_section, list.currentKey, list.noChoice);
+  std::string current = Read(section_, list.currentKey, list.noChoice);
   std::string currentName = Read(current, "DisplayName", current.c_str());
   for (int i = 0; i < list.count; ++i) {
     std::string entry = Read(list.section, (list.kind + std::to_string(i)).c_str(), "");
@@ -96,9 +96,9 @@ void CTransportSetupDlg::FillList(ModuleList& list) {
 
 void CTransportSetupDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
-  DDX_Text(pDX, IDC_REAL_NAME, m_realName);
-  DDX_Text(pDX, IDC_MAIL_ADDRESS, m_mailAddress);
-  DDX_Text(pDX, IDC_PC_NAME, m_pcName);
+  DDX_Text(pDX, IDC_REAL_NAME, realName_);
+  DDX_Text(pDX, IDC_MAIL_ADDRESS, mailAddress_);
+  DDX_Text(pDX, IDC_PC_NAME, pcName_);
 }
 
 std::string CTransportSetupDlg::ChosenModule(const ModuleList& list) {
@@ -114,7 +114,7 @@ void CTransportSetupDlg::RunModuleSetup(ModuleList& list) {
   button->EnableWindow(FALSE);
   std::string module = ChosenModule(list);
   std::string library = Read(module, "DLLName", "");
-  HINSTANCE handle = m_pApp->LoadLibrary(library.c_str());
+  HINSTANCE handle = app_->LoadLibrary(library.c_str());
   if (!handle) {
     MessageBox("Unable to Load Module for Setup", "Error", MB_OK);
     button->EnableWindow(TRUE);
@@ -127,16 +127,16 @@ void CTransportSetupDlg::RunModuleSetup(ModuleList& list) {
     button->EnableWindow(TRUE);
     return;
   }
-  setup(m_userName.c_str(), module.c_str(), m_profileFile.c_str(), m_pApp, this);
+  setup(userName_.c_str(), module.c_str(), profileFile_.c_str(), app_, this);
   FreeLibrary(handle);
   button->EnableWindow(TRUE);
   list.setUp = true;
-  if (&list == &m_recvs) m_pollTime = Read(module, "PollTime", "0");
+  if (&list == &recvs_) pollTime_ = Read(module, "PollTime", "0");
 }
 
-void CTransportSetupDlg::OnNetSetup() { RunModuleSetup(m_nets); }
-void CTransportSetupDlg::OnSendSetup() { RunModuleSetup(m_sends); }
-void CTransportSetupDlg::OnRecvSetup() { RunModuleSetup(m_recvs); }
+void CTransportSetupDlg::OnNetSetup() { RunModuleSetup(nets_); }
+void CTransportSetupDlg::OnSendSetup() { RunModuleSetup(sends_); }
+void CTransportSetupDlg::OnRecvSetup() { RunModuleSetup(recvs_); }
 
 void CTransportSetupDlg::OnHelp() { WinHelp(kSetupHelpContext); }
 
@@ -155,39 +155,39 @@ void CTransportSetupDlg::OnOK() {
     return;
   }
   if (!UpdateData(TRUE)) return;
-  if (m_newSetup == 1) {
-    if (!m_sends.setUp) {
+  if (newSetup_ == 1) {
+    if (!sends_.setUp) {
       MessageBox("Please check (and change, if necessary)\nthe Send setup before continuing", "Check setup",
                  MB_OK | MB_ICONINFORMATION);
       return;
     }
-    if (!m_recvs.setUp) {
+    if (!recvs_.setUp) {
       MessageBox("Please check (and change, if necessary)\nthe Receive setup before continuing", "Check setup",
                  MB_OK | MB_ICONINFORMATION);
       return;
     }
   }
-  if (!HasDomainAfterAt(m_mailAddress) &&
+  if (!HasDomainAfterAt(mailAddress_) &&
       AskToReenter("email address", "ann@mail.example.com\nor\nann.smith@example.org")) {
     GotoDlgCtrl(GetDlgItem(IDC_MAIL_ADDRESS));
     return;
   }
-  if (!HasTwoDots(m_pcName) && AskToReenter("PC name", "pc1.example.com\nor\nann-pc.office.example.org")) {
+  if (!HasTwoDots(pcName_) && AskToReenter("PC name", "pc1.example.com\nor\nann-pc.office.example.org")) {
     GotoDlgCtrl(GetDlgItem(IDC_PC_NAME));
     return;
   }
-  for (ModuleList* list : {&m_nets, &m_recvs, &m_sends}) {
+  for (ModuleList* list : {&nets_, &recvs_, &sends_}) {
     if (static_cast<CComboBox*>(GetDlgItem(list->listId))->GetCurSel() >= 0) {
       Write(list->currentKey, ChosenModule(*list));
     }
   }
-  Write("MailAddress", static_cast<const char*>(m_mailAddress));
-  Write("HostName", static_cast<const char*>(m_pcName));
-  Write("RealName", static_cast<const char*>(m_realName));
-  Write("PollTime", m_pollTime);
+  Write("MailAddress", static_cast<const char*>(mailAddress_));
+  Write("HostName", static_cast<const char*>(pcName_));
+  Write("RealName", static_cast<const char*>(realName_));
+  Write("PollTime", pollTime_);
   WinHelp(0, HELP_QUIT);
   EndDialog(IDOK);
-  if (m_newSetup == 1) Write("NewSetup", "0");
+  if (newSetup_ == 1) Write("NewSetup", "0");
 }
 
 void CTransportSetupDlg::OnCancel() {
@@ -196,10 +196,10 @@ void CTransportSetupDlg::OnCancel() {
 }
 
 HINSTANCE CTransportSetupDlg::LoadCurrentModule(const char* currentKey, std::string* module) {
-  *module = Read(m_section, currentKey, "");
+  *module = Read(section_, currentKey, "");
   if (module->empty()) return nullptr;
   std::string library = Read(*module, "DLLName", "");
-  return library.empty() ? nullptr : m_pApp->LoadLibrary(library.c_str());
+  return library.empty() ? nullptr : app_->LoadLibrary(library.c_str());
 }
 
 void CTransportSetupDlg::ApplyDetails(const char* realName, const char* mailAddress, const char* loginName,
@@ -209,14 +209,13 @@ void CTransportSetupDlg::ApplyDetails(const char* realName, const char* mailAddr
   std::string module;
   if (HINSTANCE library = LoadCurrentModule("CurrentRecv", &module)) {
     if (auto setDetails = ExportAs<ReceptionSetDetailsProc>(GetProcAddress(library, "SetDetails"))) {
-      setDetails(m_userName.c_str(), module.c_str(), m_profileFile.c_str(), m_pApp, this, loginName, password,
-                 hostName);
+      setDetails(userName_.c_str(), module.c_str(), profileFile_.c_str(), app_, this, loginName, password, hostName);
     }
     FreeLibrary(library);
   }
   if (HINSTANCE library = LoadCurrentModule("CurrentSend", &module)) {
     if (auto setDetails = ExportAs<DeliverySetDetailsProc>(GetProcAddress(library, "SetDetails"))) {
-      setDetails(m_userName.c_str(), module.c_str(), m_profileFile.c_str(), m_pApp, this, deliveryValue);
+      setDetails(userName_.c_str(), module.c_str(), profileFile_.c_str(), app_, this, deliveryValue);
     }
     FreeLibrary(library);
   }

@@ -51,11 +51,11 @@ class CTransportSetupDlg : public CDialog {
   // The library of the module that `currentKey` names, loaded; null when there is none.
   HINSTANCE LoadCurrentModule(const char* currentKey, std::string* module);
 
-  std::string m_userName, m_profileFile, m_section;
-  CXportDLL* m_pApp;
-  CWnd* m_pParent;
-  ModuleList m_nets, m_recvs, m_sends;
-  std::string m_pollTime;
-  int m_newSetup = 1;
-  CString m_mailAddress, m_pcName, m_realName;
+  std::string userName_, profileFile_, section_;
+  CXportDLL* app_;
+  CWnd* parent_;
+  ModuleList nets_, recvs_, sends_;
+  std::string pollTime_;
+  int newSetup_ = 1;
+  CString mailAddress_, pcName_, realName_;
 };

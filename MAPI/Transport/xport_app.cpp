@@ -1,18 +1,18 @@
 // CXportDLL: the provider's application object and the services it offers every module.
 #include "xport_app.h"
 
-#include "catalogue.h"
 #include "help_path.h"
 #include "library_loading.h"
 #include "modal.h"
 #include "module_box.h"
+#include "xport_catalogue.h"
 
 namespace {
 
 CXportApp theApp;
 
 void ShowModuleBox(HWND owner, const char* text, int code, ModuleBoxKind kind) {
-  std::string title = CatalogueText(theApp.m_hInstance, kTextProviderTitle);
+  std::string title = ModuleText(theApp.m_hInstance, IDS_PROVIDER_TITLE);
   modal::ShowMessageBox(owner, text, ModuleBoxCaption(title, kind, code).c_str(),
                         ModuleBoxStyle(kind, owner != nullptr));
 }
@@ -22,8 +22,8 @@ void ShowModuleBox(HWND owner, const char* text, int code, ModuleBoxKind kind) {
 CXportApp& TheXportApp() { return theApp; }
 
 BOOL CXportApp::InitInstance() {
-  m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
-  m_pszHelpFilePath = m_helpPath.c_str();
+  helpPath_ = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+  m_pszHelpFilePath = helpPath_.c_str();
   SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
   return TRUE;
 }
@@ -45,8 +45,8 @@ HINSTANCE WINAPI CXportApp::LoadLibrary(const char* name) {
   std::string reason = BuiltInLoaderText(loaderError);
   std::string format = "Unable to load the Module \"%.128s\"\n%.128s";
   if (m_hResInstance) {
-    reason = CatalogueText(m_hResInstance, kTextLibraryErrorBase + loaderError);
-    format = CatalogueText(m_hResInstance, kTextUnableToLoadModule);
+    reason = ModuleText(m_hResInstance, IDS_LOAD_ERROR_BASE + loaderError);
+    format = ModuleText(m_hResInstance, IDS_UNABLE_TO_LOAD_MODULE);
   }
   char text[512];
   snprintf(text, sizeof text, format.c_str(), name, reason.c_str());

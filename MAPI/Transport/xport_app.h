@@ -15,12 +15,12 @@ class CXportApp final : public CXportDLL {
   BOOL InitInstance() override;
 
   // Set by _InitTransport, cleared by _DeinitTransport.
-  bool m_initialised = false;
-  // The logged-on sessions, newest first, linked through their m_pNext.
-  CTransportSession* m_pSessions = nullptr;
+  bool initialised_ = false;
+  // The logged-on sessions, newest first, linked through their next_.
+  CTransportSession* sessions_ = nullptr;
 
  private:
-  std::string m_helpPath;
+  std::string helpPath_;
 };
 
 CXportApp& TheXportApp();

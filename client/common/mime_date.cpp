@@ -1,5 +1,7 @@
 #include "mime_date.h"
 
+#include "header_text.h"
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -52,30 +54,8 @@ bool SameLetters(const char* text, const char* name, int count) {
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Length of the line break at p (CR LF, a lone LF or a lone CR), 0 when none stands there.
-int LineBreakLength(const char* p) {
-  if (p[0] == '\r') return p[1] == '\n' ? 2 : 1;
-  if (p[0] == '\n') return 1;
-  return 0;
-}
-
-// Skips blanks, tabs and folds; true at the end of the field (end of text or an unfolded line break).
-bool SkipLWSP(const char*& pos) {
-  for (;;) {
-    if (IsBlank(*pos)) {
-      ++pos;
-      continue;
-    }
-    int breakLength = LineBreakLength(pos);
-    if (breakLength > 0 && IsBlank(pos[breakLength])) {
-      pos += breakLength;
-      continue;
-    }
-    return *pos == '\0' || breakLength > 0;
-  }
-}
+using mime::SkipLWSP;
 
 int MilitaryHours(char letter) {
   char c = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));

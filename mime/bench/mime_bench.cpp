@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <cstring>
 
+using namespace mime;
+
 namespace {
 
 class QuietHost : public MimeHost {

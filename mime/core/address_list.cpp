@@ -8,6 +8,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -339,3 +341,5 @@ std::optional<std::vector<uint8_t>> MessageIdBytes(const char* text) {
   bytes.insert(bytes.end(), spec.begin(), spec.end());
   return bytes;
 }
+
+}  // namespace mime

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace mime {
+
 class MimeContext;
 
 struct ParsedAddress {
@@ -36,3 +38,5 @@ std::string JoinDisplayNames(const std::vector<ParsedAddress>& addresses, bool w
 // The bytes of a message identifier: those that a "MAPI.Id." identifier carries, else "SMTP:" and the
 // identifier's addr-spec. None when the field holds no "<" addr-spec ">".
 std::optional<std::vector<uint8_t>> MessageIdBytes(const char* text);
+
+}  // namespace mime

@@ -1,6 +1,8 @@
 // The base64 alphabet of RFC 1521.
 #pragma once
 
+namespace mime {
+
 namespace base64_alphabet {
 
 struct Table {
@@ -17,3 +19,5 @@ inline constexpr Table kTable;
 
 // The six-bit value of an alphabet character; -1 for any other byte, "=" included.
 inline int Base64Value(unsigned char c) { return base64_alphabet::kTable.values[c]; }
+
+}  // namespace mime

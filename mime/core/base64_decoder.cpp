@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace mime {
+
 namespace {
 
 std::string Shown(unsigned char c) {
@@ -107,3 +109,5 @@ void DecodeBase64Bytes(const char* data, size_t size, std::string& out, const Mi
   Base64Decoder decoder(context);
   DecodeBytes(decoder, data, size, out, context, kBlock);
 }
+
+}  // namespace mime

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mime {
+
 class Base64Decoder {
  public:
   explicit Base64Decoder(const MimeContext& context) : context_(context) {}
@@ -35,3 +37,5 @@ class Base64Decoder {
 bool DecodeBase64Stream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context);
 // The same for bytes in memory, decoded onto out.
 void DecodeBase64Bytes(const char* data, size_t size, std::string& out, const MimeContext& context);
+
+}  // namespace mime

@@ -2,6 +2,8 @@
 
 #include "line_reader.h"
 
+namespace mime {
+
 bool ReadBodyLine(CMimeLineReader& reader, BodyLine& line, size_t keep) {
   line.start = reader.Tell();
   line.text.clear();
@@ -23,3 +25,5 @@ bool ReadBodyLine(CMimeLineReader& reader, BodyLine& line, size_t keep) {
   line.next = reader.Tell();
   return true;
 }
+
+}  // namespace mime

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mime {
+
 class CMimeLineReader;
 
 struct BodyLine {
@@ -17,3 +19,5 @@ struct BodyLine {
 
 // Reads the next line; false at the end of the data.
 bool ReadBodyLine(CMimeLineReader& reader, BodyLine& line, size_t keep);
+
+}  // namespace mime

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace mime {
+
 struct MimeBodyPart {
   static constexpr uint32_t kToEndOfFile = 0xFFFFFFFF;
   static constexpr int32_t kRowNotLookedUp = -2;
@@ -37,3 +39,5 @@ struct MimeBodyPart {
     bodyEnd = kToEndOfFile;
   }
 };
+
+}  // namespace mime

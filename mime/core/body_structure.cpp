@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 constexpr size_t kMaxBoundary = 70;
@@ -149,3 +151,5 @@ bool ParseMIMEMessageBody(const MessageImage& message, MimeBodyPart& node, const
   MemoryMimeFile file(message.Bytes().data(), static_cast<uint32_t>(message.Bytes().size()));
   return SplitMultipartBody(file, node, context);
 }
+
+}  // namespace mime

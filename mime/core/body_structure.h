@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+namespace mime {
+
 class MessageImage;
 class MimeContext;
 class MimeFile;
@@ -24,3 +26,5 @@ bool SplitMultipartBody(MimeFile& file, MimeBodyPart& node, const MimeContext& c
 // SplitMultipartBody on the message file's bytes (an image that is not loaded fails as a file that cannot be
 // opened).
 bool ParseMIMEMessageBody(const MessageImage& message, MimeBodyPart& node, const MimeContext& context);
+
+}  // namespace mime

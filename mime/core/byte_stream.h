@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace mime {
+
 // Where decoded bytes are written; false when they cannot be.
 class ByteSink {
  public:
@@ -52,3 +54,5 @@ void DecodeBytes(Decoder& decoder, const char* data, size_t size, std::string& o
   }
   decoder.Finish();
 }
+
+}  // namespace mime

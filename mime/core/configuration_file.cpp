@@ -8,6 +8,8 @@
 #include <sstream>
 #include <vector>
 
+namespace mime {
+
 namespace {
 
 // Error texts are formatted into a buffer of this size: an insert longer than the room is cut.
@@ -360,3 +362,5 @@ void LoadConfiguration(const std::string& userFile, const std::string& systemFil
     ParseConfigurationText(text.str(), name, tables, context);
   }
 }
+
+}  // namespace mime

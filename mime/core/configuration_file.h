@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace mime {
+
 // Adds the rows of one file's text; fileName names the file in the error texts.
 void ParseConfigurationText(const std::string& text, const std::string& fileName, ConversionTables& tables,
                             const MimeContext& context);
@@ -18,3 +20,5 @@ void LoadConfiguration(const std::string& userFile, const std::string& systemFil
 
 // The value of the comma-separated sub-field key ("conversion:" ...); empty when absent.
 std::string GetConfigSubParam(const std::string& text, const char* key);
+
+}  // namespace mime

@@ -3,6 +3,8 @@
 #include "mime_context.h"
 #include "rfc822_scanner.h"
 
+namespace mime {
+
 namespace {
 
 // The rest of the field from p, up to its end.
@@ -91,3 +93,5 @@ std::optional<std::string> GetMIMEParameter(const std::string& list, const std::
   }
   return std::nullopt;
 }
+
+}  // namespace mime

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace mime {
+
 class MimeContext;
 
 struct MimeTypeDetails {
@@ -18,3 +20,5 @@ bool GetMIMETypeDetails(const char* body, MimeTypeDetails* details, const MimeCo
 // The value of the item whose attribute is key (with or without its "="), without quotes and with backslash
 // escapes resolved; none when the list has no such item. *quoted tells whether the value stood in quotes.
 std::optional<std::string> GetMIMEParameter(const std::string& list, const std::string& key, bool* quoted = nullptr);
+
+}  // namespace mime

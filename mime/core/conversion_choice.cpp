@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+namespace mime {
+
 namespace {
 
 // An extension the engine takes from a message: "." and one to four 8.3 name characters.
@@ -195,3 +197,5 @@ bool ConversionChooser::FindBestAlternMIMEMappingType(MimeBodyPart*& node) {
   node = chosen;
   return true;
 }
+
+}  // namespace mime

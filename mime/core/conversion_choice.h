@@ -14,6 +14,8 @@
 #include <optional>
 #include <string>
 
+namespace mime {
+
 // The X-MAPIfilename= parameter, else name=; none when the part has neither.
 std::optional<std::string> GetAttachmentFileName(const MimeBodyPart& part);
 
@@ -62,3 +64,5 @@ class ConversionChooser {
   std::shared_ptr<const MessageImage> message_;
   ExternalBodyPreparer prepareExternal_;
 };
+
+}  // namespace mime

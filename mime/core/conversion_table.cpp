@@ -2,6 +2,8 @@
 
 #include "rfc822_scanner.h"
 
+namespace mime {
+
 namespace {
 
 MimeTypeMapping Row(const char* type, const char* mimeToMapi, const char* encoding, bool binary, const char* mapiType,
@@ -79,3 +81,5 @@ void ConversionTables::AddConversion(MimeTypeMapping row) {
 void ConversionTables::AddEncoding(MimeEncoding row) {
   encodings_.insert(encodings_.begin() + static_cast<long>(loadedEncodings_++), std::move(row));
 }
+
+}  // namespace mime

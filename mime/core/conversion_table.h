@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace mime {
+
 struct MimeTypeMapping {
   std::string mimeType;    // type "/" subtype; the subtype may be "*"
   std::string mimeToMapi;  // "!name!", "<none>" or a command template
@@ -60,3 +62,5 @@ class ConversionTables {
   size_t loadedConversions_ = 0;
   size_t loadedEncodings_ = 0;
 };
+
+}  // namespace mime

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 bool IsDosNameCharacter(unsigned char c) {
   return c > 0x20 && c < 0x7F && std::strchr("*?;,=+/\"[]<>|:\\.", c) == nullptr;
 }
@@ -72,3 +74,5 @@ bool GetBaseName8(const std::string& name, std::string* base) {
   }
   return !base->empty();
 }
+
+}  // namespace mime

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace mime {
+
 enum DosNameResult {
   kDosNameValid = 0,
   kDosNameEmpty = 1,
@@ -34,3 +36,5 @@ bool GetFileExtension(const std::string& name, std::string* extension);
 
 // At most 8 of the 8.3 name characters before the first dot; false when none is left.
 bool GetBaseName8(const std::string& name, std::string* base);
+
+}  // namespace mime

@@ -5,6 +5,8 @@
 #include "mime_context.h"
 #include "rfc822_scanner.h"
 
+namespace mime {
+
 namespace {
 
 char Printable(unsigned char byte) { return byte < 0x20 ? ' ' : static_cast<char>(byte); }
@@ -110,3 +112,5 @@ void DecodeHeaderWords(std::string& text, bool quoteAware, const MimeContext& co
   }
   text.swap(result);
 }
+
+}  // namespace mime

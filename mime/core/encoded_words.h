@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace mime {
+
 class MimeContext;
 
 // With quoteAware a quoted string is one unit: its quotes go, its escapes are resolved, and no encoded word
@@ -12,3 +14,5 @@ void DecodeHeaderWords(std::string& text, bool quoteAware, const MimeContext& co
 
 // Decodes the word at p (on "=?") onto out and moves p past its "?="; false leaves both unchanged.
 bool DecodeEncodedWord(const char*& p, std::string& out, const MimeContext& context);
+
+}  // namespace mime

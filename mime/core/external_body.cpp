@@ -4,6 +4,8 @@
 #include "content_type.h"
 #include "rfc822_scanner.h"
 
+namespace mime {
+
 namespace {
 
 const char* const kAccessTypes[] = {"local-file", "afs", "anon-ftp", "ftp", "tftp", "mail-server"};
@@ -74,3 +76,5 @@ std::string ExternalBodyDescription(const MimeBodyPart& externalBody, const Mime
   }
   return text;
 }
+
+}  // namespace mime

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace mime {
+
 struct MimeBodyPart;
 
 // Access types in this order; their index is what GetAccessType returns.
@@ -27,3 +29,5 @@ bool ExternalBodyReadsLocalFile(int accessType, bool receiveMode);
 // external-body part's text after its embedded header (for mail-server).
 std::string ExternalBodyDescription(const MimeBodyPart& externalBody, const MimeBodyPart& child, int accessType,
                                     const std::string& mailServerText);
+
+}  // namespace mime

@@ -1,28 +1,32 @@
 #include "file_errors.h"
 
+#include "mapi_status.h"
+
+namespace mime {
+
 namespace {
 
 struct FileError {
   const char* text;
-  uint32_t scode;
+  SCODE scode;
 };
 
 const FileError kFileErrors[] = {
     {"None", 0},
-    {"Generic", 0x80040100},
-    {"File not found", 0x8004010F},
-    {"Bad path", 0x80040104},
-    {"Too many open files", 0x8004010E},
-    {"Access denied", 0x80040101},
-    {"Invalid file", 0x80040104},
-    {"Remove current dir", 0x80040101},
-    {"Directory full", 0x8004010D},
-    {"Bad seek", 0x80040116},
-    {"hardIO", 0x80040116},
-    {"Sharing violation", 0x80040101},
-    {"Lock violation", 0x80040101},
-    {"Disk full", 0x8004010D},
-    {"End of file", 0x80040100},
+    {"Generic", MAPI_E_CALL_FAILED},
+    {"File not found", MAPI_E_NOT_FOUND},
+    {"Bad path", MAPI_E_INVALID_PARAMETER},
+    {"Too many open files", MAPI_E_NOT_ENOUGH_RESOURCES},
+    {"Access denied", MAPI_E_NO_ACCESS},
+    {"Invalid file", MAPI_E_INVALID_PARAMETER},
+    {"Remove current dir", MAPI_E_NO_ACCESS},
+    {"Directory full", MAPI_E_NOT_ENOUGH_DISK},
+    {"Bad seek", MAPI_E_DISK_ERROR},
+    {"hardIO", MAPI_E_DISK_ERROR},
+    {"Sharing violation", MAPI_E_NO_ACCESS},
+    {"Lock violation", MAPI_E_NO_ACCESS},
+    {"Disk full", MAPI_E_NOT_ENOUGH_DISK},
+    {"End of file", MAPI_E_CALL_FAILED},
 };
 constexpr int kGenericCause = 1;
 
@@ -34,4 +38,6 @@ const FileError& Lookup(int cause) {
 }  // namespace
 
 const char* FileErrorText(int cause) { return Lookup(cause).text; }
-uint32_t FileErrorScode(int cause) { return Lookup(cause).scode; }
+uint32_t FileErrorScode(int cause) { return static_cast<uint32_t>(Lookup(cause).scode); }
+
+}  // namespace mime

@@ -3,5 +3,9 @@
 
 #include <cstdint>
 
+namespace mime {
+
 const char* FileErrorText(int cause);
 uint32_t FileErrorScode(int cause);
+
+}  // namespace mime

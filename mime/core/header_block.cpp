@@ -6,6 +6,8 @@
 #include "line_reader.h"
 #include "rfc822_scanner.h"
 
+namespace mime {
+
 namespace {
 
 bool IsBlank(int c) { return c == ' ' || c == '\t'; }
@@ -134,3 +136,5 @@ void GetPartHeaderFields(std::string& block, MimeBodyPart& part, const MimeConte
     block[lineOffset] = '*';
   }
 }
+
+}  // namespace mime

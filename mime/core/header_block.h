@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace mime {
+
 class CMimeLineReader;
 class MimeContext;
 struct MimeBodyPart;
@@ -34,3 +36,5 @@ std::string FieldBody(const char* cursor, bool unfold);
 // Fills the part's type, parameters, transfer encoding, content identifier and description from the block,
 // and marks each field it used with a "*" over the first character of its line.
 void GetPartHeaderFields(std::string& block, MimeBodyPart& part, const MimeContext& context);
+
+}  // namespace mime

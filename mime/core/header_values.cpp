@@ -4,6 +4,8 @@
 #include "mime_context.h"
 #include "rfc822_scanner.h"
 
+namespace mime {
+
 uint32_t HeaderLongValue(const char* text, uint32_t defaultNumber) {
   if (text == nullptr) return defaultNumber;
   uint32_t value = 0;
@@ -41,3 +43,5 @@ bool HeaderBinaryValue(const char* text, std::vector<uint8_t>* bytes, const Mime
   }
   return true;
 }
+
+}  // namespace mime

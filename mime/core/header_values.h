@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace mime {
+
 class MimeContext;
 
 // The decimal digits at the start of the text (no sign, no blanks); the default for a null text.
@@ -15,3 +17,5 @@ bool HeaderBooleanValue(const char* text);
 // A decimal byte count, then that many bytes as hexadecimal pairs (blanks, folds and comments may stand
 // before each pair). False, with a message, when a pair is malformed or the text ends before the count is met.
 bool HeaderBinaryValue(const char* text, std::vector<uint8_t>* bytes, const MimeContext& context);
+
+}  // namespace mime

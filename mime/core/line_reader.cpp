@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 bool CMimeLineReader::Attach(MimeFile* file, uint32_t end) {
   if (file_ != nullptr || file == nullptr) return false;
   file_ = file;
@@ -102,3 +104,5 @@ std::optional<std::string> CMimeLineReader::TakeLine() {
   line.swap(collected_);
   return line;
 }
+
+}  // namespace mime

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace mime {
+
 class MimeFile;
 
 class CMimeLineReader {
@@ -59,3 +61,5 @@ class CMimeLineReader {
   uint32_t collectStart_ = 0;
   std::string collected_;
 };
+
+}  // namespace mime

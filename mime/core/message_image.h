@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+namespace mime {
+
 class MessageImage {
  public:
   MessageImage() = default;
@@ -19,3 +21,5 @@ class MessageImage {
   std::string bytes_;
   bool loaded_ = false;
 };
+
+}  // namespace mime

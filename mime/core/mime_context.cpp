@@ -1,5 +1,7 @@
 #include "mime_context.h"
 
+namespace mime {
+
 const char* MimeBoxTitle(MimeBoxKind kind) {
   switch (kind) {
     case MimeBoxKind::Error:
@@ -13,3 +15,5 @@ const char* MimeBoxTitle(MimeBoxKind kind) {
   }
   return "MIME Conversion Error";
 }
+
+}  // namespace mime

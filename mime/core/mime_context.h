@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+namespace mime {
+
 enum class MimeBoxKind {
   Error,          // "MIME Conversion Error"
   Warning,        // "MIME Conversion Warning"
@@ -62,3 +64,5 @@ class MimeContext {
   bool receiveMode_;
   std::string defaultCharset_;
 };
+
+}  // namespace mime

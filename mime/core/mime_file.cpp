@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+namespace mime {
+
 bool StdioMimeFile::Open(const std::string& name, int* error) {
   Close();
   errno = 0;
@@ -60,3 +62,5 @@ bool MemoryMimeFile::Seek(uint32_t position) {
   position_ = position;
   return true;
 }
+
+}  // namespace mime

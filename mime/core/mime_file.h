@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+namespace mime {
+
 class MimeFile {
  public:
   virtual ~MimeFile() = default;
@@ -53,3 +55,5 @@ class MemoryMimeFile : public MimeFile {
   uint32_t length_;
   uint32_t position_ = 0;
 };
+
+}  // namespace mime

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+namespace mime {
+
 namespace {
 
 constexpr size_t kShortValue = 29;
@@ -53,3 +55,5 @@ bool ReadMIMEDefaults(const ProfileSource& profile, MimeSettings& s) {
       TakeFileName(Cut(profile.GetString("MIME_SystemDefaultsFile", ""), kPathValue), s.systemDefaultsFile);
   return userChanged || systemChanged;
 }
+
+}  // namespace mime

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mime {
+
 // Reads one key of the profile section; the default when the key is absent.
 class ProfileSource {
  public:
@@ -35,3 +37,5 @@ int32_t ProfileInteger(const std::string& value, int32_t defaultValue);
 // Reads every key into the settings. True when a configuration file name changed (an empty name never
 // replaces a loaded one), so that the configuration must be loaded again.
 bool ReadMIMEDefaults(const ProfileSource& profile, MimeSettings& settings);
+
+}  // namespace mime

@@ -5,6 +5,8 @@
 #include "mime_context.h"
 #include "mime_file.h"
 
+namespace mime {
+
 bool GetPartHeader(MimeFile& file, uint32_t start, uint32_t end, std::string* header, uint32_t* bodyStart,
                    const MimeContext& context) {
   if (end != CMimeLineReader::kEndOfFile && end < start) {
@@ -27,3 +29,5 @@ bool GetPartHeader(MimeFile& file, uint32_t start, uint32_t end, std::string* he
   *bodyStart = reader.Tell();
   return true;
 }
+
+}  // namespace mime

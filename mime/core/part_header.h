@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mime {
+
 class MimeContext;
 class MimeFile;
 
@@ -11,3 +13,5 @@ class MimeFile;
 // *bodyStart is where the body begins. False, with a message, when end lies before start.
 bool GetPartHeader(MimeFile& file, uint32_t start, uint32_t end, std::string* header, uint32_t* bodyStart,
                    const MimeContext& context);
+
+}  // namespace mime

@@ -3,6 +3,8 @@
 #include "byte_stream.h"
 #include "hex_digits.h"
 
+namespace mime {
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -84,3 +86,5 @@ void DecodeQuotedPrintableBytes(const char* data, size_t size, std::string& out,
   QuotedPrintableDecoder decoder;
   DecodeBytes(decoder, data, size, out, context, kBlock);
 }
+
+}  // namespace mime

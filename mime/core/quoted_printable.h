@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mime {
+
 class QuotedPrintableDecoder {
  public:
   // Decodes the bytes onto out; an escape cut by the end of the bytes waits for the next call.
@@ -34,3 +36,5 @@ class QuotedPrintableDecoder {
 bool DecodeQuotedPrintableStream(MimeFile& in, uint32_t length, ByteSink& out, const MimeContext& context);
 // The same for bytes in memory, decoded onto out.
 void DecodeQuotedPrintableBytes(const char* data, size_t size, std::string& out, const MimeContext& context);
+
+}  // namespace mime

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -64,26 +66,11 @@ bool StopsToken(char c, TokenStops stops) {
 
 }  // namespace
 
-int LineBreakLength(const char* p) {
-  if (p[0] == '\r') return p[1] == '\n' ? 2 : 1;
-  if (p[0] == '\n') return 1;
-  return 0;
-}
-
 bool SkipCFWS(const char*& p) {
   for (;;) {
-    if (IsBlank(*p)) {
-      ++p;
-      continue;
-    }
-    int breakLength = LineBreakLength(p);
-    if (breakLength > 0) {
-      if (!IsBlank(p[breakLength])) return true;
-      p += breakLength;
-      continue;
-    }
+    if (SkipLWSP(p)) return true;
     if (*p == '(' && ScanComment(p, nullptr, false)) continue;
-    return *p == '\0';
+    return false;
   }
 }
 
@@ -223,3 +210,5 @@ bool StartsWithNoCase(const char* text, const char* prefix) {
   }
   return true;
 }
+
+}  // namespace mime

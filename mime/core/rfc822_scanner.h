@@ -5,15 +5,16 @@
 
 #include <string>
 
+#include "header_text.h"
+
+namespace mime {
+
 // How a backslash inside a delimited item is treated.
 enum class Escapes {
   Plain,    // an ordinary character
   Keep,     // copied with the character after it, which never ends the item
   Resolve,  // dropped; the character after it is copied as it is
 };
-
-// Length of the line break at p (CR LF, a lone LF or a lone CR), 0 when none stands there.
-int LineBreakLength(const char* p);
 
 // Skips blanks, tabs, folds and comments; true when it reached the end of the field (the end of the text,
 // or a line break not followed by a blank or tab), false when it stopped on a character of the field.
@@ -42,3 +43,5 @@ bool ScanTypeSubtype(const char*& p, std::string* out);
 // ASCII letters compared without regard to case.
 bool SameTextNoCase(const char* a, const char* b);
 bool StartsWithNoCase(const char* text, const char* prefix);
+
+}  // namespace mime

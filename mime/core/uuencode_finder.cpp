@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace mime {
+
 namespace {
 
 constexpr size_t kLongestLine = 1024;
@@ -145,3 +147,5 @@ std::vector<std::unique_ptr<MimeBodyPart>> FindEmbeddedUUEncode(MimeFile& file, 
   if (textStart < end) following.push_back(TextNode(textStart, end, text.depth));
   return following;
 }
+
+}  // namespace mime

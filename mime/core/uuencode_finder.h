@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+namespace mime {
+
 class MimeContext;
 class MimeFile;
 struct MimeBodyPart;
@@ -13,3 +15,5 @@ struct MimeBodyPart;
 // when the text holds no complete block, and the node is then left as it is.
 std::vector<std::unique_ptr<MimeBodyPart>> FindEmbeddedUUEncode(MimeFile& file, MimeBodyPart& text,
                                                                 const MimeContext& context);
+
+}  // namespace mime

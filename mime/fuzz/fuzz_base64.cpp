@@ -2,6 +2,8 @@
 #include "base64_decoder.h"
 #include "fuzz_host.h"
 
+using namespace mime;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilentHost host;
   MimeContext context(&host, 0, false);

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+using namespace mime;
+
 namespace {
 
 void SplitAll(MimeFile& file, MimeBodyPart& node, const MimeContext& context) {

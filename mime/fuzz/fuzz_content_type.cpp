@@ -2,6 +2,8 @@
 #include "content_type.h"
 #include "fuzz_host.h"
 
+using namespace mime;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string text = FuzzText(data, size);
   SilentHost host;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+using namespace mime;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilentHost host;
   MimeContext context(&host, 0, false);

@@ -9,6 +9,8 @@
 
 #include <vector>
 
+using namespace mime;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SilentHost host;
   MimeContext context(&host, 0, false);
@@ -19,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   while (ReadHeaderLine(reader, true, false)) {
   }
   std::string block = reader.TakeLine().value_or("");
-  for (int row = 33; row < kHeaderRows; ++row) {
+  for (int row = kRowSubject; row < kHeaderRows; ++row) {
     const char* line;
     const char* body;
     if (!FindHeaderField(HeaderTable[row].name, block.c_str(), &line, &body)) continue;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace mime {
+
 class SilentHost : public MimeHost {
  public:
   void Show(MimeBoxKind, const std::string&) override {}
@@ -16,3 +18,5 @@ class SilentHost : public MimeHost {
 inline std::string FuzzText(const uint8_t* data, size_t size) {
   return std::string(reinterpret_cast<const char*>(data), size);
 }
+
+}  // namespace mime

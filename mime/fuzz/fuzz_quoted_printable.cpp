@@ -2,6 +2,8 @@
 #include "fuzz_host.h"
 #include "quoted_printable.h"
 
+using namespace mime;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string whole, pieces;
   QuotedPrintableDecoder one;

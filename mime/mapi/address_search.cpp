@@ -3,11 +3,9 @@
 #include "rfc822_scanner.h"
 #include "row_set.h"
 
-namespace {
+namespace mime {
 
-constexpr ULONG kAnrTag = 0x360C001E;
-constexpr ULONG kAmbiguousName = 0x00000015;
-constexpr ULONG kNoRows = 0x80040402;
+namespace {
 
 std::string AfterSourceRoute(const std::string& address) {
   if (address.empty() || address[0] != '@') return address;
@@ -76,7 +74,7 @@ ContentsMatch SearchContents(IABContainer* root, ULONG tag, const std::string& v
   if (!MapiFailed(status)) status = table->QueryRows(LONG(count), 0, &rows);
   if (!MapiFailed(status) && rows != nullptr)
     result = MatchRows(rows, name, address);
-  else if (ULONG(status) != kNoRows)
+  else if (status != MAPI_E_TABLE_EMPTY)
     context.Error("INTERNAL: Getting address book container rows (FindAddressBookEntry)");
   FreeRowSet(rows, allocators);
   table->Restrict(nullptr, 0);
@@ -135,8 +133,7 @@ std::optional<FoundEntry> FindAddressBookEntry(IAddrBook* book, std::string& nam
   }
   auto* root = reinterpret_cast<IABContainer*>(opened);
   ContentsMatch match;
-  if (ULONG(resolved) == kAmbiguousName)
-    match = SearchContents(root, kAnrTag, name, name, address, allocators, context);
+  if (resolved == MAPI_W_AMBIGUOUS_NAME) match = SearchContents(root, PR_ANR, name, name, address, allocators, context);
   if (match.matches != Matches::kOne && searchByAddress && !address.empty()) {
     match = SearchContents(root, PR_EMAIL_ADDRESS, address, "", address, allocators, context);
     if (match.matches == Matches::kOne) name = match.displayName;
@@ -182,3 +179,5 @@ std::optional<BookEntryDetails> GetAddressBookEntry(IAddrBook* book, const std::
   entry->Release();
   return details;
 }
+
+}  // namespace mime

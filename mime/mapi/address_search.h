@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+namespace mime {
+
 struct FoundEntry {
   std::vector<uint8_t> entryId;
   std::string addressType;
@@ -35,3 +37,5 @@ std::optional<FoundEntry> FindAddressBookEntry(IAddrBook* book, std::string& nam
 // user (a distribution list is read as one, with a message).
 std::optional<BookEntryDetails> GetAddressBookEntry(IAddrBook* book, const std::vector<uint8_t>& entryId,
                                                     const MapiAllocators& allocators, const MimeContext& context);
+
+}  // namespace mime

@@ -2,6 +2,8 @@
 
 #include "row_set.h"
 
+namespace mime {
+
 namespace {
 
 IABContainer* OpenRow(IAddrBook* book, const SRow& row, const MimeContext& context) {
@@ -64,3 +66,5 @@ IABContainer* OpenModifiableContainer(IAddrBook* book, const MapiAllocators& all
   root->Release();
   return kept;
 }
+
+}  // namespace mime

@@ -5,6 +5,10 @@
 #include "mapi_props.h"
 #include "mime_context.h"
 
+namespace mime {
+
 // The last container of the root's hierarchy that opens (the caller releases it); null, with a message,
 // when there is none.
 IABContainer* OpenModifiableContainer(IAddrBook* book, const MapiAllocators& allocators, const MimeContext& context);
+
+}  // namespace mime

@@ -9,6 +9,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 HeaderProperties::~HeaderProperties() {
   if (values_ != nullptr) allocators_.freeBuffer(values_);
 }
@@ -79,7 +81,8 @@ void HeaderProperties::HeaderValueToProp(int slot, ULONG tag, const char* text, 
       break;
     case PT_STRING8: {
       std::string body = unfold ? UnfoldCopy(text, std::strlen(text)) : std::string(text);
-      if (tag == 0x0037001E || tag == 0x8185001E || tag == 0x8189001E) DecodeHeaderWords(body, false, context_);
+      if (tag == PR_SUBJECT || tag == PR_MIME_DESCRIPTION || tag == PR_MIME_BODY_DESCRIPTION)
+        DecodeHeaderWords(body, false, context_);
       auto* copy = static_cast<char*>(More(body.size() + 1));
       if (copy == nullptr) return;
       std::memcpy(copy, body.c_str(), body.size() + 1);
@@ -148,3 +151,5 @@ void HeaderProperties::SetEntryIds(int row, const std::vector<std::vector<uint8_
     if (!id.empty()) AppendMultiValue(row, tag, id.data(), id.size());
   }
 }
+
+}  // namespace mime

@@ -5,14 +5,17 @@
 #include "mapi_early.h"
 #include "mapi_props.h"
 #include "mime_context.h"
+#include "mime_tags.h"
 
 #include <cstdint>
 #include <vector>
 
+namespace mime {
+
 class HeaderProperties {
  public:
   // The placeholder tag of a slot that holds no value yet (skipped by SetProps).
-  static constexpr ULONG kUnsetTag = 0x8181000A;
+  static constexpr ULONG kUnsetTag = PR_MIME_UNSET;
 
   HeaderProperties(const MapiAllocators& allocators, const MimeContext& context)
       : allocators_(allocators), context_(context) {}
@@ -44,3 +47,5 @@ class HeaderProperties {
   LPSPropValue values_ = nullptr;
   std::vector<ULONG> capacity_;  // room in each multi-valued slot's array
 };
+
+}  // namespace mime

@@ -4,54 +4,16 @@
 #include "content_type.h"
 #include "header_block.h"
 #include "header_table.h"
+#include "mime_tags.h"
 #include "recipients.h"
 #include "rfc822_scanner.h"
 
 #include <cstring>
 #include <map>
 
+namespace mime {
+
 namespace {
-
-enum Slot {
-  kSlotMimeHeaderLines = 9,
-  kSlotClientSubmitTime = 12,
-  kSlotOriginalSubmitTime = 13,
-  kSlotDisplayTo = 38,
-  kSlotDisplayCc = 39,
-  kSlotDisplayBcc = 40,
-  kSlotSender = 14,
-  kSlotReplyRecipients = 15,
-  kSlotOriginalAuthor = 16,
-  kSlotSentRepresenting = 17,
-  kSlotReportEntry = 19,
-  kSlotReadReceiptEntry = 20,
-  kSlotToEntries = 22,
-  kSlotCcEntries = 23,
-  kSlotBccEntries = 24,
-  kSlotReplyToEntries = 25,
-  kSlotSenderName = 50,
-  kSlotOriginalAuthorName = 51,
-  kSlotReplyRecipientNames = 52,
-  kSlotSentRepresentingName = 53,
-  kSlotPriority = 36,
-  kSlotSensitivity = 37,
-  kSlotReadReceipt = 57,
-  kSlotDeliveryReport = 58,
-  kSlotTopType = 1,
-  kSlotTopParameters = 2,
-  kSlotTopDescription = 3,
-  kSlotMessageId = 30,
-  kSlotParentKey = 31,
-  kSlotConversationKey = 32,
-  kSlotToNames = 26,
-  kSlotCcNames = 27,
-  kSlotBccNames = 28,
-  kSlotReplyToNames = 29,
-};
-
-constexpr ULONG kPriorityTag = 0x00260003;
-constexpr ULONG kSensitivityTag = 0x00360003;
-constexpr ULONG kLinesOnlyTag = 0x81801102;
 
 struct Word {
   const char* text;
@@ -122,10 +84,10 @@ class Walk {
   }
   // From and the like: the sent-representing and sender slots, in the order given.
   void Originator(bool senderFirst, const std::string& body) {
-    SetDisplayNames(senderFirst ? kSlotSender : kSlotSentRepresenting,
-                    senderFirst ? kSlotSenderName : kSlotSentRepresentingName, body);
-    SetDisplayNames(senderFirst ? kSlotSentRepresenting : kSlotSender,
-                    senderFirst ? kSlotSentRepresentingName : kSlotSenderName, body);
+    SetDisplayNames(senderFirst ? kRowSenderEntry : kRowSentRepresentingEntry,
+                    senderFirst ? kRowSenderName : kRowSentRepresentingName, body);
+    SetDisplayNames(senderFirst ? kRowSentRepresentingEntry : kRowSenderEntry,
+                    senderFirst ? kRowSentRepresentingName : kRowSenderName, body);
   }
   void SetTime(int slot, const std::string& body, bool firstWins) {
     properties_.SetHeaderProp(slot, body.c_str(), firstWins);
@@ -146,121 +108,122 @@ class Walk {
 
 bool Walk::Handle(int row, const std::string& body) {
   switch (row) {
-    case 36:
+    case kRowMapiPriority:
       priorityFromField_ = false;
       break;
-    case 37:
+    case kRowMapiSensitivity:
       sensitivityFromField_ = false;
       break;
-    case 38:
-    case 39:
-    case 40:
-    case 50:
+    case kRowDisplayTo:
+    case kRowDisplayCc:
+    case kRowDisplayBcc:
+    case kRowSenderName:
       return false;
-    case 60:
-      SetDisplayNames(kSlotReadReceiptEntry, -1, body);
-      properties_.SetHeaderProp(kSlotReadReceipt, "Yes", false);
+    case kRowReadReceiptTo:
+      SetDisplayNames(kRowReadReceiptEntry, -1, body);
+      properties_.SetHeaderProp(kRowReadReceipt, "Yes", false);
       break;
-    case 61:
-      SetDisplayNames(kSlotReportEntry, -1, body);
-      properties_.SetHeaderProp(kSlotDeliveryReport, "Yes", false);
+    case kRowReturnReceiptTo:
+      SetDisplayNames(kRowReportEntry, -1, body);
+      properties_.SetHeaderProp(kRowDeliveryReceipt, "Yes", false);
       break;
-    case 62:
-      if (priorityFromField_) SetLong(kSlotPriority, kPriorityTag, PriorityFromText(body, context_));
+    case kRowPriority:
+      if (priorityFromField_) SetLong(kRowMapiPriority, PR_PRIORITY, PriorityFromText(body, context_));
       break;
-    case 63:
-      if (sensitivityFromField_) SetLong(kSlotSensitivity, kSensitivityTag, SensitivityFromText(body, context_));
+    case kRowSensitivity:
+      if (sensitivityFromField_) SetLong(kRowMapiSensitivity, PR_SENSITIVITY, SensitivityFromText(body, context_));
       break;
-    case 64:
+    case kRowResentTo:
       resent_ = true;
-      Group(kSlotDisplayTo, MAPI_TO, body);
+      Group(kRowDisplayTo, MAPI_TO, body);
       break;
-    case 65:
-    case 66:
-      Group(kSlotDisplayTo, MAPI_TO, body);
-      SetDisplayNames(kSlotToEntries, kSlotToNames, body);
+    case kRowTo:
+    case kRowApparentlyTo:
+      Group(kRowDisplayTo, MAPI_TO, body);
+      SetDisplayNames(kRowToEntries, kRowToNames, body);
       break;
-    case 67:
-    case 68:
-      if (resent_ == (row == 67)) Group(kSlotDisplayCc, MAPI_CC, body);
-      SetDisplayNames(kSlotCcEntries, kSlotCcNames, body);
+    case kRowResentCc:
+    case kRowCc:
+      if (resent_ == (row == kRowResentCc)) Group(kRowDisplayCc, MAPI_CC, body);
+      SetDisplayNames(kRowCcEntries, kRowCcNames, body);
       break;
-    case 69:
-    case 70:
-      if (resent_ == (row == 69)) Group(kSlotDisplayBcc, MAPI_BCC, body);
-      SetDisplayNames(kSlotBccEntries, kSlotBccNames, body);
+    case kRowResentBcc:
+    case kRowBcc:
+      if (resent_ == (row == kRowResentBcc)) Group(kRowDisplayBcc, MAPI_BCC, body);
+      SetDisplayNames(kRowBccEntries, kRowBccNames, body);
       break;
-    case 71:
-    case 72:
-      if (resent_ == (row == 71)) SetDisplayNames(kSlotReplyRecipients, kSlotReplyRecipientNames, body);
-      SetDisplayNames(kSlotReplyToEntries, kSlotReplyToNames, body);
+    case kRowResentReplyTo:
+    case kRowReplyTo:
+      if (resent_ == (row == kRowResentReplyTo))
+        SetDisplayNames(kRowReplyRecipientEntries, kRowReplyRecipientNames, body);
+      SetDisplayNames(kRowReplyToEntries, kRowReplyToNames, body);
       break;
-    case 73:
-    case 75:
+    case kRowFrom:
+    case kRowSender:
       if (resent_)
-        SetDisplayNames(kSlotOriginalAuthor, kSlotOriginalAuthorName, body);
+        SetDisplayNames(kRowOriginalAuthorEntry, kRowOriginalAuthorName, body);
       else
-        Originator(row == 75, body);
+        Originator(row == kRowSender, body);
       break;
-    case 74:
-    case 76:
-      if (resent_) Originator(row == 76, body);
+    case kRowResentFrom:
+    case kRowResentSender:
+      if (resent_) Originator(row == kRowResentSender, body);
       break;
-    case 77:
-      SetTime(kSlotOriginalSubmitTime, body, true);
-      if (!resent_) SetTime(kSlotClientSubmitTime, body, false);
+    case kRowDate:
+      SetTime(kRowOriginalSubmitTime, body, true);
+      if (!resent_) SetTime(kRowClientSubmitTime, body, false);
       break;
-    case 78:
+    case kRowResentDate:
       if (resent_) {
-        SetTime(kSlotOriginalSubmitTime, body, true);
-        SetTime(kSlotClientSubmitTime, body, false);
+        SetTime(kRowOriginalSubmitTime, body, true);
+        SetTime(kRowClientSubmitTime, body, false);
       }
       break;
-    case 79:
-      if (!resent_) properties_.ConvertMessageID(kSlotConversationKey, body.c_str());
+    case kRowReferences:
+      if (!resent_) properties_.ConvertMessageID(kRowConversationKey, body.c_str());
       break;
-    case 80:
+    case kRowInReplyTo:
       if (!resent_) {
-        properties_.ConvertMessageID(kSlotParentKey, body.c_str());
-        properties_.ConvertMessageID(kSlotConversationKey, body.c_str());
+        properties_.ConvertMessageID(kRowParentKey, body.c_str());
+        properties_.ConvertMessageID(kRowConversationKey, body.c_str());
       }
       break;
-    case 81:
+    case kRowResentMessageId:
       if (resent_) {
-        properties_.ConvertMessageID(kSlotMessageId, body.c_str());
-        properties_.ConvertMessageID(kSlotConversationKey, body.c_str());
+        properties_.ConvertMessageID(kRowMessageIdentifier, body.c_str());
+        properties_.ConvertMessageID(kRowConversationKey, body.c_str());
       }
       break;
-    case 82:
-      properties_.ConvertMessageID(resent_ ? kSlotConversationKey : kSlotMessageId, body.c_str());
-      properties_.ConvertMessageID(resent_ ? kSlotParentKey : kSlotConversationKey, body.c_str());
+    case kRowMessageId:
+      properties_.ConvertMessageID(resent_ ? kRowConversationKey : kRowMessageIdentifier, body.c_str());
+      properties_.ConvertMessageID(resent_ ? kRowParentKey : kRowConversationKey, body.c_str());
       break;
-    case 84:
+    case kRowMimeVersion:
       result_.mime = true;
       result_.contentTypeInvalid = false;
       break;
-    case 85:
+    case kRowContentType:
       if (result_.mime) {
         MimeTypeDetails details;
         result_.contentTypeInvalid = !GetMIMETypeDetails(body.c_str(), &details, context_);
         top_.type = details.type ? *details.type : std::string("application/octet-stream");
         top_.parameters = details.parameters;
         if (StartsWithNoCase(top_.type->c_str(), "multipart/") || SameTextNoCase(top_.type->c_str(), "message/rfc822"))
-          properties_.HeaderValueToProp(kSlotTopType, HeaderTable[kSlotTopType].tag, top_.type->c_str(), false, 0);
-        properties_.HeaderValueToProp(kSlotTopParameters, HeaderTable[kSlotTopParameters].tag, top_.parameters.c_str(),
+          properties_.HeaderValueToProp(kRowMimeType, HeaderTable[kRowMimeType].tag, top_.type->c_str(), false, 0);
+        properties_.HeaderValueToProp(kRowMimeParameters, HeaderTable[kRowMimeParameters].tag, top_.parameters.c_str(),
                                       false, 0);
       }
       break;
-    case 86:
+    case kRowContentTransferEncoding:
       if (result_.mime) top_.transferEncoding = body;
       break;
-    case 87:
+    case kRowContentId:
       if (result_.mime) top_.contentId = UnfoldCopy(body.c_str(), body.size());
       break;
-    case 88:
+    case kRowContentDescription:
       if (result_.mime) {
         top_.description = UnfoldCopy(body.c_str(), body.size());
-        properties_.SetHeaderProp(kSlotTopDescription, body.c_str(), false);
+        properties_.SetHeaderProp(kRowMimeDescription, body.c_str(), false);
       }
       break;
     default:
@@ -271,19 +234,19 @@ bool Walk::Handle(int row, const std::string& body) {
 
 HeaderWalkResult Walk::Run(std::string& block, bool mime) {
   result_.mime = mime;
-  for (int row = kRowSubject; row <= 88; ++row) {
+  for (int row = kRowSubject; row <= kRowContentDescription; ++row) {
     const char* lineStart = nullptr;
     const char* bodyStart = nullptr;
     if (!FindHeaderField(HeaderTable[row].name, block.c_str(), &lineStart, &bodyStart)) continue;
     std::string body = FieldBody(bodyStart, false);
     if (!Handle(row, body)) continue;
-    if (HeaderTable[row].tag != kLinesOnlyTag) properties_.SetHeaderProp(row, body.c_str(), false);
+    if (HeaderTable[row].tag != PR_MIME_HEADER_LINES) properties_.SetHeaderProp(row, body.c_str(), false);
     size_t offset = static_cast<size_t>(lineStart - block.c_str());
-    properties_.HeaderValueToProp(kSlotMimeHeaderLines, HeaderTable[kSlotMimeHeaderLines].tag,
+    properties_.HeaderValueToProp(kRowMimeHeaderLines, HeaderTable[kRowMimeHeaderLines].tag,
                                   (std::string(lineStart, bodyStart) + body).c_str(), false, 0);
     block[offset] = '*';
     // Every Resent-Date line is handled in turn.
-    if (row == 78) --row;
+    if (row == kRowResentDate) --row;
   }
   const char* cursor = block.c_str();
   do {
@@ -295,7 +258,7 @@ HeaderWalkResult Walk::Run(std::string& block, bool mime) {
         if (breakLength > 0 && end[breakLength] != ' ' && end[breakLength] != '\t') break;
         end += breakLength > 0 ? breakLength : 1;
       }
-      properties_.HeaderValueToProp(kSlotMimeHeaderLines, HeaderTable[kSlotMimeHeaderLines].tag,
+      properties_.HeaderValueToProp(kRowMimeHeaderLines, HeaderTable[kRowMimeHeaderLines].tag,
                                     std::string(cursor, end).c_str(), false, 0);
     }
   } while (NextHeaderLine(cursor, true));
@@ -337,3 +300,5 @@ HeaderWalkResult MapHeadersToProperties(std::string& block, bool mime, HeaderPro
                                         const MapiAllocators& allocators, const MimeContext& context) {
   return Walk(properties, access, recipients, top, allocators, context).Run(block, mime);
 }
+
+}  // namespace mime

@@ -12,6 +12,8 @@
 
 #include <string>
 
+namespace mime {
+
 // Up to one group of each kind (To, Cc, Bcc), in the order they were added; the groups are freed with it.
 class RecipientList {
  public:
@@ -50,3 +52,5 @@ long SensitivityFromText(const std::string& text, const MimeContext& context);
 HeaderWalkResult MapHeadersToProperties(std::string& block, bool mime, HeaderProperties& properties,
                                         const AddressBookAccess& access, RecipientList& recipients, MimeBodyPart& top,
                                         const MapiAllocators& allocators, const MimeContext& context);
+
+}  // namespace mime

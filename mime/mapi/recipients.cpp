@@ -4,9 +4,10 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
-constexpr ULONG kNewUserTemplateTag = 0xB6000102;
 constexpr ULONG kRowProperties = 5;
 const char kAddressType[] = "SMTP:";
 
@@ -92,7 +93,7 @@ std::optional<std::vector<uint8_t>> MakeAddresseesDetails(const std::string& dis
   if (found && !found->entryId.empty()) return found->entryId;
   IABContainer* container = access.container;
   if (container == nullptr) return std::nullopt;
-  SizedSPropTagArray<1> templateTag = {1, {kNewUserTemplateTag}};
+  SizedSPropTagArray<1> templateTag = {1, {PR_NEW_USER_TEMPLATE}};
   ULONG count = 0;
   LPSPropValue templateValue = nullptr;
   HRESULT result = container->GetProps(templateTag.get(), &count, &templateValue);
@@ -153,3 +154,5 @@ void ResolveEntryIds(std::vector<ParsedAddress>& addresses, const AddressBookAcc
       address.entryId = MakeAddresseesDetails(address.displayName, *address.address, access, allocators, context);
   }
 }
+
+}  // namespace mime

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace mime {
+
 // One group of the recipient list: five properties per parsed address (type, display name, entry
 // identifier, address type "SMTP:", e-mail address), all in one MAPI buffer. An address without an entry
 // identifier carries PT_ERROR in its place. Null when memory runs out.
@@ -33,3 +35,5 @@ std::optional<std::vector<uint8_t>> MakeAddresseesDetails(const std::string& dis
 // name and address, else the one of MakeAddresseesDetails.
 void ResolveEntryIds(std::vector<ParsedAddress>& addresses, const AddressBookAccess& access,
                      const MapiAllocators& allocators, const MimeContext& context);
+
+}  // namespace mime

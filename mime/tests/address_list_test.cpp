@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 std::vector<ParsedAddress> Parse(const char* text, RecordingHost& host, bool receiveMode = false) {
@@ -129,3 +131,5 @@ TEST(MessageIds, MapiAndSmtpForms) {
 }
 
 }  // namespace
+
+}  // namespace mime

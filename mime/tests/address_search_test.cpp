@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace mime {
+
 namespace {
 
 // Two entries share a display name; Bob is the only one of his name.
@@ -171,3 +173,5 @@ TEST_F(AddressSearch, AGivenIdentifierIsCheckedAgainstItsEntry) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 struct Result {
@@ -65,3 +67,5 @@ TEST(Base64, StateCarriesOverChunks) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 struct Split {
@@ -112,3 +114,5 @@ TEST(BodyStructure, YieldsOncePerPart) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 struct Loaded {
@@ -132,3 +134,5 @@ TEST(Configuration, SubFields) {
 }
 
 }  // namespace
+
+}  // namespace mime

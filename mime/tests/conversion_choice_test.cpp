@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 struct Chosen {
@@ -168,3 +170,5 @@ TEST_F(ConversionChoiceTest, PartNumbers) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -5,6 +5,7 @@
 #include "cmime_msg.h"
 #include "fake_support.h"
 #include "mapi_memory.h"
+#include "mime_tags.h"
 #include "open_store.h"
 #include "store_objects.h"
 #include "test_directory.h"
@@ -14,6 +15,8 @@
 
 #include <fstream>
 #include <map>
+
+namespace mime {
 
 inline std::string EmailData(const std::string& name) {
   return WinePath(std::string(CORVAN_TEST_EMAIL_DATA) + "/" + name);
@@ -153,14 +156,14 @@ class Converter : public testing::Test {
       LPATTACH attach = nullptr;
       if (FAILED(message->OpenAttach(number, nullptr, 0, &attach))) break;
       auto texts = Texts(attach, {PR_ATTACH_METHOD, PR_ATTACH_FILENAME, PR_ATTACH_EXTENSION, PR_ATTACH_DATA_BIN,
-                                  PR_ATTACH_PATHNAME, 0x8182001E});
+                                  PR_ATTACH_PATHNAME, PR_MIME_TYPE});
       Attachment a;
       a.method = texts.count(PR_ATTACH_METHOD) ? std::stol(texts[PR_ATTACH_METHOD]) : -1;
       a.fileName = texts[PR_ATTACH_FILENAME];
       a.extension = texts[PR_ATTACH_EXTENSION];
       a.data = texts[PR_ATTACH_DATA_BIN];
       a.path = texts[PR_ATTACH_PATHNAME];
-      a.type = texts[0x8182001E];
+      a.type = texts[PR_MIME_TYPE];
       attachments.push_back(a);
       attach->Release();
     }
@@ -174,3 +177,5 @@ class Converter : public testing::Test {
   IMAPIFolder* folder_ = nullptr;
   IMessage* message_ = nullptr;
 };
+
+}  // namespace mime

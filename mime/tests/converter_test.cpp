@@ -6,15 +6,17 @@
 #include "modal.h"
 #include "store_dump.h"
 
+namespace mime {
+
 namespace {
 
 TEST_F(Converter, MultipartWithBase64Image) {
   ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_07.txt"))));
-  auto texts = Texts(message_, {PR_SUBJECT, PR_SENDER_NAME, PR_BODY, 0x0E04001E});
+  auto texts = Texts(message_, {PR_SUBJECT, PR_SENDER_NAME, PR_BODY, PR_DISPLAY_TO});
   EXPECT_EQ(texts[PR_SUBJECT], "Here is your dingus fish");
   EXPECT_EQ(texts[PR_SENDER_NAME], "Barry");
   EXPECT_EQ(texts[PR_BODY], "Hi there,\n\nThis is the dingus fish.\n");
-  EXPECT_EQ(texts[0x0E04001E], "Dingus Lovers");
+  EXPECT_EQ(texts[PR_DISPLAY_TO], "Dingus Lovers");
   std::vector<Recipient> recipients = Recipients();
   ASSERT_EQ(recipients.size(), 1u);
   EXPECT_EQ(recipients[0].type, MAPI_TO);
@@ -98,8 +100,8 @@ TEST_F(Converter, ConfigurationFileRows) {
   std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
   std::ofstream(configuration, std::ios::binary)
       << "[INTERNAL CONV]\r\nMIME: application/x-thing\r\nMIMEtoMAPI: conversion: !text!\r\n";
-  support_.section.Set(0x3D04001E, profile);
-  support_.section.Set(0x3D03001E, "POP3");
+  support_.section.Set(PR_PROFILE_FILE_PATH, profile);
+  support_.section.Set(PR_PROFILE_SECTION_NAME, "POP3");
   ASSERT_NO_FATAL_FAILURE(
       Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
               "text\r\n--b\r\nContent-Type: application/x-thing\r\n\r\nthing\r\n--b--\r\n"));
@@ -108,7 +110,7 @@ TEST_F(Converter, ConfigurationFileRows) {
   EXPECT_EQ(attachments[0].extension, ".TXT");
   EXPECT_EQ(attachments[0].data, "thing");
   CMime::ForgetSettings();
-  support_.section.Set(0x3D04001E, "");
+  support_.section.Set(PR_PROFILE_FILE_PATH, "");
   CMimeMsg withoutFile(&support_, true, nullptr);
   EXPECT_EQ(CMimeMsg::Tables().LoadedConversions(), 0u);
 }
@@ -203,3 +205,5 @@ TEST_F(AlternativeGroup, AGroupWithoutAlternativesConvertsNothing) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -10,6 +10,8 @@
 
 #include <sstream>
 
+namespace mime {
+
 namespace {
 
 struct Expected {
@@ -121,3 +123,5 @@ TEST_F(Corpus, EveryMessageAsPythonReadsIt) {
 }
 
 }  // namespace
+
+}  // namespace mime

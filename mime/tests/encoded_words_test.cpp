@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 std::string Decoded(const char* text, bool quoteAware, RecordingHost& host, const char* charset = "ISO-8859-1",
@@ -75,3 +77,5 @@ TEST(EncodedWords, QuoteAwareDisplayNames) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -11,6 +11,8 @@
 
 #include <fstream>
 
+namespace mime {
+
 namespace {
 
 std::string Program() { return QuoteArgument(WinePath(CORVAN_TEST_PROGRAM)); }
@@ -114,3 +116,5 @@ TEST(TaskSlots, SixthReservationFails) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -11,6 +11,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
 TEST(HeaderTable, RowsAndLookup) {
@@ -163,3 +165,5 @@ TEST(PartHeader, ReadsUpToTheEmptyLineAndConsumesIt) {
 }
 
 }  // namespace
+
+}  // namespace mime

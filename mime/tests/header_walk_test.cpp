@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 class HeaderWalk : public ::testing::Test {
@@ -115,3 +117,5 @@ TEST_F(HeaderWalk, EveryLineKeptOnce) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 class MapiValues : public ::testing::Test {
@@ -53,7 +55,8 @@ TEST_F(MapiValues, HeaderLinesGrowWithoutCopiesPerLine) {
   HeaderProperties props(fake::kAllocators, context_);
   ASSERT_TRUE(props.Allocate());
   for (int i = 0; i < 5000; ++i)
-    props.HeaderValueToProp(9, 0x81801102, ("Received: " + std::to_string(i)).c_str(), false, 0);
+    props.HeaderValueToProp(kRowMimeHeaderLines, PR_MIME_HEADER_LINES, ("Received: " + std::to_string(i)).c_str(),
+                            false, 0);
   const SBinaryArray& lines = props.Values()[9].Value.MVbin;
   ASSERT_EQ(lines.cValues, 5000u);
   EXPECT_STREQ(reinterpret_cast<char*>(lines.lpbin[4999].lpb), "Received: 4999");
@@ -95,7 +98,7 @@ TEST_F(MapiValues, RecipientGroupOfParsedAddresses) {
 
 TEST_F(MapiValues, NewAddressBookEntries) {
   fake::Container container;
-  container.Set(0xB6000102, "template");
+  container.Set(PR_NEW_USER_TEMPLATE, "template");
   container.entry.Set(PR_ENTRYID, "new-entry");
   auto id = MakeAddresseesDetails("Ann", "ann@x", {nullptr, &container}, fake::kAllocators, context_);
   ASSERT_TRUE(id);
@@ -114,11 +117,11 @@ TEST_F(MapiValues, ContainersThatRefuse) {
   fake::Container noTemplate;
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &noTemplate}, fake::kAllocators, context_));
   fake::Container readOnly;
-  readOnly.Set(0xB6000102, "template");
+  readOnly.Set(PR_NEW_USER_TEMPLATE, "template");
   readOnly.readOnly = true;
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &readOnly}, fake::kAllocators, context_));
   fake::Container noId;
-  noId.Set(0xB6000102, "template");
+  noId.Set(PR_NEW_USER_TEMPLATE, "template");
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &noId}, fake::kAllocators, context_));
   EXPECT_EQ(host_.Texts(MimeBoxKind::Error),
             (std::vector<std::string>{
@@ -145,3 +148,5 @@ TEST(SameAddress, IgnoresCaseAndASourceRoute) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -17,6 +17,8 @@
 #include <set>
 #include <sstream>
 
+namespace mime {
+
 namespace {
 
 struct ReportedPart {
@@ -216,3 +218,5 @@ TEST(Material, Base64DecodesWhatCoreutilsEncodes) {
 }
 
 }  // namespace
+
+}  // namespace mime

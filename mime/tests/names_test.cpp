@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 TEST(DosNames, NameChecks) {
@@ -82,3 +84,5 @@ TEST(FileErrors, TableAndCausesOutsideIt) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 std::string Decode(const std::string& text, size_t chunk = 0) {
@@ -84,3 +86,5 @@ TEST(QuotedPrintable, MemoryAndStreamAgreeAcrossBlocks) {
 }
 
 }  // namespace
+
+}  // namespace mime

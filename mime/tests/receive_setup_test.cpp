@@ -8,6 +8,8 @@
 
 #include <fstream>
 
+namespace mime {
+
 namespace {
 
 class CSetupApp : public CWinApp {
@@ -103,3 +105,5 @@ TEST_F(ReceiveSetup, AbsentFileIsWrittenWithAWarning) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace mime {
+
 class RecordingHost : public MimeHost {
  public:
   void Show(MimeBoxKind kind, const std::string& text) override { boxes.emplace_back(kind, text); }
@@ -27,3 +29,5 @@ class RecordingHost : public MimeHost {
 
 // A context that shows every warning, outside receive mode.
 inline MimeContext ShowAll(RecordingHost& host, bool receiveMode = false) { return MimeContext(&host, 0, receiveMode); }
+
+}  // namespace mime

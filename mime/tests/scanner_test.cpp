@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 TEST(Rfc822Scanner, SkipsWhiteSpaceFoldsAndNestedComments) {
@@ -125,3 +127,5 @@ TEST(ContentType, ParameterLookupMatchesWholeAttributesOnly) {
 }
 
 }  // namespace
+
+}  // namespace mime

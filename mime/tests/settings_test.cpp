@@ -4,6 +4,8 @@
 
 #include <map>
 
+namespace mime {
+
 namespace {
 
 class MapProfile : public ProfileSource {
@@ -63,3 +65,5 @@ TEST(MimeSettings, EmptyFileNameKeepsTheLoadedOne) {
 }
 
 }  // namespace
+
+}  // namespace mime

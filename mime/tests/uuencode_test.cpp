@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mime {
+
 namespace {
 
 const std::string kBlock =
@@ -119,3 +121,5 @@ TEST(ExternalBody, DescriptionsOfTheAccessTypes) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+namespace mime {
+
 namespace {
 
 class ExternalData : public ::testing::Test {
@@ -79,3 +81,5 @@ TEST_F(ExternalData, UnknownAccessGivesTheRawPart) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -15,6 +15,8 @@
 
 #include <fstream>
 
+namespace mime {
+
 namespace {
 
 std::string g_failures;
@@ -234,3 +236,5 @@ TEST_F(WinFiles, MergedMessageTakesTheContentLinesFromTheReferencedOne) {
 }
 
 }  // namespace
+
+}  // namespace mime

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+namespace mime {
+
 namespace {
 
 class EngineSettings : public ::testing::Test {
@@ -23,8 +25,8 @@ class EngineSettings : public ::testing::Test {
                std::to_string(GetTickCount64()) + ".prf";
     std::ofstream(profile_) << "[POP3]\r\nMIME_WarningFlags=0x1\r\nMIME_DefaultCharacterSet=ISO-8859-2\r\n"
                                "MIME_ChooseAlternsUsingTableOrder=Yes\r\n[Other]\r\nMIME_LongLineLength=72\r\n";
-    support_.section.Set(0x3D04001E, profile_);
-    support_.section.Set(0x3D03001E, "POP3");
+    support_.section.Set(PR_PROFILE_FILE_PATH, profile_);
+    support_.section.Set(PR_PROFILE_SECTION_NAME, "POP3");
     CMime::ForgetSettings();
   }
   void TearDown() override {
@@ -88,3 +90,5 @@ TEST_F(EngineSettings, ContextCarriesTheWarningMask) {
 }
 
 }  // namespace
+
+}  // namespace mime

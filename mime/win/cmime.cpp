@@ -2,13 +2,12 @@
 
 #include "profile_file_source.h"
 
+namespace mime {
+
 MimeSettings CMime::settings_;
 bool CMime::settingsLoaded_ = false;
 
 namespace {
-
-constexpr ULONG kProfileFileTag = 0x3D04001E;
-constexpr ULONG kProfileSectionTag = 0x3D03001E;
 
 const char* StringOf(const SPropValue& value) {
   return PROP_TYPE(value.ulPropTag) == PT_STRING8 && value.Value.lpszA != nullptr ? value.Value.lpszA : "";
@@ -39,7 +38,7 @@ void CMime::LoadSettings(const char* section) {
     boxes_.Show(MimeBoxKind::Error, "INTERNAL: Opening profile section. (CMime)");
     return;
   }
-  SizedSPropTagArray<2> tags = {2, {kProfileFileTag, kProfileSectionTag}};
+  SizedSPropTagArray<2> tags = {2, {PR_PROFILE_FILE_PATH, PR_PROFILE_SECTION_NAME}};
   ULONG count = 0;
   LPSPropValue values = nullptr;
   HRESULT result = profileSection->GetProps(tags.get(), &count, &values);
@@ -70,3 +69,5 @@ HRESULT CMime::Yield() { return support_ != nullptr ? support_->SpoolerYield(0) 
 MimeContext CMime::Context(bool receiveMode) {
   return MimeContext(&boxes_, settings_.warningFlags, receiveMode, settings_.defaultCharacterSet);
 }
+
+}  // namespace mime

@@ -14,6 +14,8 @@
 #undef Yield
 #endif
 
+namespace mime {
+
 class CMime {
  public:
   // section: the profile section to read; null or empty for the one the support object names.
@@ -54,3 +56,5 @@ class CMime {
   static MimeSettings settings_;
   static bool settingsLoaded_;
 };
+
+}  // namespace mime

@@ -17,19 +17,9 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+namespace mime {
 
-enum Slot {
-  kSlotBody = 0,
-  kSlotPartType = 5,
-  kSlotConverted = 6,
-  kSlotPartDescription = 7,
-  kSlotPartParameters = 8,
-  kSlotMessageFile = 10,
-  kSlotDeliveryTime = 11,
-  kSlotClientSubmitTime = 12,
-  kSlotMessageFlags = 34,
-};
+namespace {
 
 constexpr uint32_t kLargestBody = 0x8000;
 
@@ -106,7 +96,7 @@ IMessage* CMimeMsg::OpenMessage(IMessage* message, const std::string& fileName, 
     Close();
     return nullptr;
   }
-  if (receiveMode_) properties_->SetHeaderProp(kSlotMessageFile, fileName_.c_str(), false);
+  if (receiveMode_) properties_->SetHeaderProp(kRowMessageFile, fileName_.c_str(), false);
   CommitMessageProperties();
   if (partCount != nullptr) *partCount = partCount_;
   return message_;
@@ -243,8 +233,8 @@ void CMimeMsg::SetDeliveryTime() {
     time -= time % 10000000;
   }
   LPSPropValue values = properties_->Values();
-  for (int slot : {kSlotDeliveryTime, kSlotClientSubmitTime}) {
-    if (slot == kSlotClientSubmitTime && properties_->IsSet(slot)) continue;
+  for (int slot : {kRowDeliveryTime, kRowClientSubmitTime}) {
+    if (slot == kRowClientSubmitTime && properties_->IsSet(slot)) continue;
     values[slot].ulPropTag = HeaderTable[slot].tag;
     values[slot].Value.ft.dwLowDateTime = DWORD(time);
     values[slot].Value.ft.dwHighDateTime = DWORD(time >> 32);
@@ -265,17 +255,17 @@ bool CMimeMsg::MessageBodyConversion() {
     context_.Error("LOADING: Failed to Read First Part (MessageBodyConversion)");
     return false;
   }
-  properties_->HeaderValueToProp(kSlotBody, HeaderTable[kSlotBody].tag, text.c_str(), false, 0);
+  properties_->HeaderValueToProp(kRowBody, HeaderTable[kRowBody].tag, text.c_str(), false, 0);
   if (part->type)
-    properties_->HeaderValueToProp(kSlotPartType, HeaderTable[kSlotPartType].tag, part->type->c_str(), false, 0);
+    properties_->HeaderValueToProp(kRowBodyType, HeaderTable[kRowBodyType].tag, part->type->c_str(), false, 0);
   if (!part->parameters.empty())
-    properties_->HeaderValueToProp(kSlotPartParameters, HeaderTable[kSlotPartParameters].tag, part->parameters.c_str(),
+    properties_->HeaderValueToProp(kRowBodyParameters, HeaderTable[kRowBodyParameters].tag, part->parameters.c_str(),
                                    false, 0);
   if (!part->description.empty())
-    properties_->HeaderValueToProp(kSlotPartDescription, HeaderTable[kSlotPartDescription].tag,
-                                   part->description.c_str(), false, 0);
-  properties_->Values()[kSlotConverted].ulPropTag = HeaderTable[kSlotConverted].tag;
-  properties_->Values()[kSlotConverted].Value.b = converted ? 1 : 0;
+    properties_->HeaderValueToProp(kRowBodyDescription, HeaderTable[kRowBodyDescription].tag, part->description.c_str(),
+                                   false, 0);
+  properties_->Values()[kRowBodyConverted].ulPropTag = HeaderTable[kRowBodyConverted].tag;
+  properties_->Values()[kRowBodyConverted].Value.b = converted ? 1 : 0;
   bodyTaken_ = true;
   return true;
 }
@@ -317,8 +307,8 @@ void CMimeMsg::CommitMessageProperties() {
     messageFlags_ &= ~ULONG(MSGFLAG_HASATTACH);
   }
   LPSPropValue values = properties_->Values();
-  values[kSlotMessageFlags].ulPropTag = PR_MESSAGE_FLAGS;
-  values[kSlotMessageFlags].Value.ul = messageFlags_;
+  values[kRowMessageFlags].ulPropTag = PR_MESSAGE_FLAGS;
+  values[kRowMessageFlags].Value.ul = messageFlags_;
   if (message_ != nullptr) message_->SetProps(kHeaderPropertySlots, values, nullptr);
   state_ = kConverted;
 }
@@ -349,3 +339,5 @@ void CMimeEmbeddedMsg::Close() {
   deleteFile = false;
   CMimeMsg::Close();
 }
+
+}  // namespace mime

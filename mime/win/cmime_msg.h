@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+namespace mime {
+
 class CMimePartFile;
 class CMimeEmbeddedMsg;
 
@@ -99,3 +101,5 @@ class CMimeEmbeddedMsg : public CMimeMsg {
     if (message_ != nullptr) message_->SaveChanges(KEEP_OPEN_READWRITE);
   }
 };
+
+}  // namespace mime

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace mime {
+
 int ValidateDosPath(std::string& path, unsigned flags) {
   if (!TrimBlanks(path)) return kDosNameEmpty;
 
@@ -15,3 +17,5 @@ int ValidateDosPath(std::string& path, unsigned flags) {
   if (driveType == DRIVE_UNKNOWN || driveType == DRIVE_NO_ROOT_DIR) return kDosNameNoDrive;
   return ValidateFullDosPath(fullPath, flags);
 }
+
+}  // namespace mime

@@ -5,4 +5,8 @@
 
 #include <string>
 
+namespace mime {
+
 int ValidateDosPath(std::string& path, unsigned flags);
+
+}  // namespace mime

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace mime {
+
 namespace {
 
 // The external-body part's text after its embedded header.
@@ -93,3 +95,5 @@ bool ExternalBodyData(const std::string& messageFile, const MimeBodyPart& extern
   child.bodyEnd = externalBody.bodyEnd;
   return true;
 }
+
+}  // namespace mime

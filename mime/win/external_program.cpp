@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace mime {
+
 namespace {
 
 struct TaskSlot {
@@ -219,3 +221,5 @@ bool RunMIMEExternalConversion(const std::string& commandTemplate, const std::st
   }
   return true;
 }
+
+}  // namespace mime

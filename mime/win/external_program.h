@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace mime {
+
 constexpr int kTaskSlots = 5;
 constexpr size_t kMaxCommandLine = 2048;
 
@@ -48,3 +50,5 @@ ProgramResult RunAndWait(int slot, const std::string& commandLine, bool receiveM
 bool RunMIMEExternalConversion(const std::string& commandTemplate, const std::string& inFile,
                                const std::string& outFile, const MimeBodyPart& part, bool receiveMode, CMime& converter,
                                const MimeContext& context);
+
+}  // namespace mime

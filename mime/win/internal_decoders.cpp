@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace mime {
+
 namespace {
 
 class StringSink : public ByteSink {
@@ -54,3 +56,5 @@ bool DecodeQuotedPrintableBodyPart(CMimePartFile& window, const MimeContext& con
   return DecodeIntoWindow(window, context, DecodeQuotedPrintableStream, DecodeQuotedPrintableBytes,
                           "DecodeQuotedPrintableBodyPart");
 }
+
+}  // namespace mime

@@ -6,6 +6,7 @@
 #include "external_body_data.h"
 #include "external_program.h"
 #include "header_block.h"
+#include "header_table.h"
 #include "internal_decoders.h"
 #include "merge_message.h"
 #include "mime_file.h"
@@ -15,10 +16,9 @@
 
 #include <vector>
 
-namespace {
+namespace mime {
 
-constexpr int kSlotSubject = 33;
-constexpr int kSlotSenderName = 50;
+namespace {
 
 bool IsInternalName(const std::string& conversion) { return !conversion.empty() && conversion[0] == '!'; }
 
@@ -252,8 +252,8 @@ bool LoadingConversions::MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile
     HeaderProperties& properties = *static_cast<CMimeMsg&>(inner).properties_;
     std::string subject = "A " + part.type.value_or("") + " Part";
     if (!part.description.empty()) subject += " described as: " + part.description;
-    properties.SetHeaderProp(kSlotSubject, subject.c_str(), true);
-    properties.SetHeaderProp(kSlotSenderName, ("within Message: \"" + EnclosingSubject() + "\"").c_str(), true);
+    properties.SetHeaderProp(kRowSubject, subject.c_str(), true);
+    properties.SetHeaderProp(kRowSenderName, ("within Message: \"" + EnclosingSubject() + "\"").c_str(), true);
   }
   inner.CommitMessageProperties();
   return true;
@@ -367,3 +367,5 @@ bool LoadingConversions::MsgConvertExternalPart(MimeBodyPart& part, CMimePartFil
   }
   return true;
 }
+
+}  // namespace mime

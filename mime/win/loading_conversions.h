@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+namespace mime {
+
 class LoadingConversions {
  public:
   explicit LoadingConversions(CMimeMsg& converter) : converter_(converter), context_(converter.context_) {}
@@ -48,3 +50,5 @@ class LoadingConversions {
 // the whole file, or a new one with the extension) and gives its name; empty with a message when it cannot.
 std::string WriteToTempFile(CMimePartFile& window, const std::string& extension, bool wholeFile,
                             const MimeContext& context);
+
+}  // namespace mime

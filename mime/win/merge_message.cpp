@@ -8,6 +8,8 @@
 
 #include <vector>
 
+namespace mime {
+
 namespace {
 
 bool IsContentLine(const std::string& line) {
@@ -96,3 +98,5 @@ std::string MergeToOneMessage(const std::string& referencedFile, uint32_t end, c
   }
   return name;
 }
+
+}  // namespace mime

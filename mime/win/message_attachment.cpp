@@ -4,19 +4,17 @@
 #include "conversion_choice.h"
 #include "dos_names.h"
 #include "loading_conversions.h"
+#include "mime_tags.h"
 #include "part_file.h"
 #include "rfc822_scanner.h"
 #include "temp_files.h"
 
 #include <cstring>
 
+namespace mime {
+
 namespace {
 
-constexpr ULONG kConvertedTag = 0x8186000B;
-constexpr ULONG kTypeTag = 0x8182001E;
-constexpr ULONG kDescriptionTag = 0x8185001E;
-constexpr ULONG kParametersTag = 0x8184001E;
-constexpr ULONG kLargeDataTag = 0xB700000B;
 constexpr ULONG kAttachmentValues = 14;
 constexpr DWORD kLargestByValue = 0x8000;
 
@@ -117,10 +115,10 @@ bool CMimeMsg::OpenAttachment(uint32_t partNumber, IAttach* attachment) {
     window.Release(true);
     return false;
   }
-  values.Boolean(kConvertedTag, converted);
-  values.Text(kTypeTag, part->type.value_or(""));
-  if (!part->description.empty()) values.Text(kDescriptionTag, part->description);
-  if (!part->parameters.empty()) values.Text(kParametersTag, part->parameters);
+  values.Boolean(PR_MIME_CONVERTED, converted);
+  values.Text(PR_MIME_TYPE, part->type.value_or(""));
+  if (!part->description.empty()) values.Text(PR_MIME_DESCRIPTION, part->description);
+  if (!part->parameters.empty()) values.Text(PR_MIME_PARAMETERS, part->parameters);
 
   bool ok = true;
   const std::string& mapiType = part->mapiType;
@@ -175,7 +173,7 @@ bool CMimeMsg::OpenAttachment(uint32_t partNumber, IAttach* attachment) {
         values.Long(PR_ATTACH_METHOD, ATTACH_BY_REF_RESOLVE);
         values.Text(PR_ATTACH_PATHNAME, path);
         LPUNKNOWN large = nullptr;
-        if (SUCCEEDED(attachment->OpenProperty(kLargeDataTag, &IID_IUnknown, 0, MAPI_CREATE, &large)) &&
+        if (SUCCEEDED(attachment->OpenProperty(PR_MIME_LARGE_DATA, &IID_IUnknown, 0, MAPI_CREATE, &large)) &&
             large != nullptr)
           large->Release();
       }
@@ -190,3 +188,5 @@ bool CMimeMsg::OpenAttachment(uint32_t partNumber, IAttach* attachment) {
   window.Release(true);
   return ok;
 }
+
+}  // namespace mime

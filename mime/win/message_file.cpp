@@ -4,6 +4,8 @@
 
 #include <new>
 
+namespace mime {
+
 std::shared_ptr<const MessageImage> ReadMessageImage(const std::string& name) {
   HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                             FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -26,3 +28,5 @@ std::shared_ptr<const MessageImage> ReadMessageImage(const std::string& name) {
   if (!read) return nullptr;
   return std::make_shared<MessageImage>(name, std::move(bytes));
 }
+
+}  // namespace mime

@@ -6,5 +6,9 @@
 #include <memory>
 #include <string>
 
+namespace mime {
+
 // The file's bytes; null when it cannot be opened or read (or is 4 GB or more).
 std::shared_ptr<const MessageImage> ReadMessageImage(const std::string& name);
+
+}  // namespace mime

@@ -4,6 +4,8 @@
 #include "mapi_early.h"
 #include "mime_context.h"
 
+namespace mime {
+
 class CMimeBoxHost : public MimeHost {
  public:
   explicit CMimeBoxHost(IXPSupport* support) : support_(support) {}
@@ -13,3 +15,5 @@ class CMimeBoxHost : public MimeHost {
  private:
   IXPSupport* support_;
 };
+
+}  // namespace mime

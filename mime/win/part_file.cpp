@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+namespace mime {
+
 void CMimePartFile::Reset() {
   memory_ = nullptr;
   ownedBytes_.clear();
@@ -146,3 +148,5 @@ void CMimePartFile::Release(bool deleteOwned) {
   if (owned_ && deleteOwned && !name_.empty()) DeleteFileA(name_.c_str());
   Reset();
 }
+
+}  // namespace mime

@@ -9,6 +9,8 @@
 
 #include <string>
 
+namespace mime {
+
 class CMimePartFile : public CFile {
  public:
   static constexpr DWORD kToEnd = 0xFFFFFFFF;
@@ -74,3 +76,5 @@ class PartFileReader : public MimeFile {
  private:
   CMimePartFile& window_;
 };
+
+}  // namespace mime

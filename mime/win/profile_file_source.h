@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace mime {
+
 class ProfileFileSource : public ProfileSource {
  public:
   ProfileFileSource(std::string file, std::string section) : file_(std::move(file)), section_(std::move(section)) {}
@@ -14,3 +16,5 @@ class ProfileFileSource : public ProfileSource {
   std::string file_;
   std::string section_;
 };
+
+}  // namespace mime

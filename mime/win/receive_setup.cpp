@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+namespace mime {
+
 namespace {
 
 constexpr UINT kHelpContext = 944;
@@ -148,3 +150,5 @@ int RunMimeReceiveSetup(const std::string& profileFile, const std::string& secti
   CMimeReceiveSetupDlg dialog(profileFile, section, parent);
   return dialog.DoModal() == IDOK ? 1 : 0;
 }
+
+}  // namespace mime

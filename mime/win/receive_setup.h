@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace mime {
+
 class CMimeReceiveSetupDlg : public CDialog {
  public:
   CMimeReceiveSetupDlg(std::string profileFile, std::string section, CWnd* parent);
@@ -37,3 +39,5 @@ class CMimeReceiveSetupDlg : public CDialog {
 
 // 1 when the user confirmed with OK, 0 otherwise.
 int RunMimeReceiveSetup(const std::string& profileFile, const std::string& section, CWnd* parent);
+
+}  // namespace mime

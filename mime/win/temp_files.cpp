@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+namespace mime {
+
 namespace {
 
 std::string TempDirectory() {
@@ -84,3 +86,5 @@ bool FindMessageFile(std::string& name) {
   FindClose(search);
   return ok;
 }
+
+}  // namespace mime

@@ -93,4 +93,8 @@ void TaskPoll(DWORD milliseconds) {
   }
 }
 
+void TerminateApp(DWORD task, WORD) {
+  if (TaskOf(task) == GetCurrentThreadId()) ExitProcess(TERMINATED_TASK_EXIT_CODE);
+}
+
 }  // namespace toolhelp

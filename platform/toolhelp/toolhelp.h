@@ -1,7 +1,7 @@
 // Task notifications over Win32 processes: a module registers a callback and is told, with the exit code,
-// when a task it started ends. Win32 has no system-wide task notifications, so the tasks to watch are
-// named with TaskWatch and the notifications are delivered by TaskPoll on the calling thread, from the
-// waiting loop, as the 16-bit system delivered them while the task yielded.
+// when a task it started ends; and the end of the calling task. Win32 has no system-wide task notifications, so the
+// tasks to watch are named with TaskWatch and the notifications are delivered by TaskPoll on the calling thread, from
+// the waiting loop, as the 16-bit system delivered them while the task yielded.
 #pragma once
 
 #include <windows.h>
@@ -26,5 +26,14 @@ void TaskWatch(HANDLE process, DWORD processId);
 // Delivers the notifications of the watched processes that have ended; waits up to milliseconds for one
 // to end, or for a message in the calling thread's queue.
 void TaskPoll(DWORD milliseconds);
+
+// TerminateApp's flag: no error box. Win32 has no such box, so the flag is the only form.
+constexpr WORD NO_UAE_BOX = 0x0002;
+// The exit code of a task ended by TerminateApp.
+constexpr UINT TERMINATED_TASK_EXIT_CODE = 1;
+
+// Ends the task at once: task 0 or the calling one (a task is a thread) ends the process, with its libraries'
+// detach notifications. Any other task is left running.
+void TerminateApp(DWORD task, WORD flags);
 
 }  // namespace toolhelp

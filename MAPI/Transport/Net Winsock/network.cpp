@@ -10,24 +10,9 @@
 #include "network_library.h"
 #include "network_trace.h"
 #include "trace_text.h"
+#include "xport_catalogue.h"
 
 namespace {
-
-// Texts of the provider's message catalogue.
-enum : int {
-  kTextConnectionClosed = 52,
-  kTextUnableToLoad = 2047,
-  kTextEntryMissing = 2048,
-  kTextUnableToStart = 2049,
-  kTextVersionNotSupported = 2050,
-  kTextNotInitialised = 2051,
-  kTextWriteError = 2052,
-  kTextReadError = 2053,
-  kTextNoSocket = 2055,
-  kTextConnectFailed = 2057,
-  kTextModeFailed = 2058,
-  kTextHostUnknown = 2060,
-};
 
 // Codes of the error boxes.
 enum : int {
@@ -72,14 +57,14 @@ void TraceFormat(const char* format, int first, int second) {
 
 }  // namespace
 
-CNetwork::CNetwork(CXportSupport* support) : m_pSupport(support) { memset(&m_address, 0, sizeof m_address); }
+CNetwork::CNetwork(CXportSupport* support) : support_(support) { memset(&address_, 0, sizeof address_); }
 
 CNetwork::~CNetwork() {
-  if (!m_initialised) return;
+  if (!initialised_) return;
   NetworkLibrary& library = TheNetworkLibrary();
-  if (m_socket != INVALID_SOCKET) Api().closesocket(m_socket);
-  m_socket = INVALID_SOCKET;
-  m_initialised = false;
+  if (socket_ != INVALID_SOCKET) Api().closesocket(socket_);
+  socket_ = INVALID_SOCKET;
+  initialised_ = false;
   if (--library.users > 0) return;
   library.users = 0;
   Trace("Ending Network Session");
@@ -95,38 +80,34 @@ void WINAPI CNetwork::Destroy() {
   delete this;
 }
 
-std::string CNetwork::CatalogueText(int id) const {
-  char text[256] = "";
-  if (id >= 0) LoadStringA(m_pSupport->m_pApp->m_hResInstance, static_cast<UINT>(id), text, sizeof text);
-  return text;
-}
+std::string CNetwork::CatalogueText(int id) const { return ModuleText(support_->m_pApp->m_hResInstance, id); }
 
 void CNetwork::ErrorBox(int code, const std::string& text) const {
-  m_pSupport->m_pApp->ModuleError(m_pSupport->m_hWnd, text.c_str(), code);
+  support_->m_pApp->ModuleError(support_->m_hWnd, text.c_str(), code);
 }
 
 std::string CNetwork::WithSocketError(const std::string& text) const {
   int error = Api().WSAGetLastError() - WSABASEERR;
-  return Format("%.100s:\nError %d: %.128s", text.c_str(), error, CatalogueText(error).c_str());
+  return Format("%.100s:\nError %d: %.128s", text.c_str(), error, CatalogueText(IDS_SOCKET_ERROR_BASE + error).c_str());
 }
 
 bool CNetwork::RefuseUninitialised() const {
-  if (m_initialised) return false;
-  ErrorBox(kBoxNotInitialised, CatalogueText(kTextNotInitialised));
+  if (initialised_) return false;
+  ErrorBox(kBoxNotInitialised, CatalogueText(IDS_NETWORK_NOT_INITIALISED));
   return true;
 }
 
 void CNetwork::WaitOnSocket(bool forWriting) const {
   fd_set sockets;
   FD_ZERO(&sockets);
-  FD_SET(m_socket, &sockets);
+  FD_SET(socket_, &sockets);
   timeval wait = {0, kEmptyPollWaitMs * 1000};
   Api().select(0, forWriting ? nullptr : &sockets, forWriting ? &sockets : nullptr, nullptr, &wait);
 }
 
 bool CNetwork::CountEmptyPoll(long* count, const char* timeoutText) const {
   if (++*count < TheNetworkLibrary().emptyPollLimit) return true;
-  int answer = modal::ShowMessageBox(m_pSupport->m_hWnd, timeoutText, NetworkLibraryTitle(),
+  int answer = modal::ShowMessageBox(support_->m_hWnd, timeoutText, NetworkLibraryTitle(),
                                      MB_TASKMODAL | MB_ICONEXCLAMATION | MB_RETRYCANCEL);
   if (answer != IDRETRY) return false;
   *count = 0;
@@ -140,34 +121,34 @@ CNetwork::Result CNetwork::Outcome(int transferred, int errorText, int errorBox)
     return Result::kFailed;
   }
   if (transferred == 0) {
-    ErrorBox(kBoxConnectionClosed, CatalogueText(kTextConnectionClosed));
+    ErrorBox(kBoxConnectionClosed, CatalogueText(IDS_CONNECTION_CLOSED));
     return Result::kFailed;
   }
   return Result::kDone;
 }
 
-bool CNetwork::YieldSaysStop() const { return m_pSupport->Yield(0) != 0; }
+bool CNetwork::YieldSaysStop() const { return support_->Yield(0) != 0; }
 
 int WINAPI CNetwork::Initialise() {
   NetworkLibrary& library = TheNetworkLibrary();
   if (library.users > 0) {
     ++library.users;
-    m_initialised = true;
+    initialised_ = true;
     return 1;
   }
   library.tracing =
-      GetPrivateProfileIntA(m_pSupport->m_pszNetSection, TraceKeyName(), 0, m_pSupport->m_pszProfileFile) != 0;
+      GetPrivateProfileIntA(support_->m_pszNetSection, TraceKeyName(), 0, support_->m_pszProfileFile) != 0;
   if (library.tracing) network_trace::Open(NetworkLibraryInstance());
   Trace(std::string("Initialising ") + NetworkLibraryTitle());
   Trace("Loading Library");
-  HINSTANCE winsock = m_pSupport->m_pApp->LoadLibrary(kWinsockLibraryName);
+  HINSTANCE winsock = support_->m_pApp->LoadLibrary(kWinsockLibraryName);
   if (!winsock) {
-    ErrorBox(kBoxLibraryNotLoaded, Format(CatalogueText(kTextUnableToLoad).c_str(), kWinsockNameInTexts));
+    ErrorBox(kBoxLibraryNotLoaded, Format(CatalogueText(IDS_LIBRARY_NOT_LOADED).c_str(), kWinsockNameInTexts));
     return 0;
   }
   Trace("Getting Proc Addresses");
   if (const char* missing = BindWinsockApi(winsock, &library.api)) {
-    ErrorBox(kBoxEntryMissing, Format(CatalogueText(kTextEntryMissing).c_str(), missing, kWinsockNameInTexts));
+    ErrorBox(kBoxEntryMissing, Format(CatalogueText(IDS_ENTRY_MISSING).c_str(), missing, kWinsockNameInTexts));
     library.api = {};
     FreeLibrary(winsock);
     return 0;
@@ -176,7 +157,8 @@ int WINAPI CNetwork::Initialise() {
   WSADATA data = {};
   int error = library.api.WSAStartup(MAKEWORD(1, 1), &data);
   if (error != 0) {
-    ErrorBox(kBoxStartRefused, CatalogueText(kTextUnableToStart) + CatalogueText(error - WSABASEERR));
+    ErrorBox(kBoxStartRefused,
+             CatalogueText(IDS_WINSOCK_NOT_STARTED) + CatalogueText(IDS_SOCKET_ERROR_BASE + error - WSABASEERR));
     library.api = {};
     FreeLibrary(winsock);
     return 0;
@@ -189,11 +171,11 @@ int WINAPI CNetwork::Initialise() {
   int major = LOBYTE(data.wVersion);
   int minor = HIBYTE(data.wVersion);
   if (major == 0 || (major == 1 && minor == 0)) {
-    ErrorBox(kBoxNotInitialised, Format(CatalogueText(kTextVersionNotSupported).c_str(), major, minor));
+    ErrorBox(kBoxNotInitialised, Format(CatalogueText(IDS_WINSOCK_VERSION).c_str(), major, minor));
   }
   if (strstr(data.szDescription, "Tarvex")) Trace("Using Tarvex Winsock");
   library.winsock = winsock;
-  m_initialised = true;
+  initialised_ = true;
   ++library.users;
   Trace("Done Init");
   return 1;
@@ -207,28 +189,28 @@ int WINAPI CNetwork::Prepare(const char* service, int defaultPort, const char* h
   servent* entry = Api().getservbyname(service, "tcp");
   Trace("Got Service");
   if (entry) {
-    m_address.sin_port = entry->s_port;
+    address_.sin_port = entry->s_port;
   } else {
     Trace(WithSocketError("getservbyname error:"));
-    m_address.sin_port = Api().htons(static_cast<u_short>(defaultPort));
+    address_.sin_port = Api().htons(static_cast<u_short>(defaultPort));
   }
   DottedAddress dotted = ParseDottedAddress(host);
   Trace(dotted.verdict);
   if (dotted.valid) {
-    memcpy(&m_address.sin_addr, dotted.bytes, sizeof dotted.bytes);
+    memcpy(&address_.sin_addr, dotted.bytes, sizeof dotted.bytes);
   } else {
     Trace("Getting Host");
     hostent* found = Api().gethostbyname(host);
     Trace("Got Host");
     if (!found || !found->h_addr_list || !found->h_addr_list[0]) {
       Trace(WithSocketError("gethostname error:"));
-      ErrorBox(kBoxHostUnknown, Format(CatalogueText(kTextHostUnknown).c_str(), host));
+      ErrorBox(kBoxHostUnknown, Format(CatalogueText(IDS_HOST_UNKNOWN).c_str(), host));
       return 0;
     }
-    size_t length = std::min(static_cast<size_t>(found->h_length), sizeof m_address.sin_addr);
-    memcpy(&m_address.sin_addr, found->h_addr_list[0], length);
+    size_t length = std::min(static_cast<size_t>(found->h_length), sizeof address_.sin_addr);
+    memcpy(&address_.sin_addr, found->h_addr_list[0], length);
   }
-  m_address.sin_family = AF_INET;
+  address_.sin_family = AF_INET;
   return 1;
 }
 
@@ -238,16 +220,16 @@ int WINAPI CNetwork::Connect() {
   Trace("Creating Socket");
   if (RefuseUninitialised()) return 0;
   library.connectInProgress = true;
-  m_socket = Api().socket(AF_INET, SOCK_STREAM, 0);
-  if (m_socket == INVALID_SOCKET) {
-    ErrorBox(kBoxNoSocket, WithSocketError(CatalogueText(kTextNoSocket)));
+  socket_ = Api().socket(AF_INET, SOCK_STREAM, 0);
+  if (socket_ == INVALID_SOCKET) {
+    ErrorBox(kBoxNoSocket, WithSocketError(CatalogueText(IDS_NO_SOCKET)));
     library.connectInProgress = false;
     return 0;
   }
   Trace("Connecting");
-  if (Api().connect(m_socket, reinterpret_cast<const sockaddr*>(&m_address), sizeof m_address) == SOCKET_ERROR &&
+  if (Api().connect(socket_, reinterpret_cast<const sockaddr*>(&address_), sizeof address_) == SOCKET_ERROR &&
       Api().WSAGetLastError() != WSAEWOULDBLOCK) {
-    ErrorBox(kBoxConnectFailed, WithSocketError(CatalogueText(kTextConnectFailed)));
+    ErrorBox(kBoxConnectFailed, WithSocketError(CatalogueText(IDS_CONNECT_FAILED)));
     Close();
     library.connectInProgress = false;
     return 0;
@@ -255,8 +237,8 @@ int WINAPI CNetwork::Connect() {
   library.connectInProgress = false;
   Trace("Done Connect");
   u_long nonBlocking = 1;
-  if (Api().ioctlsocket(m_socket, static_cast<long>(FIONBIO), &nonBlocking) == SOCKET_ERROR) {
-    ErrorBox(kBoxModeFailed, WithSocketError(CatalogueText(kTextModeFailed)));
+  if (Api().ioctlsocket(socket_, static_cast<long>(FIONBIO), &nonBlocking) == SOCKET_ERROR) {
+    ErrorBox(kBoxModeFailed, WithSocketError(CatalogueText(IDS_SOCKET_MODE_FAILED)));
     Close();
     return 0;
   }
@@ -269,8 +251,8 @@ int WINAPI CNetwork::Send(const char* buffer, int length) {
     Trace("Sending \"" + MaskSecrets(shown) + "\"");
   }
   if (RefuseUninitialised()) return -1;
-  int sent = Api().send(m_socket, buffer, length, 0);
-  switch (Outcome(sent, kTextWriteError, kBoxSocketError)) {
+  int sent = Api().send(socket_, buffer, length, 0);
+  switch (Outcome(sent, IDS_NETWORK_WRITE_ERROR, kBoxSocketError)) {
     case Result::kWouldBlock:
       Trace("Send Buffer FULL");
       return 0;
@@ -290,8 +272,8 @@ int WINAPI CNetwork::Puts(const char* text) {
   int remaining = static_cast<int>(strlen(text));
   long emptyPolls = 0;
   while (remaining > 0) {
-    int sent = Api().send(m_socket, rest, remaining, 0);
-    Result result = Outcome(sent, kTextWriteError, kBoxSocketError);
+    int sent = Api().send(socket_, rest, remaining, 0);
+    Result result = Outcome(sent, IDS_NETWORK_WRITE_ERROR, kBoxSocketError);
     if (result == Result::kFailed) return 0;
     if (result == Result::kWouldBlock) {
       Trace("Send Buffer FULL");
@@ -310,8 +292,8 @@ int WINAPI CNetwork::Puts(const char* text) {
 int WINAPI CNetwork::Recv(char* buffer, int size) {
   Trace("Getting Data");
   if (RefuseUninitialised()) return -1;
-  int received = Api().recv(m_socket, buffer, size, 0);
-  switch (Outcome(received, kTextReadError, kBoxSocketError)) {
+  int received = Api().recv(socket_, buffer, size, 0);
+  switch (Outcome(received, IDS_NETWORK_READ_ERROR, kBoxSocketError)) {
     case Result::kWouldBlock:
       Trace("No Data yet");
       WaitOnSocket(false);
@@ -329,11 +311,11 @@ int WINAPI CNetwork::Recv(char* buffer, int size) {
 }
 
 int CNetwork::TakeLineBytes(char* at, int room) const {
-  int peeked = Api().recv(m_socket, at, room, MSG_PEEK);
+  int peeked = Api().recv(socket_, at, room, MSG_PEEK);
   if (peeked <= 0) return peeked;
   const char* lineEnd = static_cast<const char*>(memchr(at, '\n', static_cast<size_t>(peeked)));
   int wanted = lineEnd ? static_cast<int>(lineEnd - at) + 1 : peeked;
-  return Api().recv(m_socket, at, wanted, 0);
+  return Api().recv(socket_, at, wanted, 0);
 }
 
 int WINAPI CNetwork::Gets(char* buffer, int size) {
@@ -343,7 +325,7 @@ int WINAPI CNetwork::Gets(char* buffer, int size) {
   int i = 0;
   while (i < size) {
     int taken = TakeLineBytes(buffer + i, size - i);
-    Result result = Outcome(taken, kTextReadError, kBoxLineReadError);
+    Result result = Outcome(taken, IDS_NETWORK_READ_ERROR, kBoxLineReadError);
     if (result == Result::kFailed) return -1;
     if (result == Result::kWouldBlock) {
       Trace("Waiting for characters");
@@ -371,15 +353,15 @@ int WINAPI CNetwork::Gets(char* buffer, int size) {
 
 void WINAPI CNetwork::Close() {
   // Closing what is not open would only report a failure of its own.
-  if (m_socket == INVALID_SOCKET) return;
-  SOCKET socket = m_socket;
-  m_socket = INVALID_SOCKET;
+  if (socket_ == INVALID_SOCKET) return;
+  SOCKET socket = socket_;
+  socket_ = INVALID_SOCKET;
   Trace("Shutdown socket");
   Api().shutdown(socket, 1);
   char scratch[128];
   for (int i = 0; i < kCloseAttempts; ++i) {
     Trace("Yeilding");
-    m_pSupport->Yield(0);
+    support_->Yield(0);
     Trace("Flushing socket");
     int received = Api().recv(socket, scratch, sizeof scratch, 0);
     if (received == 0 || received == SOCKET_ERROR) break;
@@ -393,7 +375,7 @@ void WINAPI CNetwork::Close() {
     int error = Api().WSAGetLastError();
     if (error == WSAEWOULDBLOCK || error == WSAEINPROGRESS) {
       Trace("Yielding");
-      m_pSupport->Yield(0);
+      support_->Yield(0);
       continue;
     }
     if ((error == WSAENOTSOCK || error == WSAENOTCONN) && attempt > 0) {

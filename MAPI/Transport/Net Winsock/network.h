@@ -46,8 +46,8 @@ class CNetwork final : public CNetworkBase {
   // the line stays in the socket for the next read. The byte count, or the receive call's own result.
   int TakeLineBytes(char* at, int room) const;
 
-  sockaddr_in m_address;
-  bool m_initialised = false;
-  CXportSupport* m_pSupport;
-  SOCKET m_socket = INVALID_SOCKET;
+  sockaddr_in address_;
+  bool initialised_ = false;
+  CXportSupport* support_;
+  SOCKET socket_ = INVALID_SOCKET;
 };

@@ -3,6 +3,7 @@
 
 #include "network_library.h"
 #include "tcplink_resource.h"
+#include "xport_catalogue.h"
 #include "xport_contract.h"
 
 namespace {
@@ -12,21 +13,15 @@ class CTcplinkDLL : public CWinApp {};
 
 CTcplinkDLL theApp;
 
-std::string LoadOwnString(UINT id) {
-  char text[256] = "";
-  LoadStringA(theApp.m_hInstance, id, text, sizeof text);
-  return text;
-}
-
 }  // namespace
 
 const char* TraceKeyName() {
-  static const std::string key = LoadOwnString(IDS_TRACE_KEY);
+  static const std::string key = ModuleText(theApp.m_hInstance, IDS_TRACE_KEY);
   return key.c_str();
 }
 
 const char* NetworkLibraryTitle() {
-  static const std::string title = LoadOwnString(IDS_TCPLINK_TITLE);
+  static const std::string title = ModuleText(theApp.m_hInstance, IDS_TCPLINK_TITLE);
   return title.c_str();
 }
 

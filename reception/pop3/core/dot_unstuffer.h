@@ -8,10 +8,10 @@ class DotUnstuffer {
  public:
   // Appends the bytes of `chunk` that belong to the message to `out`; bytes after the end are ignored.
   void Feed(const char* chunk, size_t length, std::string& out);
-  bool Ended() const { return m_state == State::kEnded; }
+  bool Ended() const { return state_ == State::kEnded; }
 
  private:
   // The reply starts at a line start, right after the "+OK" line.
   enum class State { kLineStart, kInLine, kAfterCr, kAfterDot, kAfterDotCr, kEnded };
-  State m_state = State::kLineStart;
+  State state_ = State::kLineStart;
 };

@@ -44,37 +44,37 @@ std::vector<std::string> ReadLines(const std::string& path, bool& readable) {
 }  // namespace
 
 ReceivedUids::ReceivedUids(std::string path, std::string host, std::string login)
-    : m_path(std::move(path)), m_host(std::move(host)), m_login(std::move(login)) {}
+    : path_(std::move(path)), host_(std::move(host)), login_(std::move(login)) {}
 
-std::string ReceivedUids::MailboxKey() const { return Escape(m_host) + " " + Escape(m_login) + " "; }
+std::string ReceivedUids::MailboxKey() const { return Escape(host_) + " " + Escape(login_) + " "; }
 
 bool ReceivedUids::Load() {
   bool readable;
   std::string key = MailboxKey();
-  m_uids.clear();
-  for (const std::string& line : ReadLines(m_path, readable))
-    if (line.compare(0, key.size(), key) == 0) m_uids.insert(line.substr(key.size()));
+  uids_.clear();
+  for (const std::string& line : ReadLines(path_, readable))
+    if (line.compare(0, key.size(), key) == 0) uids_.insert(line.substr(key.size()));
   return readable;
 }
 
 void ReceivedUids::KeepOnly(const std::set<std::string>& onServer) {
-  for (auto it = m_uids.begin(); it != m_uids.end();) it = onServer.count(*it) ? std::next(it) : m_uids.erase(it);
+  for (auto it = uids_.begin(); it != uids_.end();) it = onServer.count(*it) ? std::next(it) : uids_.erase(it);
 }
 
 bool ReceivedUids::Save() const {
   bool readable;
   std::string key = MailboxKey();
   std::ostringstream text;
-  for (const std::string& line : ReadLines(m_path, readable))
+  for (const std::string& line : ReadLines(path_, readable))
     if (line.compare(0, key.size(), key) != 0) text << line << "\r\n";
   if (!readable) return false;
-  for (const std::string& uid : m_uids) text << key << uid << "\r\n";
-  std::string temporary = m_path + ".new";
+  for (const std::string& uid : uids_) text << key << uid << "\r\n";
+  std::string temporary = path_ + ".new";
   {
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (!(file << text.str()) || !file.flush()) return false;
   }
   std::error_code error;
-  std::filesystem::rename(temporary, m_path, error);  // replaces the old list in one step
+  std::filesystem::rename(temporary, path_, error);  // replaces the old list in one step
   return !error;
 }

@@ -10,8 +10,8 @@ class ReceivedUids {
 
   // False when the file exists but cannot be read.
   bool Load();
-  bool Contains(const std::string& uid) const { return m_uids.count(uid) != 0; }
-  void Add(const std::string& uid) { m_uids.insert(uid); }
+  bool Contains(const std::string& uid) const { return uids_.count(uid) != 0; }
+  void Add(const std::string& uid) { uids_.insert(uid); }
   // Drops the ids of messages no longer on the server.
   void KeepOnly(const std::set<std::string>& onServer);
   // Rewrites the file with this mailbox's ids and every other mailbox's lines as they were.
@@ -20,6 +20,6 @@ class ReceivedUids {
  private:
   std::string MailboxKey() const;
 
-  std::string m_path, m_host, m_login;
-  std::set<std::string> m_uids;
+  std::string path_, host_, login_;
+  std::set<std::string> uids_;
 };

@@ -15,28 +15,28 @@ class MessageFile {
     char directory[MAX_PATH];
     char name[MAX_PATH];
     if (GetTempPathA(sizeof directory, directory) && GetTempFileNameA(directory, "msg", 0, name)) {
-      m_name = name;
-      m_file = fopen(name, "w+b");
+      name_ = name;
+      file_ = fopen(name, "w+b");
     }
-    if (!m_file) throw std::runtime_error("no temporary file for the message: " + m_name);
+    if (!file_) throw std::runtime_error("no temporary file for the message: " + name_);
   }
   ~MessageFile() {
-    if (m_file) fclose(m_file);
-    if (!m_name.empty()) DeleteFileA(m_name.c_str());
+    if (file_) fclose(file_);
+    if (!name_.empty()) DeleteFileA(name_.c_str());
   }
   MessageFile(const MessageFile&) = delete;
   MessageFile& operator=(const MessageFile&) = delete;
 
-  FILE* get() const { return m_file; }
+  FILE* get() const { return file_; }
 
   std::string Contents() const {
     std::string text;
-    rewind(m_file);
-    for (int c; (c = fgetc(m_file)) != EOF;) text += static_cast<char>(c);
+    rewind(file_);
+    for (int c; (c = fgetc(file_)) != EOF;) text += static_cast<char>(c);
     return text;
   }
 
  private:
-  std::string m_name;
-  FILE* m_file = nullptr;
+  std::string name_;
+  FILE* file_ = nullptr;
 };

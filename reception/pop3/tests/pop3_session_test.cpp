@@ -165,10 +165,10 @@ TEST_F(Pop3SessionTest, FailedRetrievalsAndTheirStatus) {
     bool cancel;
     SCODE status;
   } cases[] = {
-      {"refused", "-ERR no such message\r\n", std::string::npos, 0, false, kStatusCallFailed},
-      {"connection lost", "+OK\r\nhalf a mess", 6, 0, false, kStatusNetworkError},
-      {"cancelled", "+OK\r\nbody\r\n.\r\n", std::string::npos, 0, true, kStatusUserCancel},
-      {"spooler cancels", "+OK\r\nbody\r\n.\r\n", std::string::npos, kYieldCancel, false, kStatusUserCancel},
+      {"refused", "-ERR no such message\r\n", std::string::npos, 0, false, E_FAIL},
+      {"connection lost", "+OK\r\nhalf a mess", 6, 0, false, MAPI_E_NETWORK_ERROR},
+      {"cancelled", "+OK\r\nbody\r\n.\r\n", std::string::npos, 0, true, MAPI_E_USER_CANCEL},
+      {"spooler cancels", "+OK\r\nbody\r\n.\r\n", std::string::npos, MAPI_W_CANCEL_MESSAGE, false, MAPI_E_USER_CANCEL},
       {"spooler stops", "+OK\r\nbody\r\n.\r\n", std::string::npos, 1, false, kStatusNothingReceived},
   };
   for (const auto& c : cases) {
@@ -185,7 +185,7 @@ TEST_F(Pop3SessionTest, FailedRetrievalsAndTheirStatus) {
     failing.Disconnect(c.status);
     EXPECT_FALSE(failing.connected()) << c.name;
     for (const auto& command : peer.sent()) EXPECT_NE(command.substr(0, 4), "DELE") << c.name;
-    EXPECT_EQ(peer.SentCommand("QUIT"), c.status != kStatusNetworkError) << c.name;
+    EXPECT_EQ(peer.SentCommand("QUIT"), c.status != MAPI_E_NETWORK_ERROR) << c.name;
   }
 }
 
@@ -233,7 +233,7 @@ TEST_F(Pop3UidlTest, RefusedLastFallsBackToTheIdsAlreadyReceived) {
 
 TEST_F(Pop3UidlTest, AMessageNotSavedIsNotRemembered) {
   OpenRefusingLast(1, "1 id-1\r\n", 1);
-  session.Disconnect(kStatusDiskError);
+  session.Disconnect(MAPI_E_DISK_ERROR);
   EXPECT_FALSE(Remembered("id-1"));
 }
 

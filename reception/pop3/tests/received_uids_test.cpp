@@ -11,29 +11,29 @@ namespace {
 class ReceivedUidsTest : public testing::Test {
  protected:
   void SetUp() override {
-    m_path = (std::filesystem::temp_directory_path() /
-              ("pop3_uids_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
-                 .string();
-    std::remove(m_path.c_str());
+    path_ = (std::filesystem::temp_directory_path() /
+             ("pop3_uids_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name())))
+                .string();
+    std::remove(path_.c_str());
   }
-  void TearDown() override { std::remove(m_path.c_str()); }
-  std::string m_path;
+  void TearDown() override { std::remove(path_.c_str()); }
+  std::string path_;
 };
 
 TEST_F(ReceivedUidsTest, KeptPerHostAndLogin) {
-  ReceivedUids first(m_path, "mail.example", "anne");
+  ReceivedUids first(path_, "mail.example", "anne");
   ASSERT_TRUE(first.Load());  // no file yet
   first.Add("u1");
   first.Add("u2");
   ASSERT_TRUE(first.Save());
 
-  ReceivedUids other(m_path, "mail.example", "anne smith");  // a blank in the login cannot pose as a field
+  ReceivedUids other(path_, "mail.example", "anne smith");  // a blank in the login cannot pose as a field
   ASSERT_TRUE(other.Load());
   EXPECT_FALSE(other.Contains("u1"));
   other.Add("u9");
   ASSERT_TRUE(other.Save());
 
-  ReceivedUids again(m_path, "mail.example", "anne");
+  ReceivedUids again(path_, "mail.example", "anne");
   ASSERT_TRUE(again.Load());
   EXPECT_TRUE(again.Contains("u1"));
   EXPECT_TRUE(again.Contains("u2"));
@@ -41,12 +41,12 @@ TEST_F(ReceivedUidsTest, KeptPerHostAndLogin) {
 }
 
 TEST_F(ReceivedUidsTest, IdsGoneFromTheServerAreDropped) {
-  ReceivedUids uids(m_path, "h", "l");
+  ReceivedUids uids(path_, "h", "l");
   uids.Add("u1");
   uids.Add("u2");
   uids.KeepOnly({"u2", "u3"});
   ASSERT_TRUE(uids.Save());
-  ReceivedUids again(m_path, "h", "l");
+  ReceivedUids again(path_, "h", "l");
   ASSERT_TRUE(again.Load());
   EXPECT_FALSE(again.Contains("u1"));
   EXPECT_TRUE(again.Contains("u2"));

@@ -9,17 +9,17 @@
 
 class ScriptedNetwork final : public CNetworkBase {
  public:
-  explicit ScriptedNetwork(std::string greeting) : m_greeting(std::move(greeting)) {}
+  explicit ScriptedNetwork(std::string greeting) : greeting_(std::move(greeting)) {}
 
   // `command` (without CR LF) answered by `reply` (bytes as sent, CR LF included).
   ScriptedNetwork& On(std::string command, std::string reply);
   // Recv hands out at most these many bytes per call, cycling; 0 is an empty read.
-  void SetChunks(std::vector<int> sizes) { m_chunks = std::move(sizes); }
+  void SetChunks(std::vector<int> sizes) { chunks_ = std::move(sizes); }
   // After this many more bytes of Recv the connection fails.
-  void FailAfter(size_t bytes) { m_failAfter = bytes; }
+  void FailAfter(size_t bytes) { failAfter_ = bytes; }
 
-  const std::vector<std::string>& sent() const { return m_sent; }
-  int closes() const { return m_closes; }
+  const std::vector<std::string>& sent() const { return sent_; }
+  int closes() const { return closes_; }
   bool SentCommand(const std::string& command) const;
 
   void WINAPI Destroy() override {}
@@ -30,19 +30,19 @@ class ScriptedNetwork final : public CNetworkBase {
   int WINAPI Gets(char* buffer, int size) override;
   int WINAPI Prepare(const char*, int, const char*) override { return 1; }
   int WINAPI Connect() override;
-  void WINAPI Close() override { ++m_closes; }
+  void WINAPI Close() override { ++closes_; }
   void WINAPI HostName(char* buffer, int size) override;
 
  private:
   struct Exchange {
     std::string command, reply;
   };
-  std::string m_greeting;
-  std::deque<Exchange> m_exchanges;
-  std::string m_incoming;
-  std::vector<int> m_chunks{1024};
-  size_t m_nextChunk = 0;
-  size_t m_failAfter = std::string::npos;
-  std::vector<std::string> m_sent;
-  int m_closes = 0;
+  std::string greeting_;
+  std::deque<Exchange> exchanges_;
+  std::string incoming_;
+  std::vector<int> chunks_{1024};
+  size_t nextChunk_ = 0;
+  size_t failAfter_ = std::string::npos;
+  std::vector<std::string> sent_;
+  int closes_ = 0;
 };

@@ -2,19 +2,18 @@
 
 #include "modal.h"
 #include "pop3_app.h"
-#include "pop3_module.h"
 #include "pop3_resource.h"
+#include "xport_catalogue.h"
+#include "xport_contract.h"
 
 namespace {
 
-constexpr int kTextEnterLoginName = 2001;
-constexpr int kTextLoginIncorrect = 2003;
 constexpr int kCodeNoName = 301;
 constexpr int kCodeLoginIncorrect = 303;
 constexpr DWORD kHelpContext = 963;
 
 struct LoginDialog {
-  CPOP3* pop3;
+  LoginTrial* trial;
   CXportSupport* support;
   LoginDialogValues* values;
 };
@@ -26,9 +25,8 @@ std::string ControlText(HWND dialog, int id) {
 }
 
 void Warn(const LoginDialog& state, int textId, int code) {
-  char text[256] = "";
-  LoadStringA(state.support->m_pApp->m_hResInstance, textId, text, sizeof text);
-  state.support->m_pApp->ModuleWarning(state.support->m_hWnd, text, code);
+  std::string text = ModuleText(state.support->m_pApp->m_hResInstance, textId);
+  state.support->m_pApp->ModuleWarning(state.support->m_hWnd, text.c_str(), code);
 }
 
 void TryLogin(HWND dialog, const LoginDialog& state) {
@@ -39,13 +37,13 @@ void TryLogin(HWND dialog, const LoginDialog& state) {
   EnableWindow(dialog, FALSE);
   std::string name = ControlText(dialog, IDC_LOGIN_NAME), password = ControlText(dialog, IDC_LOGIN_PASSWORD);
   if (name.empty()) {
-    Warn(state, kTextEnterLoginName, kCodeNoName);
+    Warn(state, IDS_ENTER_LOGIN_NAME, kCodeNoName);
     SetFocus(GetDlgItem(dialog, IDC_LOGIN_NAME));
-  } else if (state.pop3->Waiting(name.c_str(), password.c_str()) >= 0) {
+  } else if (state.trial->TryLogin(name.c_str(), password.c_str()) >= 0) {
     *state.values = {name, password};
     EndDialog(dialog, IDOK);
   } else {
-    Warn(state, kTextLoginIncorrect, kCodeLoginIncorrect);
+    Warn(state, IDS_LOGIN_INCORRECT, kCodeLoginIncorrect);
     SetDlgItemTextA(dialog, IDC_LOGIN_PASSWORD, "");
     SetFocus(GetDlgItem(dialog, IDC_LOGIN_PASSWORD));
   }
@@ -87,8 +85,8 @@ INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-INT_PTR RunLoginDialog(CPOP3* pop3, CXportSupport* support, LoginDialogValues* values) {
-  LoginDialog state{pop3, support, values};
+INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, LoginDialogValues* values) {
+  LoginDialog state{trial, support, values};
   return modal::RunDialog(ModuleInstance(), MAKEINTRESOURCEA(IDD_POP3_LOGIN), nullptr, LoginDialogProc,
                           reinterpret_cast<LPARAM>(&state));
 }

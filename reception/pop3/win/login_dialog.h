@@ -4,13 +4,23 @@
 
 #include <string>
 
-class CPOP3;
 class CXportSupport;
+
+// What the dialog needs of a reception module: a login to try against its server.
+class LoginTrial {
+ public:
+  // The count of waiting messages, or -1 when the login is refused.
+  virtual int TryLogin(const char* loginName, const char* password) = 0;
+
+ protected:
+  ~LoginTrial() = default;
+};
 
 struct LoginDialogValues {
   std::string name;
   std::string password;
 };
 
-// IDOK with the values taken, IDCANCEL, or -1 when the dialog could not run.
-INT_PTR RunLoginDialog(CPOP3* pop3, CXportSupport* support, LoginDialogValues* values);
+// IDOK with the values taken, IDCANCEL, or -1 when the dialog could not run. Its boxes go through the
+// support object's services.
+INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, LoginDialogValues* values);

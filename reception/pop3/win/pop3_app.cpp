@@ -4,6 +4,7 @@
 
 #include "help_path.h"
 #include "pop3_resource.h"
+#include "xport_catalogue.h"
 #include "xport_contract.h"
 
 namespace {
@@ -11,14 +12,14 @@ namespace {
 class CPOP3App : public CWinApp {
  public:
   BOOL InitInstance() override {
-    m_helpPath = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
-    m_pszHelpFilePath = m_helpPath.c_str();
+    helpPath_ = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
+    m_pszHelpFilePath = helpPath_.c_str();
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
     return TRUE;
   }
 
  private:
-  std::string m_helpPath;
+  std::string helpPath_;
 };
 
 CPOP3App theApp;
@@ -26,11 +27,7 @@ CPOP3App theApp;
 }  // namespace
 
 const char* ModuleTitle() {
-  static const std::string title = [] {
-    char text[256] = "";
-    LoadStringA(theApp.m_hInstance, IDS_POP3_TITLE, text, sizeof text);
-    return std::string(text);
-  }();
+  static const std::string title = ModuleText(theApp.m_hInstance, IDS_POP3_TITLE);
   return title.c_str();
 }
 

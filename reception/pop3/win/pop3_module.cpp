@@ -7,13 +7,10 @@
 #include "modal.h"
 #include "password_store.h"
 #include "pop3_app.h"
+#include "xport_catalogue.h"
 
 namespace {
 
-constexpr int kTextLoginDialogFailed = 2040;
-constexpr int kTextUnexpectedGreeting = 2041;
-constexpr int kTextNoTemporaryFile = 2043;
-constexpr int kTextMessageNotLoaded = 2061;
 constexpr int kCodeLoginDialogFailed = 206;
 constexpr int kCodeUnexpected = 1401;
 constexpr int kCodeAttachments = 1499;
@@ -45,7 +42,7 @@ std::string NewTemporaryFile(const char* prefix) {
 
 }  // namespace
 
-CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), m_section(section) {}
+CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), section_(section) {}
 
 CPOP3::~CPOP3() {
   Cancel(1);
@@ -62,129 +59,125 @@ int WINAPI CPOP3::Initialise() {
     m_pNetwork = nullptr;
     return 0;
   }
-  m_session = std::make_unique<Pop3Session>(m_pNetwork, this);
-  m_initialised = true;
+  session_ = std::make_unique<Pop3Session>(m_pNetwork, this);
+  initialised_ = true;
   return 1;
 }
 
 void CPOP3::ReadSettings() {
   const char* profile = m_pSupport->m_pszProfileFile;
-  m_loginName = ProfileString(profile, m_section, "LoginName", "");
-  m_password = ReadPassword(profile, m_section, "Password", "", MakePasswordKey(ModuleTitle(), profile));
-  m_hostName = ProfileString(profile, m_section, "HostName", kDefaultHostName);
-  m_leaveMail = GetPrivateProfileIntA(m_section, "LeaveMail", 1, profile) != 0;
-  std::string protocol = ProfileString(profile, m_section, "PassProtocol", "Normal");
-  if (protocol == "Normal") m_protocol = PassProtocol::kNormal;
-  if (protocol == "RPOP") m_protocol = PassProtocol::kRpop;
-  if (protocol == "APOP") m_protocol = PassProtocol::kApop;
+  loginName_ = ProfileString(profile, section_, "LoginName", "");
+  password_ = ReadPassword(profile, section_, "Password", "", MakePasswordKey(ModuleTitle(), profile));
+  hostName_ = ProfileString(profile, section_, "HostName", kDefaultHostName);
+  leaveMail_ = GetPrivateProfileIntA(section_, "LeaveMail", 1, profile) != 0;
+  std::string protocol = ProfileString(profile, section_, "PassProtocol", "Normal");
+  if (protocol == "Normal") protocol_ = PassProtocol::kNormal;
+  if (protocol == "RPOP") protocol_ = PassProtocol::kRpop;
+  if (protocol == "APOP") protocol_ = PassProtocol::kApop;
 }
 
 int WINAPI CPOP3::Logon(int noDialog) {
-  if (!m_initialised) return 0;
+  if (!initialised_) return 0;
   ReadSettings();
-  if (!m_pNetwork->Prepare("pop-3", 110, m_hostName.c_str())) return 0;
-  bool complete = !m_loginName.empty() && (m_protocol == PassProtocol::kRpop || !m_password.empty());
+  if (!m_pNetwork->Prepare("pop-3", 110, hostName_.c_str())) return 0;
+  bool complete = !loginName_.empty() && (protocol_ == PassProtocol::kRpop || !password_.empty());
   if (!complete && noDialog) return 0;
-  if (!complete || Waiting(m_loginName.c_str(), m_password.c_str()) < 0) {
+  if (!complete || Waiting(loginName_.c_str(), password_.c_str()) < 0) {
     if (noDialog) return 0;
-    LoginDialogValues values{m_loginName, m_password};
+    LoginDialogValues values{loginName_, password_};
     INT_PTR result = RunLoginDialog(this, m_pSupport, &values);
     if (result == IDCANCEL) return 0;
     if (result == -1 || result == 3) {
-      ModuleError(CatalogueText(kTextLoginDialogFailed), kCodeLoginDialogFailed);
+      ModuleError(CatalogueText(IDS_LOGIN_DIALOG_FAILED), kCodeLoginDialogFailed);
       return 0;
     }
     if (result == IDOK) {
-      m_loginName = values.name;  // for this session only, not written to the profile
-      m_password = values.password;
+      loginName_ = values.name;  // for this session only, not written to the profile
+      password_ = values.password;
     }
   }
-  if (m_session->connected()) m_session->Disconnect(0);
+  if (session_->connected()) session_->Disconnect(0);
   return 1;
 }
 
-int WINAPI CPOP3::Waiting() { return Waiting(m_loginName.c_str(), m_password.c_str()); }
+int WINAPI CPOP3::Waiting() { return Waiting(loginName_.c_str(), password_.c_str()); }
 
 int CPOP3::Waiting(const char* loginName, const char* password) {
-  if (!loginName || !*loginName || !m_session) return -1;
-  if (m_protocol == PassProtocol::kApop) {
+  if (!loginName || !*loginName || !session_) return -1;
+  if (protocol_ == PassProtocol::kApop) {
     modal::ShowMessageBox(m_pSupport->m_hWnd, "The APOP Protocol is not yet available", "ERROR", MB_ICONEXCLAMATION);
     return -1;
   }
-  Pop3Login login{loginName, password ? password : "", m_protocol, m_leaveMail};
-  m_received = std::make_unique<ReceivedUids>(ReceivedUidsPath(), m_hostName, login.name);
-  return m_session->Open(login, m_received.get());
+  Pop3Login login{loginName, password ? password : "", protocol_, leaveMail_};
+  received_ = std::make_unique<ReceivedUids>(ReceivedUidsPath(), hostName_, login.name);
+  return session_->Open(login, received_.get());
 }
 
 SCODE WINAPI CPOP3::Receive(IMessage* message) {
-  m_cancel = false;
-  if (!m_session || !m_session->connected() || m_session->left() == 0) return kStatusNothingReceived;
+  cancel_ = false;
+  if (!session_ || !session_->connected() || session_->left() == 0) return kStatusNothingReceived;
 
   // One temporary file serves every message of a session: each message rewrites it.
-  if (m_tempName.empty()) m_tempName = NewTemporaryFile("POP3");
-  if (!m_tempName.empty()) m_tempFile = fopen(m_tempName.c_str(), "w+b");
-  if (!m_tempFile) {
-    ModuleError(Format(CatalogueText(kTextNoTemporaryFile), m_tempName.c_str()), kCodeUnexpected);
-    return Disconnect(kStatusDiskError);
+  if (tempName_.empty()) tempName_ = NewTemporaryFile("POP3");
+  if (!tempName_.empty()) tempFile_ = fopen(tempName_.c_str(), "w+b");
+  if (!tempFile_) {
+    ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), tempName_.c_str()), kCodeUnexpected);
+    return Disconnect(MAPI_E_DISK_ERROR);
   }
-  SCODE status = m_session->Retrieve(m_tempFile, m_cancel);
+  SCODE status = session_->Retrieve(tempFile_, cancel_);
   if (status != 0) return Disconnect(status);
-  fclose(m_tempFile);
-  m_tempFile = nullptr;
+  fclose(tempFile_);
+  tempFile_ = nullptr;
 
   return ConvertAndSave(message);
 }
 
 SCODE CPOP3::ConvertAndSave(IMessage* message) {
-  CMimeMsg converter(m_pSupport->m_pMAPISupport, true, m_section);
+  mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
   uint32_t parts = 0;
-  if (!converter.OpenMessage(message, m_tempName, &parts)) {
-    ModuleError(CatalogueText(kTextMessageNotLoaded), kCodeUnexpected);
-    return Disconnect(kStatusDiskError);
+  if (!converter.OpenMessage(message, tempName_, &parts)) {
+    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
+    return Disconnect(MAPI_E_DISK_ERROR);
   }
   if (parts > 0 && !converter.PopulateMessageAttachments()) {
-    ModuleError(CatalogueText(kTextMessageNotLoaded), kCodeAttachments);
-    return Disconnect(kStatusDiskError);
+    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeAttachments);
+    return Disconnect(MAPI_E_DISK_ERROR);
   }
   SCODE saved = message->SaveChanges(0);
   if (saved == 0) {
-    SCODE after = m_session->Saved();
+    SCODE after = session_->Saved();
     if (after != 0) return Disconnect(after);
-  } else if (m_session->left() == 0) {
-    m_session->Disconnect(0);  // not saved: kept on the server, and the session ends
+  } else if (session_->left() == 0) {
+    session_->Disconnect(0);  // not saved: kept on the server, and the session ends
   }
-  if (!m_session->connected()) RemoveTemporaryFile();
+  if (!session_->connected()) RemoveTemporaryFile();
   return saved;
 }
 
 void WINAPI CPOP3::Cancel(int now) {
-  m_cancel = true;
+  cancel_ = true;
   if (now) Disconnect(0);
 }
 
 SCODE CPOP3::Disconnect(SCODE status) {
-  if (!m_initialised) return status;
-  m_session->Disconnect(status);
+  if (!initialised_) return status;
+  session_->Disconnect(status);
   RemoveTemporaryFile();
   return status;
 }
 
 void CPOP3::RemoveTemporaryFile() {
-  if (m_tempFile) fclose(m_tempFile);
-  m_tempFile = nullptr;
-  if (!m_tempName.empty()) DeleteFileA(m_tempName.c_str());
-  m_tempName.clear();
+  if (tempFile_) fclose(tempFile_);
+  tempFile_ = nullptr;
+  if (!tempName_.empty()) DeleteFileA(tempName_.c_str());
+  tempName_.clear();
 }
 
 std::string CPOP3::ReceivedUidsPath() const {
   return std::filesystem::path(m_pSupport->m_pszProfileFile).replace_extension(".UID").string();
 }
 
-std::string CPOP3::CatalogueText(int id) const {
-  char text[512] = "";
-  LoadStringA(m_pSupport->m_pApp->m_hResInstance, id, text, sizeof text);
-  return text;
-}
+std::string CPOP3::CatalogueText(int id) const { return ModuleText(m_pSupport->m_pApp->m_hResInstance, id); }
 
 void CPOP3::ModuleError(const std::string& text, int code) const {
   m_pSupport->m_pApp->ModuleError(m_pSupport->m_hWnd, text.c_str(), code);
@@ -193,7 +186,7 @@ void CPOP3::ModuleError(const std::string& text, int code) const {
 SCODE CPOP3::YieldToSpooler() { return m_pSupport->Yield(0); }
 
 void CPOP3::UnexpectedGreeting(const std::string& greeting) {
-  ModuleError(Format(CatalogueText(kTextUnexpectedGreeting), greeting.c_str()), kCodeUnexpected);
+  ModuleError(Format(CatalogueText(IDS_UNEXPECTED_GREETING), greeting.c_str()), kCodeUnexpected);
 }
 
 void CPOP3::CommandRefused(const std::string& reply) {

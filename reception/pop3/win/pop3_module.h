@@ -4,12 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "login_dialog.h"
 #include "pop3_session.h"
 #include "received_uids.h"
 #include "xport_contract.h"
 
 // Exported whole, with the this-adjusting entry points of its second base.
-class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host {
+class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host, private LoginTrial {
  public:
   CPOP3(CXportSupport* support, const char* section);
 
@@ -36,19 +37,20 @@ class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host {
   std::string CatalogueText(int id) const;
   std::string ReceivedUidsPath() const;
 
+  int TryLogin(const char* loginName, const char* password) override { return Waiting(loginName, password); }
   SCODE YieldToSpooler() override;
   void UnexpectedGreeting(const std::string& greeting) override;
   void CommandRefused(const std::string& reply) override;
   bool RetryAfterTimeout() override;
 
-  volatile bool m_cancel = false;
-  bool m_initialised = false;
-  FILE* m_tempFile = nullptr;
-  std::string m_tempName;
-  std::string m_loginName, m_password, m_hostName;
-  const char* m_section;
-  bool m_leaveMail = true;
-  PassProtocol m_protocol = PassProtocol::kNormal;
-  std::unique_ptr<Pop3Session> m_session;
-  std::unique_ptr<ReceivedUids> m_received;
+  volatile bool cancel_ = false;
+  bool initialised_ = false;
+  FILE* tempFile_ = nullptr;
+  std::string tempName_;
+  std::string loginName_, password_, hostName_;
+  const char* section_;
+  bool leaveMail_ = true;
+  PassProtocol protocol_ = PassProtocol::kNormal;
+  std::unique_ptr<Pop3Session> session_;
+  std::unique_ptr<ReceivedUids> received_;
 };

@@ -18,19 +18,19 @@ constexpr int kRecvBufferSize = 64 * 1024;
 
 std::optional<std::string> Pop3Session::ReadReply() {
   std::vector<char> buffer(kReplyBufferSize);
-  int length = m_network->Gets(buffer.data(), kReplyBufferSize);
+  int length = network_->Gets(buffer.data(), kReplyBufferSize);
   if (length < 0) return std::nullopt;
   std::string reply(buffer.data(), static_cast<size_t>(length));
   // A full buffer means the line goes on: read it to its end so that the next reply starts on its own line.
   while (length == kReplyBufferSize - 1) {
-    length = m_network->Gets(buffer.data(), kReplyBufferSize);
+    length = network_->Gets(buffer.data(), kReplyBufferSize);
     if (length < 0) return std::nullopt;
   }
   return reply;
 }
 
 Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::string* reply) {
-  if (!m_network->Puts((command + "\r\n").c_str())) return Outcome::kFailed;
+  if (!network_->Puts((command + "\r\n").c_str())) return Outcome::kFailed;
   std::optional<std::string> line = ReadReply();
   if (!line || line->empty()) return Outcome::kFailed;
   *reply = *line;
@@ -39,31 +39,31 @@ Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::strin
 
 int Pop3Session::FailOpen(Outcome outcome, const std::string& reply) {
   if (outcome == Outcome::kRefused) {
-    m_host->CommandRefused(reply);
-    m_network->Puts("QUIT\r\n");
+    host_->CommandRefused(reply);
+    network_->Puts("QUIT\r\n");
   }
-  m_network->Close();
-  m_pending.clear();
+  network_->Close();
+  pending_.clear();
   return -1;
 }
 
 int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
-  m_connected = false;
-  m_pending.clear();
-  m_current.reset();
-  m_leaveMail = login.leaveMail;
-  m_received = nullptr;
-  if (!m_network->Connect()) return -1;
+  connected_ = false;
+  pending_.clear();
+  current_.reset();
+  leaveMail_ = login.leaveMail;
+  received_ = nullptr;
+  if (!network_->Connect()) return -1;
 
   std::optional<std::string> greeting = ReadReply();
   if (!greeting || greeting->empty()) {
-    m_network->Close();
+    network_->Close();
     return -1;
   }
   if (!IsPositive(*greeting)) {
-    m_host->UnexpectedGreeting(*greeting);
-    if (greeting->compare(0, 4, "-ERR") == 0) m_network->Puts("QUIT\r\n");
-    m_network->Close();
+    host_->UnexpectedGreeting(*greeting);
+    if (greeting->compare(0, 4, "-ERR") == 0) network_->Puts("QUIT\r\n");
+    network_->Close();
     return -1;
   }
 
@@ -88,23 +88,23 @@ int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
     } else if (outcome == Outcome::kRefused && received) {
       outcome = QueueByUidl(received, &reply);
       if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
-      m_received = received;
+      received_ = received;
     } else {
       return FailOpen(outcome == Outcome::kPositive ? Outcome::kRefused : outcome, reply);
     }
   }
-  if (!m_received) QueueByLast(*count, last);
+  if (!received_) QueueByLast(*count, last);
 
-  if (m_pending.empty()) {
+  if (pending_.empty()) {
     Quit();
     return 0;
   }
-  m_connected = true;
+  connected_ = true;
   return left();
 }
 
 void Pop3Session::QueueByLast(long count, long last) {
-  for (long number = last + 1; number <= count; ++number) m_pending.push_back({number, {}});
+  for (long number = last + 1; number <= count; ++number) pending_.push_back({number, {}});
 }
 
 Pop3Session::Outcome Pop3Session::QueueByUidl(ReceivedUids* received, std::string* reply) {
@@ -122,23 +122,23 @@ Pop3Session::Outcome Pop3Session::QueueByUidl(ReceivedUids* received, std::strin
     std::optional<UidlEntry> entry = ParseUidlLine(*line);
     if (!entry) continue;
     onServer.insert(entry->uid);
-    if (!received->Contains(entry->uid)) m_pending.push_back({entry->number, entry->uid});
+    if (!received->Contains(entry->uid)) pending_.push_back({entry->number, entry->uid});
   }
   received->KeepOnly(onServer);
   return Outcome::kPositive;
 }
 
 SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
-  if (!m_connected || m_pending.empty()) return kStatusNothingReceived;
-  m_current = m_pending.front();
-  m_pending.pop_front();
+  if (!connected_ || pending_.empty()) return kStatusNothingReceived;
+  current_ = pending_.front();
+  pending_.pop_front();
 
   std::string reply;
-  switch (Command("RETR " + std::to_string(m_current->number), &reply)) {
+  switch (Command("RETR " + std::to_string(current_->number), &reply)) {
     case Outcome::kFailed:
-      return kStatusNetworkError;
+      return MAPI_E_NETWORK_ERROR;
     case Outcome::kRefused:
-      return kStatusCallFailed;
+      return E_FAIL;
     case Outcome::kPositive:
       break;
   }
@@ -148,56 +148,56 @@ SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
   std::string kept;
   long emptyReads = 0;
   while (!unstuffer.Ended()) {
-    if (cancel) return kStatusUserCancel;
-    int received = m_network->Recv(buffer.data(), kRecvBufferSize);
-    if (received < 0) return kStatusNetworkError;
+    if (cancel) return MAPI_E_USER_CANCEL;
+    int received = network_->Recv(buffer.data(), kRecvBufferSize);
+    if (received < 0) return MAPI_E_NETWORK_ERROR;
     if (received == 0) {
       if (++emptyReads >= kEmptyReadLimit) {
-        if (!m_host->RetryAfterTimeout()) return kStatusNetworkError;
+        if (!host_->RetryAfterTimeout()) return MAPI_E_NETWORK_ERROR;
         emptyReads = 0;
       }
     } else {
       emptyReads = 0;
       kept.clear();
       unstuffer.Feed(buffer.data(), static_cast<size_t>(received), kept);
-      if (fwrite(kept.data(), 1, kept.size(), file) != kept.size()) return kStatusDiskError;
+      if (fwrite(kept.data(), 1, kept.size(), file) != kept.size()) return MAPI_E_DISK_ERROR;
     }
-    SCODE yield = m_host->YieldToSpooler();
-    if (yield == kYieldCancel) return kStatusUserCancel;
+    SCODE yield = host_->YieldToSpooler();
+    if (yield == MAPI_W_CANCEL_MESSAGE) return MAPI_E_USER_CANCEL;
     if (yield != 0) return kStatusNothingReceived;
   }
   return 0;
 }
 
 SCODE Pop3Session::Saved() {
-  if (!m_current) return kStatusNothingReceived;
-  Pending message = *m_current;
-  m_current.reset();
-  if (!m_leaveMail) {
-    if (!m_network->Puts(("DELE " + std::to_string(message.number) + "\r\n").c_str())) return kStatusNetworkError;
+  if (!current_) return kStatusNothingReceived;
+  Pending message = *current_;
+  current_.reset();
+  if (!leaveMail_) {
+    if (!network_->Puts(("DELE " + std::to_string(message.number) + "\r\n").c_str())) return MAPI_E_NETWORK_ERROR;
     std::optional<std::string> reply = ReadReply();
-    if (!reply) return kStatusNetworkError;
+    if (!reply) return MAPI_E_NETWORK_ERROR;
     if (!IsPositive(*reply)) return kStatusNothingReceived;
-  } else if (m_received) {
-    m_received->Add(message.uid);
-    m_received->Save();
+  } else if (received_) {
+    received_->Add(message.uid);
+    received_->Save();
   }
-  if (m_pending.empty()) Quit();
+  if (pending_.empty()) Quit();
   return 0;
 }
 
 void Pop3Session::Quit() {
-  m_network->Puts("QUIT\r\n");
-  m_network->Close();
-  m_connected = false;
+  network_->Puts("QUIT\r\n");
+  network_->Close();
+  connected_ = false;
 }
 
 void Pop3Session::Disconnect(SCODE status) {
-  if (m_connected) {
-    if (status != kStatusNetworkError) m_network->Puts("QUIT\r\n");
-    m_network->Close();
+  if (connected_) {
+    if (status != MAPI_E_NETWORK_ERROR) network_->Puts("QUIT\r\n");
+    network_->Close();
   }
-  m_connected = false;
-  m_pending.clear();
-  m_current.reset();
+  connected_ = false;
+  pending_.clear();
+  current_.reset();
 }

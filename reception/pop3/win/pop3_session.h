@@ -9,14 +9,8 @@
 #include "received_uids.h"
 #include "xport_contract.h"
 
-constexpr SCODE kStatusUserCancel = static_cast<SCODE>(0x80040113);
-constexpr SCODE kStatusNetworkError = static_cast<SCODE>(0x80040115);
-constexpr SCODE kStatusDiskError = static_cast<SCODE>(0x80040116);
-constexpr SCODE kStatusCallFailed = static_cast<SCODE>(0x80004005);
 // Not an error: nothing was received, or the server refused a command.
 constexpr SCODE kStatusNothingReceived = 2;
-// The spooler's yield status that asks the running download to stop.
-constexpr SCODE kYieldCancel = 0x00040580;
 
 // Consecutive empty reads after which the user is asked whether to wait on.
 constexpr long kEmptyReadLimit = 100000;
@@ -44,14 +38,14 @@ class Pop3Host {
 
 class Pop3Session {
  public:
-  Pop3Session(CNetworkBase* network, Pop3Host* host) : m_network(network), m_host(host) {}
+  Pop3Session(CNetworkBase* network, Pop3Host* host) : network_(network), host_(host) {}
 
   // Connects and logs in; the count of waiting messages, -1 on failure. With messages waiting the session
   // stays open. `received` keeps the ids of messages taken from a server that refuses LAST while mail stays
   // on it; it may be null.
   int Open(const Pop3Login& login, ReceivedUids* received);
-  bool connected() const { return m_connected; }
-  int left() const { return static_cast<int>(m_pending.size()); }
+  bool connected() const { return connected_; }
+  int left() const { return static_cast<int>(pending_.size()); }
 
   // Retrieves the next waiting message into `file`, without the dot-stuffing. 0 when the whole message is in
   // the file; otherwise the status for the caller's Disconnect.
@@ -79,11 +73,11 @@ class Pop3Session {
   Outcome QueueByUidl(ReceivedUids* received, std::string* reply);
   void Quit();
 
-  CNetworkBase* m_network;
-  Pop3Host* m_host;
-  bool m_connected = false;
-  bool m_leaveMail = true;
-  ReceivedUids* m_received = nullptr;
-  std::deque<Pending> m_pending;
-  std::optional<Pending> m_current;
+  CNetworkBase* network_;
+  Pop3Host* host_;
+  bool connected_ = false;
+  bool leaveMail_ = true;
+  ReceivedUids* received_ = nullptr;
+  std::deque<Pending> pending_;
+  std::optional<Pending> current_;
 };

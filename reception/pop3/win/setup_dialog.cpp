@@ -22,38 +22,38 @@ END_MESSAGE_MAP()
 
 CPOP3SetupDlg::CPOP3SetupDlg(const char* userName, const char* section, const char* profileFile, CWnd* parent)
     : CDialog(IDD_POP3_SETUP, parent),
-      m_profileFile(profileFile ? profileFile : ""),
-      m_userName(userName ? userName : ""),
-      m_section(section ? section : "") {
-  m_passProtocol = Read("PassProtocol", kNormal);
-  m_passwordKey = MakePasswordKey(ModuleTitle(), m_profileFile);
-  m_hostName = Read("HostName", kDefaultHostName).c_str();
-  m_leaveMail = static_cast<int>(GetPrivateProfileIntA(m_section.c_str(), "LeaveMail", 0, m_profileFile.c_str()));
-  m_loginName = Read("LoginName", m_userName.c_str()).c_str();
-  m_password = ReadPassword(m_profileFile.c_str(), m_section.c_str(), "Password", "", m_passwordKey).c_str();
-  m_pollTime = static_cast<int>(GetPrivateProfileIntA(m_section.c_str(), "PollTime", 10, m_profileFile.c_str()));
+      profileFile_(profileFile ? profileFile : ""),
+      userName_(userName ? userName : ""),
+      section_(section ? section : "") {
+  passProtocol_ = Read("PassProtocol", kNormal);
+  passwordKey_ = MakePasswordKey(ModuleTitle(), profileFile_);
+  hostName_ = Read("HostName", kDefaultHostName).c_str();
+  leaveMail_ = static_cast<int>(GetPrivateProfileIntA(section_.c_str(), "LeaveMail", 0, profileFile_.c_str()));
+  loginName_ = Read("LoginName", userName_.c_str()).c_str();
+  password_ = ReadPassword(profileFile_.c_str(), section_.c_str(), "Password", "", passwordKey_).c_str();
+  pollTime_ = static_cast<int>(GetPrivateProfileIntA(section_.c_str(), "PollTime", 10, profileFile_.c_str()));
 }
 
 std::string CPOP3SetupDlg::Read(const char* key, const char* defaultValue) const {
   char value[kProfileBuffer];
-  GetPrivateProfileStringA(m_section.c_str(), key, defaultValue, value, kProfileBuffer, m_profileFile.c_str());
+  GetPrivateProfileStringA(section_.c_str(), key, defaultValue, value, kProfileBuffer, profileFile_.c_str());
   return value;
 }
 
 void CPOP3SetupDlg::Write(const char* key, const std::string& value) const {
-  WritePrivateProfileStringA(m_section.c_str(), key, value.c_str(), m_profileFile.c_str());
+  WritePrivateProfileStringA(section_.c_str(), key, value.c_str(), profileFile_.c_str());
 }
 
 void CPOP3SetupDlg::WriteLogin(const char* hostName, const char* loginName, const char* password) const {
   Write("HostName", hostName);
   Write("LoginName", loginName);
-  WritePassword(m_section.c_str(), "Password", password, m_profileFile.c_str(), m_passwordKey);
+  WritePassword(section_.c_str(), "Password", password, profileFile_.c_str(), passwordKey_);
 }
 
 BOOL CPOP3SetupDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // Only the plain login is offered; the other protocols stay disabled.
-  m_passProtocol = kNormal;
+  passProtocol_ = kNormal;
   CheckRadioButton(IDC_SETUP_NORMAL, IDC_SETUP_APOP, IDC_SETUP_NORMAL);
   GetDlgItem(IDC_SETUP_RPOP)->EnableWindow(FALSE);
   GetDlgItem(IDC_SETUP_APOP)->EnableWindow(FALSE);
@@ -68,23 +68,23 @@ void CPOP3SetupDlg::EnablePassword(BOOL enable) {
 
 void CPOP3SetupDlg::DoDataExchange(CDataExchange* dx) {
   CDialog::DoDataExchange(dx);
-  DDX_Text(dx, IDC_SETUP_HOST, m_hostName);
-  DDX_Text(dx, IDC_SETUP_LOGIN, m_loginName);
-  DDX_Text(dx, IDC_SETUP_PASSWORD, m_password);
-  DDX_Check(dx, IDC_SETUP_LEAVE_MAIL, m_leaveMail);
-  DDX_Text(dx, IDC_SETUP_POLL_TIME, m_pollTime);
-  DDV_MinMaxInt(dx, m_pollTime, 0, kMaxPollTime);
+  DDX_Text(dx, IDC_SETUP_HOST, hostName_);
+  DDX_Text(dx, IDC_SETUP_LOGIN, loginName_);
+  DDX_Text(dx, IDC_SETUP_PASSWORD, password_);
+  DDX_Check(dx, IDC_SETUP_LEAVE_MAIL, leaveMail_);
+  DDX_Text(dx, IDC_SETUP_POLL_TIME, pollTime_);
+  DDV_MinMaxInt(dx, pollTime_, 0, kMaxPollTime);
 }
 
 void CPOP3SetupDlg::OnNormal() {
-  m_passProtocol = kNormal;
+  passProtocol_ = kNormal;
   EnablePassword(TRUE);
 }
 
 void CPOP3SetupDlg::OnMimeSetup() {
   CWnd* button = GetDlgItem(IDC_SETUP_MIME);
   button->EnableWindow(FALSE);
-  RunMimeReceiveSetup(m_profileFile, m_section, this);
+  mime::RunMimeReceiveSetup(profileFile_, section_, this);
   button->EnableWindow(TRUE);
 }
 
@@ -97,10 +97,10 @@ void CPOP3SetupDlg::OnCancel() {
 
 void CPOP3SetupDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
-  WriteLogin(m_hostName, m_loginName, m_password);
-  Write("LeaveMail", m_leaveMail ? "1" : "0");
-  Write("PollTime", std::to_string(m_pollTime));
-  Write("PassProtocol", m_passProtocol);
+  WriteLogin(hostName_, loginName_, password_);
+  Write("LeaveMail", leaveMail_ ? "1" : "0");
+  Write("PollTime", std::to_string(pollTime_));
+  Write("PassProtocol", passProtocol_);
   ShowModuleHelp(0, HELP_QUIT);
   EndDialog(IDOK);
 }

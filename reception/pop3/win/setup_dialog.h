@@ -28,9 +28,9 @@ class CPOP3SetupDlg : public CDialog {
   void Write(const char* key, const std::string& value) const;
   void EnablePassword(BOOL enable);
 
-  std::string m_profileFile, m_userName, m_section, m_passProtocol;
-  PasswordKey m_passwordKey;
-  CString m_hostName, m_loginName, m_password;
-  int m_leaveMail = 0;
-  int m_pollTime = 10;
+  std::string profileFile_, userName_, section_, passProtocol_;
+  PasswordKey passwordKey_;
+  CString hostName_, loginName_, password_;
+  int leaveMail_ = 0;
+  int pollTime_ = 10;
 };

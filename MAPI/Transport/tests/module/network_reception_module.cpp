@@ -12,10 +12,10 @@ namespace {
 class CNetworkReception final : public CReception {
  public:
   CNetworkReception(CXportSupport* support, const char* section)
-      : CLogonObject(support), m_section(section ? section : "") {}
+      : CLogonObject(support), section_(section ? section : "") {}
 
   void WINAPI Destroy() override {
-    if (m_connected) m_pNetwork->Puts("QUIT\r\n");
+    if (connected_) m_pNetwork->Puts("QUIT\r\n");
     if (m_pNetwork) {
       m_pNetwork->Close();
       m_pNetwork->Destroy();
@@ -27,24 +27,24 @@ class CNetworkReception final : public CReception {
     return m_pNetwork && m_pNetwork->Initialise();
   }
   int WINAPI Logon(int) override {
-    int port = static_cast<int>(GetPrivateProfileIntA(m_section.c_str(), "Port", 0, m_pSupport->m_pszProfileFile));
-    m_connected = m_pNetwork->Prepare("testrecv", port, m_pSupport->m_pszHostName) && m_pNetwork->Connect();
-    return m_connected;
+    int port = static_cast<int>(GetPrivateProfileIntA(section_.c_str(), "Port", 0, m_pSupport->m_pszProfileFile));
+    connected_ = m_pNetwork->Prepare("testrecv", port, m_pSupport->m_pszHostName) && m_pNetwork->Connect();
+    return connected_;
   }
-  void WINAPI Cancel(int) override { m_cancelled = true; }
+  void WINAPI Cancel(int) override { cancelled_ = true; }
   int WINAPI Waiting() override {
     std::string answer;
     if (!Command("COUNT\r\n") || !ReadLine(&answer)) return -1;
     return std::atoi(answer.c_str());
   }
   SCODE WINAPI Receive(IMessage* message) override {
-    m_cancelled = false;
+    cancelled_ = false;
     std::string subject, body, line;
     if (!Command("NEXT\r\n") || !ReadLine(&subject)) return MAPI_E_NETWORK_ERROR;
     while (ReadLine(&line)) {
       if (line == ".") return Store(message, subject, body);
       body += line + "\r\n";
-      if (m_cancelled) return MAPI_E_USER_CANCEL;
+      if (cancelled_) return MAPI_E_USER_CANCEL;
     }
     return MAPI_E_NETWORK_ERROR;
   }
@@ -52,14 +52,14 @@ class CNetworkReception final : public CReception {
  private:
   // A connection that failed once is not spoken to again, not even to say goodbye.
   bool Command(const char* text) {
-    m_connected = m_connected && m_pNetwork->Puts(text);
-    return m_connected;
+    connected_ = connected_ && m_pNetwork->Puts(text);
+    return connected_;
   }
   bool ReadLine(std::string* line) {
     char buffer[512];
     int length = m_pNetwork->Gets(buffer, sizeof buffer);
-    m_connected = m_connected && length >= 0;
-    if (!m_connected) return false;
+    connected_ = connected_ && length >= 0;
+    if (!connected_) return false;
     line->assign(buffer, static_cast<size_t>(length));
     return true;
   }
@@ -73,9 +73,9 @@ class CNetworkReception final : public CReception {
     return status == S_OK ? GetScode(message->SaveChanges(0)) : status;
   }
 
-  std::string m_section;
-  bool m_connected = false;
-  bool m_cancelled = false;
+  std::string section_;
+  bool connected_ = false;
+  bool cancelled_ = false;
 };
 
 }  // namespace

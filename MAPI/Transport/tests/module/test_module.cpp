@@ -9,54 +9,54 @@ TestModuleControl deliveryControl;
 class CTestModule final : public CReception, public CDelivery {
  public:
   CTestModule(CXportSupport* support, const char* section, TestModuleControl* control)
-      : CLogonObject(support), m_control(control) {
+      : CLogonObject(support), control_(control) {
     control->support = support;
     control->section = section ? section : "";
     control->calls += 'C';
   }
 
   void WINAPI Destroy() override {
-    m_control->calls += 'E';
+    control_->calls += 'E';
     delete this;
   }
   int WINAPI Initialise() override {
-    m_control->calls += 'I';
-    return m_control->initialiseResult;
+    control_->calls += 'I';
+    return control_->initialiseResult;
   }
   int WINAPI Logon(int noDialog) override {
-    m_control->calls += 'L';
-    m_control->logonNoDialog = noDialog;
-    return m_control->logonResult;
+    control_->calls += 'L';
+    control_->logonNoDialog = noDialog;
+    return control_->logonResult;
   }
   void WINAPI Cancel(int now) override {
-    m_control->calls += now ? 'Y' : 'X';
-    if (m_control->workRunning) m_control->cancelledWhileWorking = true;
+    control_->calls += now ? 'Y' : 'X';
+    if (control_->workRunning) control_->cancelledWhileWorking = true;
   }
   int WINAPI Waiting() override {
-    m_control->calls += 'W';
+    control_->calls += 'W';
     Work();
-    return m_control->waitingResult;
+    return control_->waitingResult;
   }
   SCODE WINAPI Receive(IMessage*) override {
-    m_control->calls += 'R';
+    control_->calls += 'R';
     Work();
-    return m_control->workStatus;
+    return control_->workStatus;
   }
   SCODE WINAPI Deliver(IMessage*) override {
-    m_control->calls += 'D';
+    control_->calls += 'D';
     Work();
-    return m_control->workStatus;
+    return control_->workStatus;
   }
 
  private:
   void Work() {
-    if (!m_control->duringWork) return;
-    m_control->workRunning = true;
-    m_control->duringWork(m_control->context);
-    m_control->workRunning = false;
+    if (!control_->duringWork) return;
+    control_->workRunning = true;
+    control_->duringWork(control_->context);
+    control_->workRunning = false;
   }
 
-  TestModuleControl* m_control;
+  TestModuleControl* control_;
 };
 
 CTestModule* Construct(CXportSupport* support, const char* section, TestModuleControl* control) {

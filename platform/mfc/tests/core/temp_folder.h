@@ -6,10 +6,11 @@
 
 class TempFolder {
  public:
-  TempFolder() {
+  // Folders of one test need names of their own.
+  explicit TempFolder(const char* name = "fxtest") {
     char base[MAX_PATH];
     GetTempPathA(sizeof base, base);
-    path_ = std::string(base) + "fxtest" + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount());
+    path_ = std::string(base) + name + std::to_string(GetCurrentProcessId()) + "_" + std::to_string(GetTickCount());
     CreateDirectoryA(path_.c_str(), nullptr);
   }
   ~TempFolder() {
@@ -27,6 +28,7 @@ class TempFolder {
     RemoveDirectoryA(path_.c_str());
   }
   std::string File(const char* name) const { return path_ + "\\" + name; }
+  const std::string& Path() const { return path_; }
 
  private:
   std::string path_;

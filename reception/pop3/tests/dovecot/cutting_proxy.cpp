@@ -15,30 +15,30 @@ sockaddr_in Loopback(unsigned short port) {
 }  // namespace
 
 CuttingProxy::CuttingProxy(unsigned short serverPort, size_t bytesOfRetrReply)
-    : m_serverPort(serverPort), m_bytesOfRetrReply(bytesOfRetrReply) {
+    : serverPort_(serverPort), bytesOfRetrReply_(bytesOfRetrReply) {
   WSADATA data;
   WSAStartup(MAKEWORD(2, 2), &data);
-  m_listener = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+  listener_ = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
   sockaddr_in address = Loopback(0);
-  bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
-  listen(m_listener, 1);
+  bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+  listen(listener_, 1);
   int length = sizeof address;
-  getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-  m_port = ntohs(address.sin_port);
-  m_thread = std::thread(&CuttingProxy::Relay, this);
+  getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+  port_ = ntohs(address.sin_port);
+  thread_ = std::thread(&CuttingProxy::Relay, this);
 }
 
 CuttingProxy::~CuttingProxy() {
-  closesocket(m_listener);  // ends an accept that never came
-  m_thread.join();
+  closesocket(listener_);  // ends an accept that never came
+  thread_.join();
   WSACleanup();
 }
 
 void CuttingProxy::Relay() {
-  SOCKET client = accept(m_listener, nullptr, nullptr);
+  SOCKET client = accept(listener_, nullptr, nullptr);
   if (client == INVALID_SOCKET) return;
   SOCKET server = socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
-  sockaddr_in address = Loopback(m_serverPort);
+  sockaddr_in address = Loopback(serverPort_);
   if (connect(server, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
     bool retrSent = false;
     size_t passedOfReply = 0;
@@ -60,9 +60,9 @@ void CuttingProxy::Relay() {
         if (n <= 0) break;
         size_t pass = static_cast<size_t>(n);
         if (retrSent) {
-          pass = std::min(pass, m_bytesOfRetrReply - passedOfReply);
+          pass = std::min(pass, bytesOfRetrReply_ - passedOfReply);
           passedOfReply += pass;
-          open = passedOfReply < m_bytesOfRetrReply;
+          open = passedOfReply < bytesOfRetrReply_;
         }
         send(client, buffer, static_cast<int>(pass), 0);
       }

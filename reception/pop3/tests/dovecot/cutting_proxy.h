@@ -10,14 +10,14 @@ class CuttingProxy {
  public:
   CuttingProxy(unsigned short serverPort, size_t bytesOfRetrReply);
   ~CuttingProxy();
-  unsigned short port() const { return m_port; }
+  unsigned short port() const { return port_; }
 
  private:
   void Relay();
 
-  SOCKET m_listener = INVALID_SOCKET;
-  unsigned short m_port = 0;
-  unsigned short m_serverPort;
-  size_t m_bytesOfRetrReply;
-  std::thread m_thread;
+  SOCKET listener_ = INVALID_SOCKET;
+  unsigned short port_ = 0;
+  unsigned short serverPort_;
+  size_t bytesOfRetrReply_;
+  std::thread thread_;
 };

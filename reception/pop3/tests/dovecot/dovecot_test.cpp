@@ -48,15 +48,15 @@ std::vector<std::string> MailboxFiles(const char* list) {
 
 class YieldingHost final : public Pop3Host {
  public:
-  explicit YieldingHost(CXportSupport* support) : m_support(support) {}
-  SCODE YieldToSpooler() override { return m_support->Yield(0); }
+  explicit YieldingHost(CXportSupport* support) : supportObject_(support) {}
+  SCODE YieldToSpooler() override { return supportObject_->Yield(0); }
   void UnexpectedGreeting(const std::string& greeting) override { shown.push_back(greeting); }
   void CommandRefused(const std::string& reply) override { shown.push_back(reply); }
   bool RetryAfterTimeout() override { return false; }
   std::vector<std::string> shown;
 
  private:
-  CXportSupport* m_support;
+  CXportSupport* supportObject_;
 };
 
 class DovecotTest : public TestModuleSessionTest {
@@ -163,9 +163,9 @@ TEST_F(DovecotTest, AConnectionLostInRetrDeletesNothingAndTheNextPollGetsTheMess
     script.Box("").Press(IDOK);  // the network library tells of the lost connection
     MessageFile file;
     const bool notCancelled = false;
-    EXPECT_EQ(pop3->Retrieve(file.get(), notCancelled), kStatusNetworkError);
+    EXPECT_EQ(pop3->Retrieve(file.get(), notCancelled), MAPI_E_NETWORK_ERROR);
     EXPECT_EQ(script.Remaining(), "");
-    pop3->Disconnect(kStatusNetworkError);
+    pop3->Disconnect(MAPI_E_NETWORK_ERROR);
   }
   ASSERT_EQ(network->Prepare("pop-3", 110, "127.0.0.1"), 1);
   EXPECT_EQ(FetchAll(login, nullptr).size(), 1u);

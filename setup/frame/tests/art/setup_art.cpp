@@ -1,0 +1,4 @@
+// A library that holds only a bitmap.
+#include <windows.h>
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
