@@ -84,12 +84,11 @@ std::string TestProfile::Get(const char* section, const char* key) const {
 }
 
 void TestProfile::UseTestModules() const {
-  std::string module = TestsDirectory() + "TESTMOD.DLL";
   Set(kTransportSection, "CurrentRecv", "TestRecv");
   Set(kTransportSection, "CurrentSend", "TestSend");
   Set(kTransportSection, "CurrentNet", "TestNet");
-  Set("TestRecv", "DLLName", module.c_str());
-  Set("TestSend", "DLLName", module.c_str());
+  Set("TestRecv", "DLLName", "TESTMOD.DLL");
+  Set("TestSend", "DLLName", "TESTMOD.DLL");
   Set("TestNet", "DLLName", "TCPLINK.DLL");
 }
 

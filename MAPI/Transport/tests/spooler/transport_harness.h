@@ -1,5 +1,5 @@
-// The tests play the spooler: they load the transport from the build's bin folder, initialise it and log
-// sessions on with a profile of their own.
+// The tests play the spooler: they load the transport from their own folder (where the build copies it beside
+// the test modules), initialise it and log sessions on with a profile of their own.
 #pragma once
 #include <memory>
 #include <string>
@@ -42,7 +42,7 @@ class TestProfile {
   std::string Get(const char* section, const char* key) const;
   const std::string& path() const { return path_; }
   // A transport section whose three modules are the test module (reception, delivery) and the network
-  // library of the bin folder.
+  // library, by their bare names.
   void UseTestModules() const;
 
   static constexpr const char* kTransportSection = "Transport1";
@@ -54,7 +54,7 @@ class TestProfile {
 // The transport library, loaded and initialised; deinitialised (forced) and freed at the end.
 class Transport {
  public:
-  explicit Transport(const std::string& libraryPath = BinDirectory() + "XPORT.DLL");
+  explicit Transport(const std::string& libraryPath = TestsDirectory() + "XPORT.DLL");
   ~Transport();
 
   // `flags` in; the flags the logon hands back in `flagsOut` when given.

@@ -25,7 +25,7 @@ class Pop3ModuleTest : public testing::Test {
     ResetTestModule();
     profile.UseTestModules();
     profile.Set(TestProfile::kTransportSection, "CurrentRecv", kSection);
-    profile.Set(kSection, "DLLName", (BinDirectory() + "POP3.DLL").c_str());
+    profile.Set(kSection, "DLLName", "POP3.DLL");
     profile.Set(kSection, "HostName", "127.0.0.1");
 
     std::string storeDirectory = directory.Path() + "\\STORE";
@@ -171,7 +171,7 @@ class Pop3ExportsTest : public Pop3ModuleTest {
  protected:
   void SetUp() override {
     Pop3ModuleTest::SetUp();
-    library = LoadLibraryA((BinDirectory() + "POP3.DLL").c_str());
+    library = LoadLibraryA((TestsDirectory() + "POP3.DLL").c_str());
     ASSERT_NE(library, nullptr);
     setup = ExportAs<ModuleSetupProc>(GetProcAddress(library, "Setup"));
     setDetails = ExportAs<ReceptionSetDetailsProc>(GetProcAddress(library, "SetDetails"));
