@@ -301,4 +301,19 @@ SCODE ToEntryIdBuffer(const std::string& id, ULONG* size, LPENTRYID* out) {
   return S_OK;
 }
 
+SCODE ToErrorBuffer(const std::string& text, const std::string& component, LPMAPIERROR* out) {
+  void* mem;
+  SCODE sc = Allocate(sizeof(MAPIERROR) + text.size() + component.size() + 2, &mem);
+  if (sc != S_OK) return sc;
+  auto* error = static_cast<LPMAPIERROR>(mem);
+  memset(error, 0, sizeof(MAPIERROR));
+  char* texts = static_cast<char*>(mem) + sizeof(MAPIERROR);
+  memcpy(texts, text.c_str(), text.size() + 1);
+  memcpy(texts + text.size() + 1, component.c_str(), component.size() + 1);
+  error->lpszError = texts;
+  error->lpszComponent = texts + text.size() + 1;
+  *out = error;
+  return S_OK;
+}
+
 }  // namespace mapicom

@@ -37,5 +37,7 @@ SCODE ToNotifications(const std::vector<mapistore::TableEvent>& events, LPNOTIFI
 
 // Entry identifier bytes into a buffer of their own (GetReceiveFolder and the like).
 SCODE ToEntryIdBuffer(const std::string& id, ULONG* size, LPENTRYID* out);
+// GetLastError's answer: the structure and its texts in one root buffer.
+SCODE ToErrorBuffer(const std::string& text, const std::string& component, LPMAPIERROR* out);
 
 }  // namespace mapicom

@@ -21,11 +21,12 @@ SCODE OpenStore::Get(const std::string& directory, const std::string& display_na
   auto it = stores.find(directory);
   if (it != stores.end()) {
     out = it->second.lock();
-    if (out && (out->store().writable() || !writable)) return S_OK;
+    if (out && (out->store().writable() || !writable))
+      return out->store().DamageReport().empty() ? S_OK : MAPI_W_ERRORS_RETURNED;
   }
   std::unique_ptr<mapistore::Store> store;
   SCODE sc = mapistore::Store::Open(directory, writable, store);
-  if (sc != S_OK) return sc;
+  if (MapiFailed(sc)) return sc;
   std::shared_ptr<OpenStore> open(new OpenStore());
   open->store_ = std::move(store);
   open->directory_ = directory;
@@ -34,7 +35,7 @@ SCODE OpenStore::Get(const std::string& directory, const std::string& display_na
   open->store_->AddListener(open.get());
   stores[directory] = open;
   out = open;
-  return S_OK;
+  return sc;
 }
 
 OpenStore::~OpenStore() {

@@ -18,12 +18,6 @@ using namespace mapistore;
 
 namespace {
 
-#ifdef _WIN32
-constexpr size_t kByteStride = 7;  // under Wine a sample; every byte natively
-#else
-constexpr size_t kByteStride = 1;
-#endif
-
 struct MessageWas {
   uint64_t folder = 0;
   std::string content;
@@ -286,7 +280,7 @@ TEST_F(DamageTest, EveryFlippedByteOfSeveralRecordsIsReportedAndCostsAtMostItsRe
                               &records_.back()};
   size_t cases = 0;
   for (const RecordAt* r : chosen)
-    for (uint64_t at = r->at; at < r->end; at += kByteStride)
+    for (uint64_t at = r->at; at < r->end; ++at)
       for (unsigned char flip : {0x01, 0xFF}) {
         std::string image = clean_;
         image[at] = static_cast<char>(image[at] ^ flip);
@@ -304,8 +298,8 @@ TEST_F(DamageTest, RunsOfDamagedBytesAndTheHeader) {
     char fill;
   };
   std::vector<Run> runs;
-  for (uint64_t at = 0; at < 64; at += kByteStride) runs.push_back({at, 1, '\x5A'});  // the header's bytes
-  runs.push_back({0, 64, '\0'});                                                      // both header copies
+  for (uint64_t at = 0; at < 64; ++at) runs.push_back({at, 1, '\x5A'});  // the header's bytes
+  runs.push_back({0, 64, '\0'});                                         // both header copies
   for (uint64_t size : {16u, 300u, 5000u})
     for (uint64_t at : {uint64_t{0}, uint64_t{200}, clean_.size() / 3, clean_.size() / 2, clean_.size() - size})
       for (char fill : {'\0', '\x77'}) runs.push_back({at, size, fill});

@@ -1,7 +1,8 @@
 // MAPISP.EXE <profile file> [/p password] [/polls N]: the spooler without the client. Logs on to the
 // profile through MAPI.DLL, runs N rounds of polling, receiving and sending (by default until a round gets
-// nothing done), logs off, and prints a line per message received or sent and a summary. Exit status 0
-// when nothing failed, 1 when something did, 2 for a wrong command line.
+// nothing done), logs off, and prints a line per message received or sent and a summary. A damage report of
+// the store is printed first. Exit status 0 when nothing failed, 1 when something did or the store reports
+// damage, 2 for a wrong command line.
 #include <windows.h>
 
 #include <cstdio>
@@ -85,6 +86,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "MAPISP: %s\n", problem.c_str());
     return 1;
   }
+  for (size_t at = 0, end; at < logon.storeDamage().size(); at = end + 1) {
+    end = logon.storeDamage().find('\n', at);
+    if (end == std::string::npos) end = logon.storeDamage().size();
+    std::fprintf(stderr, "MAPISP: %s\n", logon.storeDamage().substr(at, end - at).c_str());
+  }
   Report report;
   spoolerhost::TransportLogonInfo info;
   info.profileFile = logon.profileFile();
@@ -105,6 +111,7 @@ int main(int argc, char** argv) {
     if (options.polls ? round >= options.polls : report.received + report.sent == before) break;
   }
   spool.reset();  // logs the transports off
-  std::printf("MAPISP: %d received, %d sent, %d failed\n", report.received, report.sent, report.failed);
-  return report.failed ? 1 : 0;
+  std::printf("MAPISP: %d received, %d sent, %d failed%s\n", report.received, report.sent, report.failed,
+              logon.storeDamage().empty() ? "" : "; the message store is damaged");
+  return report.failed || !logon.storeDamage().empty() ? 1 : 0;
 }
