@@ -1,5 +1,6 @@
 // Figures of the message store through its interfaces, for scripts/bench-mapi-store.
-//   mapi_store_bench fill DIR COUNT   adds COUNT messages of 20 KB to the IN-TRAY of the store in DIR
+//   mapi_store_bench fill DIR COUNT   adds COUNT messages of about 20 KB (15 to 25 KB, subjects and senders
+//                                     of varied lengths) to the IN-TRAY of the store in DIR
 //   mapi_store_bench measure DIR      prints one "name value" line per figure of the store in DIR
 //   mapi_store_bench                  the figures that need no prepared store (CompareEntryIDs)
 #include <chrono>
@@ -41,12 +42,16 @@ std::string EntryId(IMAPIProp* object) {
 
 // A message as a reception module leaves it: the list's properties, a body and one recipient.
 void Fill(LPMESSAGE m, int n, const std::string& body) {
-  std::string subject = "Message number " + std::to_string(n);
+  static const char* const topics[] = {
+      "the report", "lunch",    "the meeting on Thursday",
+      "a question", "invoices", "the new mail store and what it keeps when the disk fails"};
+  std::string subject = "Message number " + std::to_string(n) + " about " + topics[n % 6];
+  std::string sender = "Sender " + std::string(static_cast<size_t>(n % 13), 'q') + std::to_string(n % 97);
   SPropValue v[6] = {};
   v[0].ulPropTag = PR_SUBJECT;
   v[0].Value.lpszA = &subject[0];
   v[1].ulPropTag = PR_SENDER_NAME;
-  v[1].Value.lpszA = const_cast<char*>("Sender Name");
+  v[1].Value.lpszA = &sender[0];
   v[2].ulPropTag = PR_PRIORITY;
   v[2].Value.l = n % 3 - 1;
   v[3].ulPropTag = PR_CLIENT_SUBMIT_TIME;
@@ -109,11 +114,11 @@ uint64_t FileSize(const std::string& dir) { return std::filesystem::file_size(di
 int FillStore(const std::string& dir, int count) {
   Bench bench(dir);
   LPMAPIFOLDER intray = bench.InTray();
-  std::string body(20 * 1024, 'y');
   for (int n = 0; n < count; ++n) {
     LPMESSAGE m;
     Check(intray->CreateMessage(nullptr, 0, &m), "CreateMessage");
-    body.replace(0, 12, std::to_string(1000000000 + n));
+    std::string body(15000 + static_cast<size_t>(n) * 7919 % 10000, 'y');
+    body.replace(0, 10, std::to_string(1000000000 + n));
     Fill(m, n, body);
     Check(m->SaveChanges(0), "SaveChanges");
     m->Release();

@@ -26,6 +26,8 @@ constexpr size_t kHeaderSize = 2 * kHeaderCopy;
 constexpr uint64_t kCheckpointGap = 8u << 20;  // record bytes after a checkpoint before the next one
 uint64_t checkpoint_gap = kCheckpointGap;
 constexpr uint64_t kCheckpointRecords = 20000;
+constexpr uint64_t kSummariesApart = 1000;  // saves after which a checkpoint may gather the summaries again
+uint64_t summaries_apart = kSummariesApart;
 constexpr size_t kRewriteBuffer = 4u << 20;
 
 const char kDataFile[] = "STORE.DAT";
@@ -71,6 +73,15 @@ StoreUid NewUid() {
   return uid;
 }
 
+// A summary as a record holds it: without the row columns a table adds.
+std::string StoredSummary(const PropBag& summary) {
+  PropBag pure = summary;
+  for (uint32_t tag : {PR_ENTRYID, PR_PARENT_ENTRYID, PR_OBJECT_TYPE}) pure.Erase(PROP_ID(tag));
+  ByteWriter w;
+  WriteBag(w, pure);
+  return w.take();
+}
+
 void PlaceBlobs(std::vector<Op>& ops, uint64_t payload_at) {
   for (Op& op : ops)
     if (op.code == kPutMessage) {
@@ -81,7 +92,10 @@ void PlaceBlobs(std::vector<Op>& ops, uint64_t payload_at) {
 
 }  // namespace
 
-void SetCheckpointGap(uint64_t bytes) { checkpoint_gap = bytes ? bytes : kCheckpointGap; }
+void SetCheckpointGap(uint64_t bytes, uint64_t saves) {
+  checkpoint_gap = bytes ? bytes : kCheckpointGap;
+  summaries_apart = saves ? saves : kSummariesApart;
+}
 
 struct Store::Replayed {
   bool torn = false;
@@ -200,6 +214,7 @@ SCODE Store::Replay(Replayed& result) {
       continue;
     }
     if (f.head_damaged || f.tail_damaged) NoteDamage(DamagedFrameLine(f));
+    if (f.kind == kSummariesKind) continue;  // copies of what the records before it hold
     if (f.kind == kCheckpointKind) {
       // Everything it holds is in the records before it; it serves as the newest checkpoint from here on, and
       // gives the store's identity when the header has lost it.
@@ -222,7 +237,23 @@ SCODE Store::Replay(Replayed& result) {
   // Behind damage, what looks like a write that a crash cut short may be damage as well: it is named too.
   if (result.torn && !found_.empty()) NoteDamage(UnreadableEndLine(result.torn_at, source_->size()));
   for (const auto& save : saves) found_[save.first] += MessageFateText(state_.message(save.second) != nullptr);
+  summaries_outside_ = SummariesOutsideTheSection();
   return S_OK;
+}
+
+// The summaries that the section before the newest checkpoint does not hold: that section ends where the
+// checkpoint begins, and holds every summary before it when they all fit there.
+uint64_t Store::SummariesOutsideTheSection() const {
+  if (checkpoint_at_ == 0) return state_.messages().size();
+  std::set<uint64_t> seen;
+  uint64_t before = 0;
+  for (const auto& m : state_.messages())
+    if (m.second.summary.at < checkpoint_at_ && seen.insert(m.second.summary.at).second)
+      before += m.second.summary.size;
+  uint64_t low = checkpoint_at_ > kTailSize + before ? checkpoint_at_ - kTailSize - before : 0;
+  uint64_t outside = 0;
+  for (const auto& m : state_.messages()) outside += m.second.summary.at < low || m.second.summary.at >= checkpoint_at_;
+  return outside;
 }
 
 bool Store::LoadCheckpoint(uint64_t at, uint64_t& end) {
@@ -310,7 +341,10 @@ SCODE Store::Commit(std::vector<Op>& ops, bool flush) {
   if (!AppendRecord(MakeRecord(ops[0].id, payload, checkpoint_at_), flush)) return MAPI_E_DISK_ERROR;
   PlaceBlobs(ops, at + kHeadSize);
   std::vector<StoreEvent> events;
-  for (const Op& op : ops) state_.Apply(op, &events);
+  for (const Op& op : ops) {
+    state_.Apply(op, &events);
+    summaries_outside_ += op.code == kPutMessage;
+  }
   ++records_since_checkpoint_;
   MaybeCheckpoint();
   MaybeCompact();
@@ -336,8 +370,19 @@ void Store::MaybeCheckpoint() {
   WriteCheckpoint();
 }
 
+// Now and then (once a tenth of the messages have their summaries elsewhere) the summaries of every message
+// first, in one record that the checkpoint points into, so that a table reads them in one go; it is flushed
+// before the checkpoint that names it is written.
 void Store::WriteCheckpoint() {
   if (broken_) return;
+  std::vector<std::pair<uint64_t, Blob>> moved;
+  std::string section;
+  if (summaries_outside_ >= std::max<uint64_t>(summaries_apart, state_.messages().size() / 10)) {
+    section = SummariesSection(moved);
+    if (!section.empty() && !AppendRecord(section, true)) return;
+    for (const auto& m : moved) state_.MoveSummary(m.first, m.second);
+    if (!section.empty()) summaries_outside_ = 0;
+  }
   std::string payload = state_.EncodeCheckpoint(uid_);
   uint64_t at = file_->size();
   if (payload.size() > kMaxPayload || !AppendRecord(MakeRecord(0, payload, at), true)) return;
@@ -345,6 +390,63 @@ void Store::WriteCheckpoint() {
   checkpoint_end_ = file_->size();
   checkpoint_size_ = payload.size();
   records_since_checkpoint_ = 0;
+}
+
+// The summaries of every message, read where they are (or taken from memory), as one record at the end.
+std::string Store::SummariesSection(std::vector<std::pair<uint64_t, Blob>>& moved) {
+  std::vector<ByteRange> ranges;
+  std::vector<uint64_t> places;
+  std::set<uint64_t> seen;
+  for (const auto& entry : state_.messages()) {
+    const MessageState& m = entry.second;
+    if (!m.cached && m.summary.size > 0 && seen.insert(m.summary.at).second) {
+      ranges.push_back(ByteRange{m.summary.at, m.summary.size});
+      places.push_back(m.summary.at);
+    }
+  }
+  std::vector<std::string> bytes;
+  std::unordered_map<uint64_t, std::string> read;  // by where the summary is now
+  if (source_->ReadMany(ranges, bytes))
+    for (size_t i = 0; i < bytes.size(); ++i) read[places[i]] = std::move(bytes[i]);
+  auto bytes_of = [&](const MessageState& m, std::string& out) {
+    if (m.cached) {
+      out = StoredSummary(*m.cached);
+      return true;
+    }
+    auto it = read.find(m.summary.at);
+    if (it == read.end() || Crc32(it->second.data(), it->second.size()) != m.summary.check) return false;
+    out = it->second;
+    return true;
+  };
+  return SummarySection(state_, file_->size(), checkpoint_at_, bytes_of, moved);
+}
+
+std::string Store::SummarySection(const StoreState& state, uint64_t at, uint64_t checkpoint_at,
+                                  const std::function<bool(const MessageState&, std::string&)>& bytes_of,
+                                  std::vector<std::pair<uint64_t, Blob>>& moved) {
+  std::map<uint64_t, const MessageState*> sorted;
+  for (const auto& m : state.messages()) sorted[m.first] = &m.second;
+  std::string payload(1, static_cast<char>(kSummariesKind));
+  std::unordered_map<uint64_t, Blob> placed;  // copies share their summary: by where it was
+  std::string bytes;
+  for (const auto& entry : sorted) {
+    const MessageState& m = *entry.second;
+    bool shared = m.summary.size > 0 && placed.count(m.summary.at);
+    if (shared) {
+      moved.emplace_back(m.id, placed[m.summary.at]);
+      continue;
+    }
+    if (!bytes_of(m, bytes)) continue;
+    Blob blob{at + kHeadSize + payload.size(), static_cast<uint32_t>(bytes.size()), Crc32(bytes.data(), bytes.size())};
+    payload += bytes;
+    if (m.summary.size > 0) placed[m.summary.at] = blob;
+    moved.emplace_back(m.id, blob);
+  }
+  if (moved.empty() || payload.size() > kMaxPayload) {
+    moved.clear();
+    return std::string();
+  }
+  return MakeRecord(0, payload, checkpoint_at);
 }
 
 // The file holds every version ever written; once it is more than twice what the store holds now (and
@@ -409,6 +511,7 @@ SCODE Store::RewriteFile(Rewrite why) {
   std::map<uint64_t, const MessageState*> sorted;
   for (const auto& m : state_.messages()) sorted[m.first] = &m.second;
   std::unordered_map<uint64_t, uint64_t> first_with_content;
+  std::unordered_map<uint64_t, std::string> written;  // the summaries, by where they are in the new file
   for (const auto& entry : sorted) {
     if (!ok) break;
     const MessageState& m = *entry.second;
@@ -434,10 +537,9 @@ SCODE Store::RewriteFile(Rewrite why) {
       LoadSummaries({m.id});
       op.summary_bag = m.cached;
     }
-    ByteWriter summary;
-    WriteBag(summary, *op.summary_bag);
-    op.summary = summary.take();
+    op.summary = StoredSummary(*op.summary_bag);
     add(ops);
+    written[ops[0].summary_blob.at] = ops[0].summary;
     if (m.folder != kHeldMessages) first_with_content[m.content.at] = m.id;
   }
 
@@ -449,10 +551,23 @@ SCODE Store::RewriteFile(Rewrite why) {
   if (why != Rewrite::kUpgrade && !found_.empty()) ops[0].report.push_back(DamageNote{kept, found_});
   if (!ops[0].report.empty()) add(ops);
 
-  uint64_t checkpoint_at = out->size() + buffer.size();
-  std::string checkpoint = fresh.EncodeCheckpoint(uid_);
-  buffer += MakeRecord(0, checkpoint, checkpoint_at);
+  std::vector<std::pair<uint64_t, Blob>> moved;
+  std::string section = SummarySection(
+      fresh, out->size() + buffer.size(), 0,
+      [&](const MessageState& m, std::string& bytes) {
+        auto it = written.find(m.summary.at);
+        if (it == written.end()) return false;
+        bytes = it->second;
+        return true;
+      },
+      moved);
+  for (const auto& m : moved) fresh.MoveSummary(m.first, m.second);
+  buffer += section;
   ok = ok && (!keep_aside || !kept.empty()) && out->Append(buffer) && out->Flush();
+  buffer.clear();
+  uint64_t checkpoint_at = out->size();
+  std::string checkpoint = fresh.EncodeCheckpoint(uid_);
+  ok = ok && out->Append(MakeRecord(0, checkpoint, checkpoint_at)) && out->Flush();
   out.reset();
   if (!ok || (!kept.empty() && !KeepAside(path, PathOf(kept)))) {
     std::remove(fresh_path.c_str());
@@ -475,6 +590,7 @@ SCODE Store::RewriteFile(Rewrite why) {
   checkpoint_end_ = file_->size();
   checkpoint_size_ = checkpoint.size();
   records_since_checkpoint_ = 0;
+  summaries_outside_ = 0;
   next_compaction_check_ = file_->size() * 2;
   return S_OK;
 }
@@ -503,6 +619,29 @@ std::vector<std::string> Store::DamageReport() const {
     out.insert(out.end(), found_.begin(), found_.end());
   }
   return out;
+}
+
+void Store::AddRowColumns(const MessageState& m, PropBag& bag) const {
+  bag.Set(Prop::Binary(PR_ENTRYID, EntryIdOf(ObjectKind::Message, m.id)));
+  bag.Set(Prop::Binary(PR_PARENT_ENTRYID, EntryIdOf(ObjectKind::Folder, m.folder)));
+  bag.Set(Prop::Number(PR_OBJECT_TYPE, MAPI_MESSAGE));
+}
+
+PropBag Store::Row(uint64_t id) const {
+  const MessageState* m = message(id);
+  if (!m) return PropBag();
+  if (!m->cached) LoadSummaries({id});
+  const PropBag& held = *m->cached;
+  const Prop* entry = held.FindTag(PR_ENTRYID);
+  const Prop* parent = held.FindTag(PR_PARENT_ENTRYID);
+  if (entry && parent && entry->bytes == EntryIdOf(ObjectKind::Message, id) &&
+      parent->bytes == EntryIdOf(ObjectKind::Folder, m->folder))
+    return held;
+  // First listed, moved since, or a copy sharing another's summary.
+  auto row = std::make_shared<PropBag>(held);
+  AddRowColumns(*m, *row);
+  m->cached = row;
+  return *row;
 }
 
 const PropBag& Store::Summary(uint64_t id) const {
@@ -535,7 +674,7 @@ void Store::LoadSummaries(const std::set<uint64_t>& ids) const {
       auto bag = std::make_shared<PropBag>();
       ByteReader r(bytes[i]);
       bool good = m.summary.size > 0 && bytes[i].size() == m.summary.size &&
-                  Crc32(bytes[i].data(), bytes[i].size()) == m.summary.check && ReadBag(r, *bag) && r.at_end();
+                  Crc32(bytes[i].data(), bytes[i].size()) == m.summary.check && ReadBag(r, *bag, 3) && r.at_end();
       if (!good) {
         MessageContent content;
         *bag = PropBag();
@@ -544,6 +683,7 @@ void Store::LoadSummaries(const std::set<uint64_t>& ids) const {
           NoteDamage(DamagedSummaryLine(m.id, m.summary.at));
         }
       }
+      AddRowColumns(m, *bag);  // read for a table, mostly: the row is ready
       summary = bag;
     }
     m.cached = summary;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -66,8 +67,12 @@ class Store {
 
   const MessageState* message(uint64_t id) const { return state_.message(id); }
   uint64_t NewMessageNumber();
-  // The message's summary for tables, read from the file when first asked for (empty when unreadable).
+  // The message's summary, read from the file when first asked for (empty when unreadable); it may hold the
+  // row columns too.
   const PropBag& Summary(uint64_t id) const;
+  // The message's row for tables: its summary, PR_ENTRYID, PR_PARENT_ENTRYID and PR_OBJECT_TYPE. Rows share
+  // what the store holds.
+  PropBag Row(uint64_t id) const;
   // Reads the summaries of these messages at once (a folder's table).
   void LoadSummaries(const std::set<uint64_t>& ids) const;
   SCODE LoadContent(uint64_t id, MessageContent& out) const;
@@ -111,11 +116,19 @@ class Store {
   bool AppendRecord(const std::string& record, bool flush);
   void MaybeCheckpoint();
   void WriteCheckpoint();
+  std::string SummariesSection(std::vector<std::pair<uint64_t, Blob>>& moved);
+  uint64_t SummariesOutsideTheSection() const;
+  // The record of the summaries for a checkpoint at `at`; `moved` gets where each message's summary is in it.
+  // `bytes_of` gives a summary as stored, or false (it then stays where it is).
+  static std::string SummarySection(const StoreState& state, uint64_t at, uint64_t checkpoint_at,
+                                    const std::function<bool(const MessageState&, std::string&)>& bytes_of,
+                                    std::vector<std::pair<uint64_t, Blob>>& moved);
   void MaybeCompact();
   SCODE RewriteFile(Rewrite why);
   bool ReadBlob(const Blob& blob, std::string& out) const;
   size_t NoteDamage(const std::string& line) const;  // gives the line's place in the report
   std::string SubjectIfKnown(const MessageState& m) const;
+  void AddRowColumns(const MessageState& m, PropBag& bag) const;
   std::string KeptName(Rewrite why) const;
   std::string PathOf(const std::string& name) const;
   static Op PutFolderOp(const FolderState& f);
@@ -137,15 +150,17 @@ class Store {
   bool legacy_ = false;         // read from a file of the first layout
   uint64_t checkpoint_at_ = 0;  // the newest checkpoint's record, 0: none
   uint64_t checkpoint_end_ = 0;
-  uint64_t checkpoint_size_ = 0;
+  uint64_t checkpoint_size_ = 0;  // of the newest checkpoint's payload
   uint64_t records_since_checkpoint_ = 0;
+  uint64_t summaries_outside_ = 0;             // saves since the newest section of summaries
   uint64_t next_compaction_check_ = 8u << 20;  // the file size at which compaction is next considered
 };
 
 // The message's summary for tables: long strings cut to 255 bytes, long binary values left out.
 PropBag Summarize(const PropBag& props);
 
-// Test seam: the record bytes after a checkpoint before the next one is written (0: the built-in amount).
-void SetCheckpointGap(uint64_t bytes);
+// Test seam: the record bytes after a checkpoint before the next one is written, and the saves after which a
+// checkpoint gathers the summaries again (0: the built-in amounts).
+void SetCheckpointGap(uint64_t bytes, uint64_t saves = 0);
 
 }  // namespace mapistore

@@ -41,6 +41,9 @@ std::string LostSpanLine(const Found& span) {
       return "an earlier damage report" + At(span.at) + " is damaged and lost";
     case kCheckpointKind:
       return "a checkpoint" + At(span.at) + " is damaged; nothing was lost";
+    case kSummariesKind:
+      return "the list entries of the messages" + At(span.at) +
+             " are damaged; what a message list needs of them is made again from the messages";
     default:
       return "a record" + At(span.at) + " is damaged and lost";
   }

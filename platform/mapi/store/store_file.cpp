@@ -40,6 +40,36 @@ bool BudgetSpent() { return write_budget == 0; }
 
 void SetWriteBudget(int64_t bytes) { write_budget = bytes; }
 
+// Ranges near each other are read as one; the others one by one (through a mapping when there are many).
+bool StoreFile::ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::string>& out) const {
+  const uint64_t kNear = 4096, kMaxSpan = 64u << 20;
+  out.assign(ranges.size(), std::string());
+  std::vector<size_t> order(ranges.size()), scattered;
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    if (ranges[i].at > size_ || ranges[i].size > size_ - ranges[i].at) return false;
+    order[i] = i;
+  }
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ranges[a].at < ranges[b].at; });
+  std::string span;
+  for (size_t k = 0; k < order.size();) {
+    size_t first = k;
+    uint64_t begin = ranges[order[k]].at, end = begin + ranges[order[k]].size;
+    for (++k; k < order.size(); ++k) {
+      const ByteRange& next = ranges[order[k]];
+      if (next.at > end + kNear || next.at + next.size - begin > kMaxSpan) break;
+      end = std::max(end, next.at + next.size);
+    }
+    if (k - first == 1) {
+      scattered.push_back(order[first]);
+      continue;
+    }
+    if (!ReadAt(begin, static_cast<size_t>(end - begin), span)) return false;
+    for (size_t i = first; i < k; ++i)
+      out[order[i]].assign(span, static_cast<size_t>(ranges[order[i]].at - begin), ranges[order[i]].size);
+  }
+  return ReadScattered(ranges, scattered, out);
+}
+
 uint64_t FlushCount() { return flushes; }
 
 #ifdef _WIN32
@@ -118,22 +148,21 @@ bool StoreFile::Truncate(uint64_t size) {
   return true;
 }
 
-bool StoreFile::ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::string>& out) const {
-  out.resize(ranges.size());
-  for (const ByteRange& r : ranges)
-    if (r.at > size_ || r.size > size_ - r.at) return false;
+bool StoreFile::ReadScattered(const std::vector<ByteRange>& ranges, const std::vector<size_t>& which,
+                              std::vector<std::string>& out) const {
   HANDLE map =
-      ranges.size() < kManyRanges ? nullptr : CreateFileMappingA(H(handle_), nullptr, PAGE_READONLY, 0, 0, nullptr);
+      which.size() < kManyRanges ? nullptr : CreateFileMappingA(H(handle_), nullptr, PAGE_READONLY, 0, 0, nullptr);
   const char* view = map ? static_cast<const char*>(MapViewOfFile(map, FILE_MAP_READ, 0, 0, 0)) : nullptr;
-  for (size_t i = 0; i < ranges.size(); ++i) {
+  bool ok = true;
+  for (size_t i : which) {
     if (view)
       out[i].assign(view + ranges[i].at, ranges[i].size);
     else if (!ReadAt(ranges[i].at, ranges[i].size, out[i]))
-      return false;
+      ok = false;
   }
   if (view) UnmapViewOfFile(view);
   if (map) CloseHandle(map);
-  return true;
+  return ok;
 }
 
 bool ReplaceFile(const std::string& from, const std::string& to) {
@@ -211,21 +240,20 @@ bool StoreFile::Truncate(uint64_t size) {
   return true;
 }
 
-bool StoreFile::ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::string>& out) const {
-  out.resize(ranges.size());
-  for (const ByteRange& r : ranges)
-    if (r.at > size_ || r.size > size_ - r.at) return false;
-  void* map = ranges.size() < kManyRanges || size_ == 0
+bool StoreFile::ReadScattered(const std::vector<ByteRange>& ranges, const std::vector<size_t>& which,
+                              std::vector<std::string>& out) const {
+  void* map = which.size() < kManyRanges || size_ == 0
                   ? MAP_FAILED
                   : mmap(nullptr, static_cast<size_t>(size_), PROT_READ, MAP_SHARED, static_cast<int>(handle_), 0);
-  for (size_t i = 0; i < ranges.size(); ++i) {
+  bool ok = true;
+  for (size_t i : which) {
     if (map != MAP_FAILED)
       out[i].assign(static_cast<const char*>(map) + ranges[i].at, ranges[i].size);
     else if (!ReadAt(ranges[i].at, ranges[i].size, out[i]))
-      return false;
+      ok = false;
   }
   if (map != MAP_FAILED) munmap(map, static_cast<size_t>(size_));
-  return true;
+  return ok;
 }
 
 bool ReplaceFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }

@@ -36,6 +36,8 @@ class StoreFile {
 
  private:
   StoreFile() = default;
+  bool ReadScattered(const std::vector<ByteRange>& ranges, const std::vector<size_t>& which,
+                     std::vector<std::string>& out) const;
   intptr_t handle_ = -1;
   uint64_t size_ = 0;
 };

@@ -38,6 +38,7 @@ enum OpCode : uint8_t {
   kSetReport,  // the damage report the store holds from now on
 };
 constexpr uint8_t kCheckpointKind = 0x20;  // a record holding the whole live state (store_state.h)
+constexpr uint8_t kSummariesKind = 0x21;   // the summaries of every message, just before a checkpoint
 
 struct Op {
   OpCode code = kPutFolder;

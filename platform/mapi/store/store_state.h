@@ -27,7 +27,9 @@ struct MessageState {
   int32_t flags = 0;  // PR_MESSAGE_FLAGS
   Blob summary;       // the properties with long values left out, for tables (size 0: only in `cached`)
   Blob content;       // the serialized content
-  mutable std::shared_ptr<const PropBag> cached;  // the summary, once read
+  // The summary, once read; with the row columns (PR_ENTRYID, PR_PARENT_ENTRYID, PR_OBJECT_TYPE) once a table
+  // has listed the message, so that tables share it.
+  mutable std::shared_ptr<const PropBag> cached;
 };
 
 enum class Change { Added, Modified, Removed };
@@ -64,6 +66,7 @@ class StoreState {
   const std::vector<DamageNote>& report() const { return report_; }
   uint64_t next_number() const { return next_number_; }
   void ReserveNumber(uint64_t n) { next_number_ = std::max(next_number_, n); }
+  void MoveSummary(uint64_t id, const Blob& blob) { messages_.at(id).summary = blob; }
 
   // False, with no change, when the operation does not fit what the state holds. `events`, when given,
   // receives what changed.

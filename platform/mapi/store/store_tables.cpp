@@ -11,13 +11,7 @@ std::vector<uint32_t> HierarchyColumns() {
   return {PR_ENTRYID, PR_DISPLAY_NAME, PR_DEPTH, PR_PARENT_ENTRYID, PR_COMMENT, PR_FOLDER_TYPE, PR_SUBFOLDERS};
 }
 
-PropBag MessageRow(const Store& store, const MessageState& m) {
-  PropBag row = store.Summary(m.id);
-  row.Set(Prop::Binary(PR_ENTRYID, store.EntryIdOf(ObjectKind::Message, m.id)));
-  row.Set(Prop::Binary(PR_PARENT_ENTRYID, store.EntryIdOf(ObjectKind::Folder, m.folder)));
-  row.Set(Prop::Number(PR_OBJECT_TYPE, MAPI_MESSAGE));
-  return row;
-}
+PropBag MessageRow(const Store& store, const MessageState& m) { return store.Row(m.id); }
 
 PropBag FolderRow(const Store& store, uint64_t folder, int depth) {
   const FolderState* f = store.folder(folder);

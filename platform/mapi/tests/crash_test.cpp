@@ -143,7 +143,7 @@ TEST_F(CrashTest, ACutInsideTheCheckpointAfterAnOperationKeepsTheOperation) {
   auto save = [&](Store& s) { return s.SaveMessage(s.NewMessageNumber(), kInTray, SimpleMessage("new"), true); };
   std::string before, after;
   uint64_t base_size = std::filesystem::file_size(DataFile()), written;
-  SetCheckpointGap(1);
+  SetCheckpointGap(1, 1);
   {
     auto s = OpenStore();
     before = Describe(*s);

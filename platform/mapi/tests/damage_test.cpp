@@ -94,7 +94,7 @@ class DamageTest : public StoreDirTest {
  protected:
   void SetUp() override {
     StoreDirTest::SetUp();
-    SetCheckpointGap(24 << 10);
+    SetCheckpointGap(24 << 10, 8);
     MakeStore();
     SetCheckpointGap(0);
     std::ifstream in(DataFile(), std::ios::binary);
@@ -271,21 +271,27 @@ class DamageTest : public StoreDirTest {
 };
 
 TEST_F(DamageTest, EveryFlippedByteOfSeveralRecordsIsReportedAndCostsAtMostItsRecord) {
-  const RecordAt* chosen[] = {&records_.front(),
-                              &RecordOfKind(kPutMessage, 20),
-                              &RecordOfKind(kCopyMessage),
-                              &RecordOfKind(kMoveMessage),
-                              &RecordOfKind(kDeleteMessage),
-                              &RecordOfKind(kCheckpointKind, 1),
-                              &records_.back()};
+  // Every byte of these; of the section of summaries (large, and like a payload throughout) every fifth.
+  struct Chosen {
+    const RecordAt* record;
+    uint64_t step;
+  };
+  const Chosen chosen[] = {{&records_.front(), 1},
+                           {&RecordOfKind(kPutMessage, 20), 1},
+                           {&RecordOfKind(kCopyMessage), 1},
+                           {&RecordOfKind(kMoveMessage), 1},
+                           {&RecordOfKind(kDeleteMessage), 1},
+                           {&RecordOfKind(kCheckpointKind, 1), 1},
+                           {&RecordOfKind(kSummariesKind), 5},
+                           {&records_.back(), 1}};
   size_t cases = 0;
-  for (const RecordAt* r : chosen)
-    for (uint64_t at = r->at; at < r->end; ++at)
+  for (const Chosen& c : chosen)
+    for (uint64_t at = c.record->at; at < c.record->end; at += c.step)
       for (unsigned char flip : {0x01, 0xFF}) {
         std::string image = clean_;
         image[at] = static_cast<char>(image[at] ^ flip);
-        std::string label =
-            "byte " + std::to_string(at) + " of the record at " + std::to_string(r->at) + " ^ " + std::to_string(flip);
+        std::string label = "byte " + std::to_string(at) + " of the record at " + std::to_string(c.record->at) + " ^ " +
+                            std::to_string(flip);
         ReadDamaged(image, label, false);
         if (++cases % 61 == 0) OpenDamaged(image, label, false);
         if (HasFatalFailure()) return;

@@ -349,7 +349,7 @@ TEST_F(StoreTest, CheckpointsHoldTheLiveState) {
     return out + "H" + std::to_string(s.MessagesIn(kHeldMessages).size());
   };
   std::string before;
-  SetCheckpointGap(1);
+  SetCheckpointGap(1, 1);
   {
     auto s = OpenStore();
     uint64_t work, sub, done_id;

@@ -11,7 +11,7 @@ using namespace mapistore;
 
 int main(int argc, char** argv) {
   if (argc != 2 && argc != 3) return 2;
-  if (argc == 3) SetCheckpointGap(std::strtoull(argv[2], nullptr, 10));
+  if (argc == 3) SetCheckpointGap(std::strtoull(argv[2], nullptr, 10), 2);
   std::unique_ptr<Store> store;
   if (Store::Open(argv[1], true, store) != S_OK) return 1;
   int next = 0;
