@@ -51,14 +51,8 @@ bool DecodeLegacyOp(ByteReader& r, uint64_t payload_at, const std::string& paylo
   if (!r.U8(code) || code < kPutFolder || code > kDeleteMessage || !r.U64(op.id)) return false;
   op.code = static_cast<OpCode>(code);
   switch (op.code) {
-    case kPutFolder: {
-      uint32_t n;
-      if (!r.U64(op.folder) || !ReadBag(r, op.props) || !r.U32(n) || n > r.left() / 8) return false;
-      op.sort.resize(n);
-      for (SortKey& k : op.sort)
-        if (!r.U32(k.tag) || !r.U32(k.order)) return false;
-      return true;
-    }
+    case kPutFolder:
+      return ReadFolderFields(r, op.folder, op.props, op.sort);
     case kPutMessage: {
       auto summary = std::make_shared<PropBag>();
       uint32_t size;

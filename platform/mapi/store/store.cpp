@@ -26,7 +26,7 @@ constexpr size_t kHeaderSize = 2 * kHeaderCopy;
 constexpr uint64_t kCheckpointGap = 8u << 20;  // record bytes after a checkpoint before the next one
 uint64_t checkpoint_gap = kCheckpointGap;
 constexpr uint64_t kCheckpointRecords = 20000;
-constexpr uint64_t kSummariesApart = 1000;  // saves after which a checkpoint may gather the summaries again
+constexpr uint64_t kSummariesApart = 1000;  // summaries outside every section before a checkpoint gathers them
 uint64_t summaries_apart = kSummariesApart;
 constexpr size_t kRewriteBuffer = 4u << 20;
 
@@ -237,23 +237,16 @@ SCODE Store::Replay(Replayed& result) {
   // Behind damage, what looks like a write that a crash cut short may be damage as well: it is named too.
   if (result.torn && !found_.empty()) NoteDamage(UnreadableEndLine(result.torn_at, source_->size()));
   for (const auto& save : saves) found_[save.first] += MessageFateText(state_.message(save.second) != nullptr);
-  summaries_outside_ = SummariesOutsideTheSection();
+  summaries_outside_ = SummariesOutsideTheSections();
   return S_OK;
 }
 
-// The summaries that the section before the newest checkpoint does not hold: that section ends where the
-// checkpoint begins, and holds every summary before it when they all fit there.
-uint64_t Store::SummariesOutsideTheSection() const {
-  if (checkpoint_at_ == 0) return state_.messages().size();
-  std::set<uint64_t> seen;
-  uint64_t before = 0;
+// The summaries that no section holds (copies share theirs).
+uint64_t Store::SummariesOutsideTheSections() const {
+  std::set<uint64_t> outside;
   for (const auto& m : state_.messages())
-    if (m.second.summary.at < checkpoint_at_ && seen.insert(m.second.summary.at).second)
-      before += m.second.summary.size;
-  uint64_t low = checkpoint_at_ > kTailSize + before ? checkpoint_at_ - kTailSize - before : 0;
-  uint64_t outside = 0;
-  for (const auto& m : state_.messages()) outside += m.second.summary.at < low || m.second.summary.at >= checkpoint_at_;
-  return outside;
+    if (!m.second.gathered && m.second.summary.size > 0) outside.insert(m.second.summary.at);
+  return outside.size();
 }
 
 bool Store::LoadCheckpoint(uint64_t at, uint64_t& end) {
@@ -364,20 +357,20 @@ bool Store::AppendRecord(const std::string& record, bool flush) {
 // Once the records after the newest checkpoint would take a while to read, a new checkpoint holds the live
 // state. A failure leaves the older one in use.
 void Store::MaybeCheckpoint() {
-  if (file_->size() - checkpoint_end_ < std::max(checkpoint_gap, 4 * checkpoint_size_) &&
+  if (file_->size() - checkpoint_end_ < std::max(checkpoint_gap, 8 * checkpoint_size_) &&
       records_since_checkpoint_ < kCheckpointRecords)
     return;
   WriteCheckpoint();
 }
 
-// Now and then (once a tenth of the messages have their summaries elsewhere) the summaries of every message
-// first, in one record that the checkpoint points into, so that a table reads them in one go; it is flushed
-// before the checkpoint that names it is written.
+// Once enough saves have their summaries in their own records, those summaries first, in one record that the
+// checkpoint points into, so that a table reads them in few reads; it is flushed before the checkpoint that
+// names it is written.
 void Store::WriteCheckpoint() {
   if (broken_) return;
   std::vector<std::pair<uint64_t, Blob>> moved;
   std::string section;
-  if (summaries_outside_ >= std::max<uint64_t>(summaries_apart, state_.messages().size() / 10)) {
+  if (summaries_outside_ >= summaries_apart) {
     section = SummariesSection(moved);
     if (!section.empty() && !AppendRecord(section, true)) return;
     for (const auto& m : moved) state_.MoveSummary(m.first, m.second);
@@ -392,14 +385,15 @@ void Store::WriteCheckpoint() {
   records_since_checkpoint_ = 0;
 }
 
-// The summaries of every message, read where they are (or taken from memory), as one record at the end.
+// The summaries that no section holds yet, read where they are (or taken from memory), as one record at the
+// end.
 std::string Store::SummariesSection(std::vector<std::pair<uint64_t, Blob>>& moved) {
   std::vector<ByteRange> ranges;
   std::vector<uint64_t> places;
   std::set<uint64_t> seen;
   for (const auto& entry : state_.messages()) {
     const MessageState& m = entry.second;
-    if (!m.cached && m.summary.size > 0 && seen.insert(m.summary.at).second) {
+    if (!m.cached && !m.gathered && m.summary.size > 0 && seen.insert(m.summary.at).second) {
       ranges.push_back(ByteRange{m.summary.at, m.summary.size});
       places.push_back(m.summary.at);
     }
@@ -431,6 +425,7 @@ std::string Store::SummarySection(const StoreState& state, uint64_t at, uint64_t
   std::string bytes;
   for (const auto& entry : sorted) {
     const MessageState& m = *entry.second;
+    if (m.gathered) continue;
     bool shared = m.summary.size > 0 && placed.count(m.summary.at);
     if (shared) {
       moved.emplace_back(m.id, placed[m.summary.at]);
@@ -538,6 +533,7 @@ SCODE Store::RewriteFile(Rewrite why) {
       op.summary_bag = m.cached;
     }
     op.summary = StoredSummary(*op.summary_bag);
+    op.summary_bag.reset();  // tables read it again from the new file
     add(ops);
     written[ops[0].summary_blob.at] = ops[0].summary;
     if (m.folder != kHeldMessages) first_with_content[m.content.at] = m.id;

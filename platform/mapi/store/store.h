@@ -117,8 +117,8 @@ class Store {
   void MaybeCheckpoint();
   void WriteCheckpoint();
   std::string SummariesSection(std::vector<std::pair<uint64_t, Blob>>& moved);
-  uint64_t SummariesOutsideTheSection() const;
-  // The record of the summaries for a checkpoint at `at`; `moved` gets where each message's summary is in it.
+  uint64_t SummariesOutsideTheSections() const;
+  // The record, at `at`, of the summaries that no section holds; `moved` gets where each of them is in it.
   // `bytes_of` gives a summary as stored, or false (it then stays where it is).
   static std::string SummarySection(const StoreState& state, uint64_t at, uint64_t checkpoint_at,
                                     const std::function<bool(const MessageState&, std::string&)>& bytes_of,
@@ -152,7 +152,7 @@ class Store {
   uint64_t checkpoint_end_ = 0;
   uint64_t checkpoint_size_ = 0;  // of the newest checkpoint's payload
   uint64_t records_since_checkpoint_ = 0;
-  uint64_t summaries_outside_ = 0;             // saves since the newest section of summaries
+  uint64_t summaries_outside_ = 0;             // saves whose summaries no section holds
   uint64_t next_compaction_check_ = 8u << 20;  // the file size at which compaction is next considered
 };
 

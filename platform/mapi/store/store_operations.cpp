@@ -215,13 +215,13 @@ SCODE Store::SaveMessage(uint64_t id, uint64_t folder_id, const MessageContent& 
     op.content.clear();
     sc = Commit(ops, false);
   } else {
+    // The summary is read back when a table wants it: kept for every save, summaries would crowd the heap.
     op.code = kPutMessage;
-    auto summary = std::make_shared<PropBag>(Summarize(content.props));
-    op.flags = static_cast<int32_t>(summary->Number(PR_MESSAGE_FLAGS));
+    PropBag summary = Summarize(content.props);
+    op.flags = static_cast<int32_t>(summary.Number(PR_MESSAGE_FLAGS));
     ByteWriter w;
-    WriteBag(w, *summary);
+    WriteBag(w, summary);
     op.summary = w.take();
-    op.summary_bag = std::move(summary);
     sc = Commit(ops);
   }
   if (sc == S_OK && fresh && delivered && folder_id == receive_folder())

@@ -26,13 +26,7 @@ void EncodeOp(ByteWriter& w, Op& op) {
   w.U64(op.id);
   switch (op.code) {
     case kPutFolder:
-      w.U64(op.folder);
-      WriteBag(w, op.props);
-      w.U32(static_cast<uint32_t>(op.sort.size()));
-      for (const SortKey& k : op.sort) {
-        w.U32(k.tag);
-        w.U32(k.order);
-      }
+      WriteFolderFields(w, op.folder, op.props, op.sort);
       break;
     case kPutMessage:
       w.U64(op.folder);
@@ -62,14 +56,8 @@ bool DecodeOp(ByteReader& r, uint64_t payload_at, Op& op) {
   if (!r.U8(code) || code < kPutFolder || code > kSetReport || !r.U64(op.id)) return false;
   op.code = static_cast<OpCode>(code);
   switch (op.code) {
-    case kPutFolder: {
-      uint32_t n;
-      if (!r.U64(op.folder) || !ReadBag(r, op.props) || !r.U32(n) || n > r.left() / 8) return false;
-      op.sort.resize(n);
-      for (SortKey& k : op.sort)
-        if (!r.U32(k.tag) || !r.U32(k.order)) return false;
-      return true;
-    }
+    case kPutFolder:
+      return ReadFolderFields(r, op.folder, op.props, op.sort);
     case kPutMessage: {
       uint32_t flags;
       if (!r.U64(op.folder) || !r.U32(flags)) return false;
@@ -90,6 +78,25 @@ bool DecodeOp(ByteReader& r, uint64_t payload_at, Op& op) {
 }
 
 }  // namespace
+
+void WriteFolderFields(ByteWriter& w, uint64_t parent, const PropBag& props, const std::vector<SortKey>& sort) {
+  w.U64(parent);
+  WriteBag(w, props);
+  w.U32(static_cast<uint32_t>(sort.size()));
+  for (const SortKey& k : sort) {
+    w.U32(k.tag);
+    w.U32(k.order);
+  }
+}
+
+bool ReadFolderFields(ByteReader& r, uint64_t& parent, PropBag& props, std::vector<SortKey>& sort) {
+  uint32_t n;
+  if (!r.U64(parent) || !ReadBag(r, props) || !r.U32(n) || n > r.left() / 8) return false;
+  sort.resize(n);
+  for (SortKey& k : sort)
+    if (!r.U32(k.tag) || !r.U32(k.order)) return false;
+  return true;
+}
 
 void WriteReport(ByteWriter& w, const std::vector<DamageNote>& report) {
   w.U32(static_cast<uint32_t>(report.size()));

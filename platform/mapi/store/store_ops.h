@@ -62,6 +62,10 @@ struct Op {
 std::string EncodeOps(std::vector<Op>& ops);
 bool DecodeOps(const char* payload, size_t size, uint64_t payload_at, std::vector<Op>& ops);
 
+// A folder's parent, properties and contents sort, as records and checkpoints hold them.
+void WriteFolderFields(ByteWriter& w, uint64_t parent, const PropBag& props, const std::vector<SortKey>& sort);
+bool ReadFolderFields(ByteReader& r, uint64_t& parent, PropBag& props, std::vector<SortKey>& sort);
+
 void WriteReport(ByteWriter& w, const std::vector<DamageNote>& report);
 bool ReadReport(ByteReader& r, std::vector<DamageNote>& report);
 

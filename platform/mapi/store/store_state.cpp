@@ -208,7 +208,7 @@ void StoreState::AddPlaceholderFolder(uint64_t id) {
 
 std::string StoreState::EncodeCheckpoint(const StoreUid& uid) const {
   ByteWriter w;
-  w.Reserve(64 + folders_.size() * 128 + messages_.size() * 56);
+  w.Reserve(64 + folders_.size() * 128 + messages_.size() * 57);
   w.U8(kCheckpointKind);
   w.U32(kCheckpointLayout);
   w.Raw(std::string(reinterpret_cast<const char*>(uid.b), sizeof(uid.b)));
@@ -217,13 +217,7 @@ std::string StoreState::EncodeCheckpoint(const StoreUid& uid) const {
   for (const auto& entry : folders_) {
     const FolderState& f = entry.second;
     w.U64(f.id);
-    w.U64(f.parent);
-    WriteBag(w, f.props);
-    w.U32(static_cast<uint32_t>(f.contents_sort.size()));
-    for (const SortKey& k : f.contents_sort) {
-      w.U32(k.tag);
-      w.U32(k.order);
-    }
+    WriteFolderFields(w, f.parent, f.props, f.contents_sort);
   }
   w.U32(static_cast<uint32_t>(messages_.size()));
   for (const auto& entry : messages_) {
@@ -232,6 +226,7 @@ std::string StoreState::EncodeCheckpoint(const StoreUid& uid) const {
     w.U64(m.folder);
     w.U32(static_cast<uint32_t>(m.flags));
     WriteBlob(w, m.summary);
+    w.U8(m.gathered ? 1 : 0);
     WriteBlob(w, m.content);
   }
   WriteReport(w, report_);
@@ -251,14 +246,10 @@ bool StoreState::DecodeCheckpoint(const char* payload, size_t size, uint64_t lim
   if (!r.U64(next_number_) || !r.U32(folders) || folders > r.left() / 20) return false;
   for (uint32_t i = 0; i < folders; ++i) {
     FolderState f;
-    uint32_t keys;
-    if (!r.U64(f.id) || !r.U64(f.parent) || !ReadBag(r, f.props) || !r.U32(keys) || keys > r.left() / 8) {
+    if (!r.U64(f.id) || !ReadFolderFields(r, f.parent, f.props, f.contents_sort)) {
       Clear();
       return false;
     }
-    f.contents_sort.resize(keys);
-    for (SortKey& k : f.contents_sort)
-      if (!r.U32(k.tag) || !r.U32(k.order)) break;
     if (f.id == kHeldMessages || (f.id == kRootFolder) != (f.parent == 0)) {
       Clear();
       return false;
@@ -272,20 +263,22 @@ bool StoreState::DecodeCheckpoint(const char* payload, size_t size, uint64_t lim
       Clear();
       return false;
     }
-  if (!r.U32(messages) || messages > r.left() / 52) {
+  if (!r.U32(messages) || messages > r.left() / 53) {
     Clear();
     return false;
   }
   for (uint32_t i = 0; i < messages; ++i) {
     MessageState m;
     uint32_t flags;
-    if (!r.U64(m.id) || !r.U64(m.folder) || !r.U32(flags) || !ReadBlob(r, m.summary) || !ReadBlob(r, m.content) ||
-        m.id == 0 || !HoldsMessages(m.folder) || message(m.id) || !Within(m.summary, limit) ||
-        !Within(m.content, limit)) {
+    uint8_t gathered;
+    if (!r.U64(m.id) || !r.U64(m.folder) || !r.U32(flags) || !ReadBlob(r, m.summary) || !r.U8(gathered) ||
+        gathered > 1 || !ReadBlob(r, m.content) || m.id == 0 || !HoldsMessages(m.folder) || message(m.id) ||
+        !Within(m.summary, limit) || !Within(m.content, limit)) {
       Clear();
       return false;
     }
     m.flags = static_cast<int32_t>(flags);
+    m.gathered = gathered == 1;
     Place(std::move(m));
   }
   std::vector<DamageNote> report;

@@ -24,9 +24,10 @@ struct FolderState {
 struct MessageState {
   uint64_t id = 0;
   uint64_t folder = 0;
-  int32_t flags = 0;  // PR_MESSAGE_FLAGS
-  Blob summary;       // the properties with long values left out, for tables (size 0: only in `cached`)
-  Blob content;       // the serialized content
+  int32_t flags = 0;      // PR_MESSAGE_FLAGS
+  Blob summary;           // the properties with long values left out, for tables (size 0: only in `cached`)
+  bool gathered = false;  // the summary lies in a section of summaries (written for a checkpoint)
+  Blob content;           // the serialized content
   // The summary, once read; with the row columns (PR_ENTRYID, PR_PARENT_ENTRYID, PR_OBJECT_TYPE) once a table
   // has listed the message, so that tables share it.
   mutable std::shared_ptr<const PropBag> cached;
@@ -66,7 +67,12 @@ class StoreState {
   const std::vector<DamageNote>& report() const { return report_; }
   uint64_t next_number() const { return next_number_; }
   void ReserveNumber(uint64_t n) { next_number_ = std::max(next_number_, n); }
-  void MoveSummary(uint64_t id, const Blob& blob) { messages_.at(id).summary = blob; }
+  // The summary is now in a section of summaries.
+  void MoveSummary(uint64_t id, const Blob& blob) {
+    MessageState& m = messages_.at(id);
+    m.summary = blob;
+    m.gathered = true;
+  }
 
   // False, with no change, when the operation does not fit what the state holds. `events`, when given,
   // receives what changed.

@@ -98,11 +98,11 @@ class DamageTest : public StoreDirTest {
     MakeStore();
     SetCheckpointGap(0);
     std::ifstream in(DataFile(), std::ios::binary);
-    clean_.assign(std::istreambuf_iterator<char>(in), {});
-    records_ = Records(clean_);
+    clean.assign(std::istreambuf_iterator<char>(in), {});
+    records = Records(clean);
     std::unique_ptr<Store> s;
-    ASSERT_EQ(Store::Verify(clean_, &s), S_OK);
-    was_ = Take(*s);
+    ASSERT_EQ(Store::Verify(clean, &s), S_OK);
+    was = Take(*s);
   }
 
   void MakeStore() {
@@ -146,7 +146,7 @@ class DamageTest : public StoreDirTest {
     std::string text;
     for (const std::string& line : report) text += line + "\n";
     auto in_named_record = [&](bool message, uint64_t id) {
-      for (const RecordAt& r : records_) {
+      for (const RecordAt& r : records) {
         if (!(message ? r.messages : r.folders).count(id)) continue;
         if (Names(text, "byte", r.at)) return true;
         for (size_t line = text.find(" bytes at byte "); line != std::string::npos;
@@ -158,7 +158,7 @@ class DamageTest : public StoreDirTest {
       }
       return false;
     };
-    for (const auto& m : was_.messages) {
+    for (const auto& m : was.messages) {
       auto got = now.messages.find(m.first);
       bool same =
           got != now.messages.end() && got->second.folder == m.second.folder && got->second.content == m.second.content;
@@ -168,11 +168,11 @@ class DamageTest : public StoreDirTest {
             << text;
     }
     for (const auto& m : now.messages)
-      if (!was_.messages.count(m.first))
+      if (!was.messages.count(m.first))
         EXPECT_TRUE(Names(text, "message", m.first) || in_named_record(true, m.first))
             << label << ": message " << m.first << " is back without a word\n"
             << text;
-    for (const auto& f : was_.folders) {
+    for (const auto& f : was.folders) {
       auto got = now.folders.find(f.first);
       if (got == now.folders.end() || got->second != f.second)
         EXPECT_TRUE(Names(text, "folder", f.first) || in_named_record(false, f.first))
@@ -191,9 +191,9 @@ class DamageTest : public StoreDirTest {
     ASSERT_TRUE(sc == S_OK || sc == MAPI_W_ERRORS_RETURNED) << label << ": " << std::hex << sc;
     Snapshot now = Take(*s);
     std::vector<std::string> report = s->DamageReport();
-    if (cut || (last_may_drop && report.empty() && now == BeforeCut(records_.back().at))) {
+    if (cut || (last_may_drop && report.empty() && now == BeforeCut(records.back().at))) {
       EXPECT_TRUE(report.empty()) << label << ": " << report.front();
-      EXPECT_TRUE(now == BeforeCut(cut ? image.size() : records_.back().at))
+      EXPECT_TRUE(now == BeforeCut(cut ? image.size() : records.back().at))
           << label << ": a cut is not what was before it";
       return;
     }
@@ -205,9 +205,9 @@ class DamageTest : public StoreDirTest {
 
   Snapshot BeforeCut(uint64_t cut) {
     uint64_t boundary = 64;
-    for (const RecordAt& r : records_)
+    for (const RecordAt& r : records)
       if (r.end <= cut) boundary = r.end;
-    std::string prefix = clean_.substr(0, boundary);
+    std::string prefix = clean.substr(0, boundary);
     std::unique_ptr<Store> s;
     EXPECT_EQ(Store::Verify(prefix, &s), S_OK);
     return Take(*s);
@@ -235,11 +235,11 @@ class DamageTest : public StoreDirTest {
       std::ifstream in(DataFile(), std::ios::binary);
       after.assign(std::istreambuf_iterator<char>(in), {});
     }
-    if (cut || (last_may_drop && sc == S_OK && after.size() == records_.back().at)) {
+    if (cut || (last_may_drop && sc == S_OK && after.size() == records.back().at)) {
       EXPECT_EQ(sc, S_OK) << label;
       EXPECT_FALSE(std::filesystem::exists(kept)) << label;
       EXPECT_EQ(image.compare(0, after.size(), after), 0) << label << ": the file was rewritten";
-      EXPECT_TRUE(now == BeforeCut(cut ? image.size() : records_.back().at)) << label;
+      EXPECT_TRUE(now == BeforeCut(cut ? image.size() : records.back().at)) << label;
       return;
     }
     if (sc == S_OK) {
@@ -259,15 +259,15 @@ class DamageTest : public StoreDirTest {
   }
 
   const RecordAt& RecordOfKind(uint8_t kind, size_t nth = 0) {
-    for (const RecordAt& r : records_)
+    for (const RecordAt& r : records)
       if (r.kind == kind && nth-- == 0) return r;
     ADD_FAILURE() << "no record of kind " << int(kind);
-    return records_.front();
+    return records.front();
   }
 
-  std::string clean_;
-  std::vector<RecordAt> records_;
-  Snapshot was_;
+  std::string clean;
+  std::vector<RecordAt> records;
+  Snapshot was;
 };
 
 TEST_F(DamageTest, EveryFlippedByteOfSeveralRecordsIsReportedAndCostsAtMostItsRecord) {
@@ -276,19 +276,19 @@ TEST_F(DamageTest, EveryFlippedByteOfSeveralRecordsIsReportedAndCostsAtMostItsRe
     const RecordAt* record;
     uint64_t step;
   };
-  const Chosen chosen[] = {{&records_.front(), 1},
+  const Chosen chosen[] = {{&records.front(), 1},
                            {&RecordOfKind(kPutMessage, 20), 1},
                            {&RecordOfKind(kCopyMessage), 1},
                            {&RecordOfKind(kMoveMessage), 1},
                            {&RecordOfKind(kDeleteMessage), 1},
                            {&RecordOfKind(kCheckpointKind, 1), 1},
                            {&RecordOfKind(kSummariesKind), 5},
-                           {&records_.back(), 1}};
+                           {&records.back(), 1}};
   size_t cases = 0;
   for (const Chosen& c : chosen)
     for (uint64_t at = c.record->at; at < c.record->end; at += c.step)
       for (unsigned char flip : {0x01, 0xFF}) {
-        std::string image = clean_;
+        std::string image = clean;
         image[at] = static_cast<char>(image[at] ^ flip);
         std::string label = "byte " + std::to_string(at) + " of the record at " + std::to_string(c.record->at) + " ^ " +
                             std::to_string(flip);
@@ -307,15 +307,15 @@ TEST_F(DamageTest, RunsOfDamagedBytesAndTheHeader) {
   for (uint64_t at = 0; at < 64; ++at) runs.push_back({at, 1, '\x5A'});  // the header's bytes
   runs.push_back({0, 64, '\0'});                                         // both header copies
   for (uint64_t size : {16u, 300u, 5000u})
-    for (uint64_t at : {uint64_t{0}, uint64_t{200}, clean_.size() / 3, clean_.size() / 2, clean_.size() - size})
+    for (uint64_t at : {uint64_t{0}, uint64_t{200}, clean.size() / 3, clean.size() / 2, clean.size() - size})
       for (char fill : {'\0', '\x77'}) runs.push_back({at, size, fill});
   for (const Run& run : runs) {
-    std::string image = clean_;
+    std::string image = clean;
     std::fill_n(image.begin() + static_cast<long>(run.at), run.size, run.fill);
-    if (image == clean_) continue;
+    if (image == clean) continue;
     std::string label =
         std::to_string(run.size) + " bytes of " + std::to_string(int(run.fill)) + " at " + std::to_string(run.at);
-    bool zeros_to_the_end = run.fill == '\0' && run.at + run.size == clean_.size();
+    bool zeros_to_the_end = run.fill == '\0' && run.at + run.size == clean.size();
     ReadDamaged(image, label, false, zeros_to_the_end);
     OpenDamaged(image, label, false, zeros_to_the_end);
     if (HasFatalFailure()) return;
@@ -324,20 +324,20 @@ TEST_F(DamageTest, RunsOfDamagedBytesAndTheHeader) {
 
 TEST_F(DamageTest, ACutAtOrInsideAnyRecordIsTakenBackToTheLastWholeRecord) {
   std::set<uint64_t> cuts;
-  for (const RecordAt& r : records_) {
+  for (const RecordAt& r : records) {
     cuts.insert(r.at);
     for (uint64_t inside : {uint64_t{1}, uint64_t{kHeadSize}, (r.end - r.at) / 2, r.end - r.at - 1})
       cuts.insert(r.at + inside);
   }
-  cuts.insert(clean_.size());
+  cuts.insert(clean.size());
   for (uint64_t cut : cuts) {
     std::string label = "cut at " + std::to_string(cut);
-    ReadDamaged(clean_.substr(0, cut), label, true);
-    OpenDamaged(clean_.substr(0, cut), label, true);
+    ReadDamaged(clean.substr(0, cut), label, true);
+    OpenDamaged(clean.substr(0, cut), label, true);
     if (HasFatalFailure()) return;
   }
   // Zeros where the system gave the file space that the data never reached.
-  std::string zeros = clean_ + std::string(5000, '\0');
+  std::string zeros = clean + std::string(5000, '\0');
   ReadDamaged(zeros, "zeros after the end", true);
   OpenDamaged(zeros, "zeros after the end", true);
 }

@@ -39,9 +39,9 @@ class UpgradeTest : public StoreDirTest {
  protected:
   void SetUp() override {
     StoreDirTest::SetUp();
-    old_ = ReadFile("first_layout_store.dat");
-    ASSERT_FALSE(old_.empty());
-    std::ofstream(DataFile(), std::ios::binary) << old_;
+    old = ReadFile("first_layout_store.dat");
+    ASSERT_FALSE(old.empty());
+    std::ofstream(DataFile(), std::ios::binary) << old;
   }
 
   // What the old store holds, whichever layout it is read from now.
@@ -79,7 +79,7 @@ class UpgradeTest : public StoreDirTest {
     EXPECT_EQ(s.Summary(*s.Submitted().begin()).Text(PR_SUBJECT), "m3");
   }
 
-  std::string old_;
+  std::string old;
 };
 
 TEST_F(UpgradeTest, ReadOnlyTheOldFileIsReadAsItIs) {
@@ -87,13 +87,13 @@ TEST_F(UpgradeTest, ReadOnlyTheOldFileIsReadAsItIs) {
   ASSERT_TRUE(s);
   ExpectTheOldStore(*s, false);
   EXPECT_TRUE(s->CheckWholeFile());
-  EXPECT_EQ(ReadFile(DataFile()), old_);
+  EXPECT_EQ(ReadFile(DataFile()), old);
   EXPECT_FALSE(std::filesystem::exists(dir_ + "/STORE.V1"));
 }
 
 TEST_F(UpgradeTest, TheFirstWritableOpenWritesItAgainAndKeepsTheOldFile) {
   StoreUid uid;
-  memcpy(uid.b, old_.data() + 12, sizeof(uid.b));
+  memcpy(uid.b, old.data() + 12, sizeof(uid.b));
   {
     auto s = OpenStore();
     ASSERT_TRUE(s);
@@ -102,7 +102,7 @@ TEST_F(UpgradeTest, TheFirstWritableOpenWritesItAgainAndKeepsTheOldFile) {
     uint64_t id;
     EXPECT_EQ(s->CreateFolder(kRootFolder, "After", "", id), S_OK);
   }
-  EXPECT_EQ(ReadFile(dir_ + "/STORE.V1"), old_);
+  EXPECT_EQ(ReadFile(dir_ + "/STORE.V1"), old);
   std::string now = ReadFile(DataFile());
   EXPECT_EQ(now.compare(0, 8, "CVMSTOR2"), 0);
   auto s = OpenStore();
@@ -114,18 +114,18 @@ TEST_F(UpgradeTest, TheFirstWritableOpenWritesItAgainAndKeepsTheOldFile) {
 }
 
 TEST_F(UpgradeTest, DamageInTheOldFileLeavesItAsItIs) {
-  std::string damaged = old_;
+  std::string damaged = old;
   damaged[200] ^= 0x40;
   std::ofstream(DataFile(), std::ios::binary | std::ios::trunc) << damaged;
   std::unique_ptr<Store> s;
   EXPECT_EQ(Store::Open(dir_, true, s), MAPI_E_CORRUPT_DATA);
   EXPECT_EQ(ReadFile(DataFile()), damaged);
   // Its size field pointing past the end: not taken for a write a crash cut short, as records follow.
-  damaged = old_;
+  damaged = old;
   damaged[32 + 7] ^= 0x01;
   EXPECT_EQ(Store::Verify(damaged), MAPI_E_CORRUPT_DATA);
   // The last record cut short is that.
-  EXPECT_EQ(Store::Verify(old_.substr(0, old_.size() - 10)), S_OK);
+  EXPECT_EQ(Store::Verify(old.substr(0, old.size() - 10)), S_OK);
 }
 
 }  // namespace
