@@ -1,4 +1,7 @@
 // The transport's entry points: _InitTransport and the twelve of the table it hands to the spooler.
+#include <memory>
+
+#include "boundary.h"
 #include "mapi_spi.h"
 #include "session.h"
 #include "xport_app.h"
@@ -58,40 +61,61 @@ void EndIfLoggedOff(CTransportSession* session) {
   if (session->logoffPending_ && !session->Busy()) EndSession(session);
 }
 
+// One call of a module object, with its busy flag set for the length of the call; a logoff that came
+// meanwhile ends the session afterwards, also when the call ended in an exception.
+template <typename Call>
+SCODE ModuleCall(CTransportSession* session, bool& busy, Call call) {
+  SCODE status;
+  try {
+    boundary::BusyScope scope(busy);
+    status = call();
+  } catch (...) {
+    status = boundary::FailureStatus();
+  }
+  EndIfLoggedOff(session);
+  return status;
+}
+
 template <typename T>
-void Put(T* out, T value) {
+void Put(T* out, T value) noexcept {
   if (out) *out = value;
 }
 
-HRESULT DeinitTransport(ULONG flags) {
+HRESULT DeinitTransport(ULONG flags) try {
   if (!App().initialised_) return MAPI_E_CALL_FAILED;
   App().initialised_ = false;
   while (CTransportSession* session = App().sessions_) LogoffSession(session, (flags & LOGOFF_HARD) != 0);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT TransportLogon(IXPSupport* support, ULONG_PTR uiParam, LPSTR profileName, ULONG* flags, LPXPLOGON* sessionOut) {
+HRESULT TransportLogon(IXPSupport* support, ULONG_PTR uiParam, LPSTR profileName, ULONG* flags,
+                       LPXPLOGON* sessionOut) try {
   Put<LPXPLOGON>(sessionOut, nullptr);
   if (!App().initialised_) return MAPI_E_CALL_FAILED;
   if (!support) return MAPI_E_LOGON_FAILED;
   ULONG logonFlags = flags ? *flags : 0;
-  auto* session = new (std::nothrow) CTransportSession(&App(), support, reinterpret_cast<HWND>(uiParam), profileName);
-  if (!session) return MAPI_E_LOGON_FAILED;
+  auto session = std::make_unique<CTransportSession>(&App(), support, reinterpret_cast<HWND>(uiParam), profileName);
   if (!session->Construct() ||
-      (!(logonFlags & LOGON_NO_CONNECT) && !session->LogonModules((logonFlags & LOGON_NO_DIALOG) != 0))) {
-    delete session;
+      (!(logonFlags & LOGON_NO_CONNECT) && !session->LogonModules((logonFlags & LOGON_NO_DIALOG) != 0)))
     return MAPI_E_LOGON_FAILED;
-  }
   session->next_ = App().sessions_;
-  App().sessions_ = session;
-  if (logonFlags & LOGON_WAIT_INBOUND_IDLE) session->WaitUntilReceptionIdle();
-  if (logonFlags & LOGON_WAIT_OUTBOUND_IDLE) session->WaitUntilDeliveryIdle();
-  Put<LPXPLOGON>(sessionOut, session);
+  App().sessions_ = session.get();
+  CTransportSession* listed = session.release();
+  if (logonFlags & LOGON_WAIT_INBOUND_IDLE) listed->WaitUntilReceptionIdle();
+  if (logonFlags & LOGON_WAIT_OUTBOUND_IDLE) listed->WaitUntilDeliveryIdle();
+  Put<LPXPLOGON>(sessionOut, listed);
   Put<ULONG>(flags, kLogonResultFlags);
   return S_OK;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return MAPI_E_LOGON_FAILED;
 }
 
-HRESULT AddressTypes(LPXPLOGON, ULONG* flags, ULONG* count, LPSTR** addressTypes, ULONG* uidCount, LPMAPIUID** uids) {
+// The entry points that only fill their outputs cannot throw.
+HRESULT AddressTypes(LPXPLOGON, ULONG* flags, ULONG* count, LPSTR** addressTypes, ULONG* uidCount,
+                     LPMAPIUID** uids) noexcept {
   Put<ULONG>(flags, 0);
   Put<ULONG>(count, 1);
   Put<LPSTR*>(addressTypes, const_cast<LPSTR*>(kAddressTypes));
@@ -101,84 +125,83 @@ HRESULT AddressTypes(LPXPLOGON, ULONG* flags, ULONG* count, LPSTR** addressTypes
 }
 
 HRESULT RegisterRecipOptions(LPXPLOGON, ULONG, LPVOID* out1, LPVOID* out2, LPVOID* out3, LPVOID* out4, LPVOID* out5,
-                             LPVOID* out6) {
+                             LPVOID* out6) noexcept {
   for (LPVOID* out : {out1, out2, out3, out4, out5, out6}) Put<LPVOID>(out, nullptr);
   return S_OK;
 }
 
 HRESULT RegisterMessageOptions(LPXPLOGON, LPVOID* out1, LPVOID* out2, LPVOID* out3, LPVOID* out4, LPVOID* out5,
-                               LPVOID* out6, LPVOID* out7) {
+                               LPVOID* out6, LPVOID* out7) noexcept {
   for (LPVOID* out : {out1, out2, out3, out4, out5, out6, out7}) Put<LPVOID>(out, nullptr);
   return S_OK;
 }
 
-HRESULT TransportNotify(LPXPLOGON session, ULONG* flags, ULONG_PTR messageRef) {
+HRESULT TransportNotify(LPXPLOGON session, ULONG* flags, ULONG_PTR messageRef) try {
   ULONG what = flags ? *flags : 0;
   if (what & NOTIFY_END_INBOUND) Of(session)->WaitUntilReceptionIdle();
   if (what & NOTIFY_END_OUTBOUND) Of(session)->WaitUntilDeliveryIdle();
   if (what & NOTIFY_CANCEL_MESSAGE) Of(session)->CancelMessage(messageRef);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT Idle(LPXPLOGON, ULONG) {
+HRESULT Idle(LPXPLOGON, ULONG) try {
   for (LONG count = 0; App().OnIdle(count); ++count) {
   }
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT TransportLogoff(LPXPLOGON session, ULONG flags) {
+HRESULT TransportLogoff(LPXPLOGON session, ULONG flags) try {
   LogoffSession(Of(session), (flags & LOGOFF_HARD) != 0);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT SubmitMessage(LPXPLOGON logon, ULONG, LPMESSAGE message, ULONG_PTR* messageRef, ULONG* returnParameter) {
+HRESULT SubmitMessage(LPXPLOGON logon, ULONG, LPMESSAGE message, ULONG_PTR* messageRef, ULONG* returnParameter) try {
   CTransportSession* session = Of(logon);
   if (!session->delivery_ || session->deliveryBusy_) return MAPI_E_BUSY;
   Put<ULONG_PTR>(messageRef, reinterpret_cast<ULONG_PTR>(session->delivery_));
-  session->deliveryBusy_ = true;
-  SCODE status = session->delivery_->Deliver(message);
-  session->deliveryBusy_ = false;
+  SCODE status = ModuleCall(session, session->deliveryBusy_, [&] { return session->delivery_->Deliver(message); });
   if (status != S_OK) Put<ULONG>(returnParameter, kSubmitRetryParameter);
-  EndIfLoggedOff(session);
   return status;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT EndMessage(ULONG_PTR, ULONG* flags) {
+HRESULT EndMessage(ULONG_PTR, ULONG* flags) noexcept {
   Put<ULONG>(flags, 0);
   return S_OK;
 }
 
-HRESULT Poll(LPXPLOGON logon, ULONG* count) {
+HRESULT Poll(LPXPLOGON logon, ULONG* count) try {
+  Put<ULONG>(count, 0);
   CTransportSession* session = Of(logon);
   // A poll that comes in while a download runs (through its yields) must not disturb it.
-  if (!session->reception_ || session->receptionBusy_) {
-    Put<ULONG>(count, 0);
+  if (!session->reception_ || session->receptionBusy_) return S_OK;
+  int waiting = -1;
+  ModuleCall(session, session->receptionBusy_, [&] {
+    waiting = session->reception_->Waiting();
     return S_OK;
-  }
-  session->receptionBusy_ = true;
-  int waiting = session->reception_->Waiting();
-  session->receptionBusy_ = false;
+  });
   Put<ULONG>(count, waiting < 0 ? 0 : static_cast<ULONG>(waiting));
-  EndIfLoggedOff(session);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT StartMessage(LPXPLOGON logon, ULONG, LPMESSAGE message, ULONG_PTR* messageRef) {
+HRESULT StartMessage(LPXPLOGON logon, ULONG, LPMESSAGE message, ULONG_PTR* messageRef) try {
+  Put<ULONG_PTR>(messageRef, 0);
   CTransportSession* session = Of(logon);
-  if (!session->reception_) {
-    Put<ULONG_PTR>(messageRef, 0);
-    return MAPI_E_CALL_FAILED;
-  }
-  if (session->receptionBusy_) {
-    Put<ULONG_PTR>(messageRef, 0);
-    return MAPI_E_BUSY;
-  }
+  if (!session->reception_) return MAPI_E_CALL_FAILED;
+  if (session->receptionBusy_) return MAPI_E_BUSY;
   Put<ULONG_PTR>(messageRef, reinterpret_cast<ULONG_PTR>(session->reception_));
-  session->receptionBusy_ = true;
-  SCODE status = session->reception_->Receive(message);
-  session->receptionBusy_ = false;
-  EndIfLoggedOff(session);
-  return status;
+  return ModuleCall(session, session->receptionBusy_, [&] { return session->reception_->Receive(message); });
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 const XPProviderTable kEntryPoints = {
@@ -189,11 +212,13 @@ const XPProviderTable kEntryPoints = {
 
 }  // namespace
 
-extern "C" HRESULT _InitTransport(ULONG, ULONG spiVersion, ULONG* providerVersion, const XPProviderTable** table) {
+extern "C" HRESULT _InitTransport(ULONG, ULONG spiVersion, ULONG* providerVersion, const XPProviderTable** table) try {
   Put<ULONG>(providerVersion, SPI_VERSION);
   Put<const XPProviderTable*>(table, &kEntryPoints);
   if (spiVersion != SPI_VERSION) return MAPI_E_VERSION;
   App().m_hResInstance = App().m_hInstance;
   App().initialised_ = true;
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }

@@ -6,5 +6,8 @@ class CSessionSupport final : public CXportSupport {
  public:
   template <typename... Fields>
   explicit CSessionSupport(Fields... fields) : CXportSupport(fields...) {}
-  SCODE WINAPI Yield(ULONG value) override { return GetScode(m_pMAPISupport->SpoolerYield(value)); }
+  // A failure of the spooler's yield asks the module to stop.
+  SCODE WINAPI Yield(ULONG value) override try { return GetScode(m_pMAPISupport->SpoolerYield(value)); } catch (...) {
+    return boundary::FailureStatus();
+  }
 };

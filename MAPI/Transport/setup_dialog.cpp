@@ -140,9 +140,9 @@ void CTransportSetupDlg::OnRecvSetup() { RunModuleSetup(recvs_); }
 
 void CTransportSetupDlg::OnHelp() { WinHelp(kSetupHelpContext); }
 
-bool CTransportSetupDlg::AskToReenter(const char* what, const char* examples) {
+bool CTransportSetupDlg::AskToReenter(const char* what, const char* examples, const char* again) {
   std::string text = std::string("It is best if you enter the full domain\nfor your ") + what + ".\ne.g.\n" + examples +
-                     "\n\nWould you like to re-enter your " + what + " ?";
+                     "\n\nWould you like to re-enter your " + again + " ?";
   return MessageBox(text.c_str(), "Warning", MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
@@ -168,11 +168,11 @@ void CTransportSetupDlg::OnOK() {
     }
   }
   if (!HasDomainAfterAt(mailAddress_) &&
-      AskToReenter("email address", "ann@mail.example.com\nor\nann.smith@example.org")) {
+      AskToReenter("email address", "ann@mail.example.com\nor\nann.smith@example.org", "address")) {
     GotoDlgCtrl(GetDlgItem(IDC_MAIL_ADDRESS));
     return;
   }
-  if (!HasTwoDots(pcName_) && AskToReenter("PC name", "pc1.example.com\nor\nann-pc.office.example.org")) {
+  if (!HasTwoDots(pcName_) && AskToReenter("PC name", "pc1.example.com\nor\nann-pc.office.example.org", "PC name")) {
     GotoDlgCtrl(GetDlgItem(IDC_PC_NAME));
     return;
   }

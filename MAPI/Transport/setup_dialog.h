@@ -47,7 +47,8 @@ class CTransportSetupDlg : public CDialog {
   // The module section of the list's selected item; empty without a selection.
   std::string ChosenModule(const ModuleList& list);
   bool FocusInField() const;
-  bool AskToReenter(const char* what, const char* examples);
+  // "It is best if you enter the full domain for your <what> ... re-enter your <again> ?"
+  bool AskToReenter(const char* what, const char* examples, const char* again);
   // The library of the module that `currentKey` names, loaded; null when there is none.
   HINSTANCE LoadCurrentModule(const char* currentKey, std::string* module);
 

@@ -9,18 +9,28 @@ const COLORREF kWhite = RGB(255, 255, 255);
 
 }  // namespace
 
-extern "C" BOOL WINAPI Setup(const char* userName, const char* section, const char* profileFile, CWnd* parent) {
+extern "C" BOOL WINAPI Setup(const char* userName, const char* section, const char* profileFile, CWnd* parent) try {
   CXportApp& app = TheXportApp();
   app.SetDialogBkColor(kWhite);
-  CTransportSetupDlg dialog(userName, section, profileFile, &app, parent);
-  INT_PTR result = dialog.DoModal();
+  INT_PTR result = IDCANCEL;
+  try {
+    CTransportSetupDlg dialog(userName, section, profileFile, &app, parent);
+    result = dialog.DoModal();
+  } catch (...) {
+    AfxReportCaughtException();
+  }
   app.SetDialogBkColor(kGrey);
   return result == IDOK;
+} catch (...) {
+  AfxReportCaughtException();
+  return FALSE;
 }
 
 extern "C" void WINAPI SetDetails(const char* userName, const char* section, const char* profileFile, CWnd* parent,
                                   const char* realName, const char* mailAddress, const char* loginName,
-                                  const char* password, const char* hostName, DWORD_PTR deliveryValue) {
+                                  const char* password, const char* hostName, DWORD_PTR deliveryValue) try {
   CTransportSetupDlg dialog(userName, section, profileFile, &TheXportApp(), parent);
   dialog.ApplyDetails(realName, mailAddress, loginName, password, hostName, deliveryValue);
+} catch (...) {
+  AfxReportCaughtException();
 }

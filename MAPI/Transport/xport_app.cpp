@@ -28,15 +28,20 @@ BOOL CXportApp::InitInstance() {
   return TRUE;
 }
 
-void WINAPI CXportApp::ModuleWarning(HWND owner, const char* text, int code) {
+// The services that modules call: nothing may be thrown back into a module.
+void WINAPI CXportApp::ModuleWarning(HWND owner, const char* text, int code) try {
   ShowModuleBox(owner, text, code, ModuleBoxKind::kWarning);
+} catch (...) {
+  boundary::CaughtOutOfMemory();
 }
 
-void WINAPI CXportApp::ModuleError(HWND owner, const char* text, int code) {
+void WINAPI CXportApp::ModuleError(HWND owner, const char* text, int code) try {
   ShowModuleBox(owner, text, code, ModuleBoxKind::kError);
+} catch (...) {
+  boundary::CaughtOutOfMemory();
 }
 
-HINSTANCE WINAPI CXportApp::LoadLibrary(const char* name) {
+HINSTANCE WINAPI CXportApp::LoadLibrary(const char* name) try {
   std::string path = LibraryPathFor(name, ModuleDirectory(m_hInstance));
   HINSTANCE library = path.empty() ? nullptr : LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (library) return library;
@@ -52,5 +57,8 @@ HINSTANCE WINAPI CXportApp::LoadLibrary(const char* name) {
   char text[512];
   snprintf(text, sizeof text, format.c_str(), name, reason.c_str());
   ModuleWarning(nullptr, text, 1);
+  return nullptr;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
   return nullptr;
 }

@@ -2,6 +2,7 @@
 // message, open it with the converter, populate its attachments, save it) and prints the counts and times,
 // with the time of each phase.
 //   converter_bench INPUT-FOLDER STORE-FOLDER TEMP-FOLDER
+#include "bench_store.h"
 #include "cmime_msg.h"
 #include "fake_support.h"
 #include "mapi_memory.h"
@@ -24,44 +25,6 @@ using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-[[noreturn]] void Fail(const char* what, HRESULT hr) {
-  std::fprintf(stderr, "converter_bench: %s failed (0x%08lX)\n", what, static_cast<unsigned long>(hr));
-  std::exit(1);
-}
-
-struct InputFile {
-  std::string path;
-  unsigned long long size;
-};
-
-std::vector<InputFile> ListFolder(const std::string& folder) {
-  std::vector<InputFile> files;
-  WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + "\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
-  do {
-    if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
-    files.push_back({folder + "\\" + found.cFileName,
-                     (static_cast<unsigned long long>(found.nFileSizeHigh) << 32) | found.nFileSizeLow});
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
-  std::sort(files.begin(), files.end(), [](const InputFile& a, const InputFile& b) { return a.path < b.path; });
-  return files;
-}
-
-IMAPIFolder* OpenReceiveFolder(mapicom::MsgStoreObject* store) {
-  ULONG size = 0;
-  LPENTRYID id = nullptr;
-  HRESULT hr = store->GetReceiveFolder(nullptr, 0, &size, &id);
-  if (FAILED(hr)) Fail("GetReceiveFolder", hr);
-  ULONG type = 0;
-  LPUNKNOWN folder = nullptr;
-  hr = store->OpenEntry(size, id, nullptr, MAPI_MODIFY, &type, &folder);
-  if (FAILED(hr)) Fail("OpenEntry", hr);
-  mapicom::Free(id);
-  return reinterpret_cast<IMAPIFolder*>(folder);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,10 +42,8 @@ int main(int argc, char** argv) {
 
   FakeSupport support;
   support.allocators = {mapicom::LocalAllocateBuffer, mapicom::LocalAllocateMore, mapicom::LocalFreeBuffer};
-  std::shared_ptr<mapicom::OpenStore> open;
-  HRESULT hr = mapicom::OpenStore::Get(argv[2], "Benchmark Store", "bench-store", true, open);
-  if (FAILED(hr)) Fail("OpenStore", hr);
-  auto* store = new mapicom::MsgStoreObject(open);
+  auto* store = OpenBenchmarkStore(argv[2]);
+  HRESULT hr = 0;
   IMAPIFolder* folder = OpenReceiveFolder(store);
 
   double openTime = 0, populateTime = 0, saveTime = 0;

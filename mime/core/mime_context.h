@@ -21,7 +21,12 @@ const char* MimeBoxTitle(MimeBoxKind kind);
 enum MimeWarningGroup : uint16_t {
   kWarnNonConformity = 0x01,
   kWarnOctetSecurity = 0x02,
+  kWarnAddressType = 0x04,    // saving: an unknown kind of recipient
+  kWarnEightBitText = 0x08,   // saving: 8-bit text marked 7bit or US-ASCII
+  kWarnTypedEncoding = 0x10,  // saving: the encoding a typed conversion names
   kWarnCharacterSet = 0x20,
+  kWarnEncodingMethod = 0x40,     // saving: an encoding without a method
+  kWarnConversionDefault = 0x80,  // saving: a conversion fell back to its default
 };
 
 // What the converter's surroundings provide: the message boxes, and the spooler's yield in long loops.

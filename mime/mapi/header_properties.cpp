@@ -29,10 +29,10 @@ bool HeaderProperties::IsSet(int row) const {
   return values_ != nullptr && row >= 0 && row < kHeaderPropertySlots && values_[row].ulPropTag == HeaderTable[row].tag;
 }
 
-LPVOID HeaderProperties::More(size_t size) {
+LPVOID HeaderProperties::More(size_t size, const char* failure) {
   LPVOID block = nullptr;
   if (allocators_.allocateMore(ULONG(size), values_, &block) != 0) {
-    context_.Error("LOADING: Allocating Memory (String8)");
+    context_.Error(failure);
     return nullptr;
   }
   return block;
@@ -43,7 +43,7 @@ void HeaderProperties::SetHeaderProp(int row, const char* text, bool onlyIfUnset
   HeaderValueToProp(row, HeaderTable[row].tag, text, true, 0);
 }
 
-void HeaderProperties::AppendMultiValue(int slot, ULONG tag, const void* data, size_t size) {
+void HeaderProperties::AppendMultiValue(int slot, ULONG tag, const void* data, size_t size, const char* failure) {
   SPropValue& value = values_[slot];
   if (value.ulPropTag != tag) {
     value.Value.MVbin.cValues = 0;
@@ -54,13 +54,13 @@ void HeaderProperties::AppendMultiValue(int slot, ULONG tag, const void* data, s
   if (count == capacity_[slot]) {
     // The array grows by doubling, so that many header lines cost linear memory.
     ULONG room = capacity_[slot] == 0 ? 8 : capacity_[slot] * 2;
-    auto* grown = static_cast<SBinary*>(More(room * sizeof(SBinary)));
+    auto* grown = static_cast<SBinary*>(More(room * sizeof(SBinary), failure));
     if (grown == nullptr) return;
     if (count > 0) std::memcpy(grown, value.Value.MVbin.lpbin, count * sizeof(SBinary));
     value.Value.MVbin.lpbin = grown;
     capacity_[slot] = room;
   }
-  auto* bytes = static_cast<LPBYTE>(More(size));
+  auto* bytes = static_cast<LPBYTE>(More(size, failure));
   if (bytes == nullptr) return;
   std::memcpy(bytes, data, size);
   value.Value.MVbin.lpbin[count] = {ULONG(size), bytes};
@@ -131,9 +131,9 @@ void HeaderProperties::ConvertMessageID(int row, const char* text) {
   value.Value.bin = {ULONG(bytes->size()), static_cast<LPBYTE>(copy)};
 }
 
-bool HeaderProperties::SetBinary(SPropValue& value, ULONG tag, const std::vector<uint8_t>& bytes) {
+bool HeaderProperties::SetBinary(SPropValue& value, ULONG tag, const std::vector<uint8_t>& bytes, const char* failure) {
   LPVOID copy = nullptr;
-  if (!bytes.empty() && (copy = More(bytes.size())) == nullptr) return false;
+  if (!bytes.empty() && (copy = More(bytes.size(), failure)) == nullptr) return false;
   if (!bytes.empty()) std::memcpy(copy, bytes.data(), bytes.size());
   value.ulPropTag = tag;
   value.Value.bin = {ULONG(bytes.size()), static_cast<LPBYTE>(copy)};
@@ -144,11 +144,15 @@ void HeaderProperties::SetEntryIds(int row, const std::vector<std::vector<uint8_
   if (IsSet(row) || entryIds.empty()) return;
   ULONG tag = HeaderTable[row].tag;
   if (PROP_TYPE(tag) != PT_MV_BINARY) {
-    SetBinary(values_[row], tag, entryIds.front());
+    SetBinary(values_[row], tag, entryIds.front(),
+              "LOADING: Serious memory allocation error (GetDisplayNames[SBinary])");
     return;
   }
+  // An identifier that finds no memory is left out; the others are still kept.
   for (const std::vector<uint8_t>& id : entryIds) {
-    if (!id.empty()) AppendMultiValue(row, tag, id.data(), id.size());
+    if (!id.empty())
+      AppendMultiValue(row, tag, id.data(), id.size(),
+                       "LOADING: Serious memory allocation problem (GetDisplayNames[SBinaryArray])");
   }
 }
 

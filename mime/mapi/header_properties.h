@@ -38,9 +38,12 @@ class HeaderProperties {
   void SetEntryIds(int row, const std::vector<std::vector<uint8_t>>& entryIds);
 
  private:
-  LPVOID More(size_t size);
-  void AppendMultiValue(int slot, ULONG tag, const void* bytes, size_t size);
-  bool SetBinary(SPropValue& value, ULONG tag, const std::vector<uint8_t>& bytes);
+  static constexpr const char* kValueMemoryFailure = "LOADING: Allocating Memory (String8)";
+  // A block chained to the array; null, with `failure` in a box, when memory runs out.
+  LPVOID More(size_t size, const char* failure = kValueMemoryFailure);
+  void AppendMultiValue(int slot, ULONG tag, const void* bytes, size_t size, const char* failure = kValueMemoryFailure);
+  bool SetBinary(SPropValue& value, ULONG tag, const std::vector<uint8_t>& bytes,
+                 const char* failure = kValueMemoryFailure);
 
   MapiAllocators allocators_;
   const MimeContext& context_;

@@ -93,7 +93,7 @@ std::optional<std::vector<uint8_t>> MakeAddresseesDetails(const std::string& dis
   if (found && !found->entryId.empty()) return found->entryId;
   IABContainer* container = access.container;
   if (container == nullptr) return std::nullopt;
-  SizedSPropTagArray<1> templateTag = {1, {PR_NEW_USER_TEMPLATE}};
+  SizedSPropTagArray<1> templateTag = {1, {PR_SAMPLE_USER_ENTRYID}};
   ULONG count = 0;
   LPSPropValue templateValue = nullptr;
   HRESULT result = container->GetProps(templateTag.get(), &count, &templateValue);

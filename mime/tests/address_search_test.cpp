@@ -2,7 +2,9 @@
 #include "address_book.h"
 #include "address_search.h"
 #include "book_container.h"
+#include "book_record.h"
 #include "header_properties.h"
+#include "header_table.h"
 #include "header_walk.h"
 #include "mapi_memory.h"
 #include "recipients.h"
@@ -138,13 +140,13 @@ TEST_F(AddressSearch, TheHeaderWalkGivesKnownRecipientsTheirEntries) {
   EXPECT_EQ(AddressOf(bobId), "bob@one.example");
 
   // The To entries slot holds the one identifier there is.
-  const SPropValue& entries = props.Values()[22];
-  ASSERT_TRUE(props.IsSet(22));
+  const SPropValue& entries = props.Values()[kRowToEntries];
+  ASSERT_TRUE(props.IsSet(kRowToEntries));
   ASSERT_EQ(entries.Value.MVbin.cValues, 1u);
   EXPECT_EQ(std::vector<uint8_t>(entries.Value.MVbin.lpbin[0].lpb,
                                  entries.Value.MVbin.lpbin[0].lpb + entries.Value.MVbin.lpbin[0].cb),
             bobId);
-  EXPECT_STREQ(props.Values()[26].Value.lpszA, "Bob Brown; Ann Smith; zed@nowhere.example");
+  EXPECT_STREQ(props.Values()[kRowToNames].Value.lpszA, "Bob Brown; Ann Smith; zed@nowhere.example");
 }
 
 // Outside receive mode an address may carry its entry identifier; it is kept only while the entry still
@@ -170,6 +172,47 @@ TEST_F(AddressSearch, AGivenIdentifierIsCheckedAgainstItsEntry) {
   EXPECT_EQ(addresses[1].entryId, bobby->entryId);
   EXPECT_FALSE(addresses[2].entryId);
   EXPECT_TRUE(host_.boxes.empty());
+}
+
+// The suite's own provider, BOOK.DLL of the build, with its container file in a directory of the test's own:
+// an unknown address becomes one entry from the container's new-user template, found again the next time.
+TEST(AddressSearchInBook, AnUnknownAddressBecomesOneEntryOfTheBook) {
+  char temp[MAX_PATH];
+  GetTempPathA(sizeof temp, temp);
+  std::string dir = std::string(temp) + "srchbk" + std::to_string(GetCurrentProcessId() % 100);
+  CreateDirectoryA(dir.c_str(), nullptr);
+  std::string profile = dir + "\\user.prf", container = dir + "\\0.abc";
+  DeleteFileA(container.c_str());
+  WritePrivateProfileStringA("AddressBooks", "NumberOfAddressBooks", "1", profile.c_str());
+  WritePrivateProfileStringA("AddressBooks", "AddressBook1", "Personal", profile.c_str());
+  WritePrivateProfileStringA("Personal", "DLLName", "BOOK.DLL", profile.c_str());
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, profile.c_str());
+  addrbook::AddressBook* book = nullptr;
+  mapiproviders::ProviderError error;
+  ASSERT_EQ(addrbook::AddressBook::Open(profile, 0, CORVAN_BIN_DIR, &book, error), S_OK) << error.message;
+  MapiAllocators allocators = {mapicom::Memory().allocate, mapicom::Memory().more, mapicom::Memory().free};
+  RecordingHost host;
+  MimeContext context(&host, 0, true);
+  std::vector<std::vector<uint8_t>> ids;
+  for (const char* address : {"zoe@unknown.example", "ZOE@UNKNOWN.EXAMPLE"}) {
+    AddressBookAccess access{book, OpenModifiableContainer(book, allocators, context)};
+    ASSERT_NE(access.container, nullptr);
+    std::optional<std::vector<uint8_t>> id = MakeAddresseesDetails("Zoe Unknown", address, access, allocators, context);
+    access.container->Release();
+    ASSERT_TRUE(id) << address;
+    ids.push_back(*id);
+  }
+  book->Release();
+  EXPECT_TRUE(host.boxes.empty());
+  EXPECT_EQ(ids[0], ids[1]);
+  book::BookRecord record = book::MakeMailUserRecord("Zoe Unknown", "zoe@unknown.example");
+  EXPECT_EQ(ids[0], std::vector<uint8_t>(reinterpret_cast<const uint8_t*>(&record),
+                                         reinterpret_cast<const uint8_t*>(&record) + book::kRecordSize));
+  HANDLE file = CreateFileA(container.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  EXPECT_EQ(GetFileSize(file, nullptr), book::kRecordSize);
+  CloseHandle(file);
+  for (const char* name : {"0.abc", "user.prf"}) DeleteFileA((dir + "\\" + name).c_str());
+  RemoveDirectoryA(dir.c_str());
 }
 
 }  // namespace

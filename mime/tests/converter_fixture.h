@@ -73,13 +73,30 @@ class Converter : public testing::Test {
     message_ = nullptr;
     ASSERT_EQ(folder_->CreateMessage(nullptr, 0, &message_), S_OK);
     CMimeMsg converter(&support_, receiveMode, nullptr);
-    uint32_t parts = 0;
+    uint32_t& parts = parts_;
+    parts = 0;
     ASSERT_EQ(converter.OpenMessage(message_, file, &parts), message_);
     if (parts > 0) {
       ASSERT_TRUE(converter.PopulateMessageAttachments());
     }
     ASSERT_EQ(message_->SaveChanges(KEEP_OPEN_READWRITE), S_OK);
     DeleteFileA(file.c_str());
+  }
+
+  // A user configuration file with the rows, named by the profile that the support object's section gives.
+  void UseConfiguration(const std::string& rows) {
+    std::string profile = directory_.Path() + "\\MAIL.PRF";
+    std::string configuration = directory_.Path() + "\\USER.CFG";
+    std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
+    std::ofstream(configuration, std::ios::binary) << rows;
+    support_.section.Set(PR_PROFILE_FILE_PATH, profile);
+    support_.section.Set(PR_PROFILE_SECTION_NAME, "POP3");
+  }
+  // The built-in tables again, for the next conversions.
+  void ForgetConfiguration() {
+    CMime::ForgetSettings();
+    support_.section.Set(PR_PROFILE_FILE_PATH, "");
+    CMimeMsg withoutFile(&support_, true, nullptr);
   }
 
   std::map<ULONG, std::string> Texts(IMAPIProp* object, std::initializer_list<ULONG> tags) {
@@ -176,6 +193,7 @@ class Converter : public testing::Test {
   mapicom::MsgStoreObject* store_ = nullptr;
   IMAPIFolder* folder_ = nullptr;
   IMessage* message_ = nullptr;
+  uint32_t parts_ = 0;  // the part count that the last Convert's OpenMessage gave
 };
 
 }  // namespace mime

@@ -95,13 +95,7 @@ TEST_F(Converter, EmbeddedMessage) {
 }
 
 TEST_F(Converter, ConfigurationFileRows) {
-  std::string profile = directory_.Path() + "\\MAIL.PRF";
-  std::string configuration = directory_.Path() + "\\USER.CFG";
-  std::ofstream(profile, std::ios::binary) << "[POP3]\r\nMIME_UserDefaultsFile=" << configuration << "\r\n";
-  std::ofstream(configuration, std::ios::binary)
-      << "[INTERNAL CONV]\r\nMIME: application/x-thing\r\nMIMEtoMAPI: conversion: !text!\r\n";
-  support_.section.Set(PR_PROFILE_FILE_PATH, profile);
-  support_.section.Set(PR_PROFILE_SECTION_NAME, "POP3");
+  UseConfiguration("[INTERNAL CONV]\r\nMIME: application/x-thing\r\nMIMEtoMAPI: conversion: !text!\r\n");
   ASSERT_NO_FATAL_FAILURE(
       Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\n"
               "text\r\n--b\r\nContent-Type: application/x-thing\r\n\r\nthing\r\n--b--\r\n"));
@@ -109,10 +103,73 @@ TEST_F(Converter, ConfigurationFileRows) {
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0].extension, ".TXT");
   EXPECT_EQ(attachments[0].data, "thing");
-  CMime::ForgetSettings();
-  support_.section.Set(PR_PROFILE_FILE_PATH, "");
-  CMimeMsg withoutFile(&support_, true, nullptr);
+  ForgetConfiguration();
   EXPECT_EQ(CMimeMsg::Tables().LoadedConversions(), 0u);
+}
+
+uint64_t TimeOf(IMAPIProp* object, ULONG tag) {
+  SizedSPropTagArray<1> one = {1, {tag}};
+  ULONG count = 0;
+  LPSPropValue values = nullptr;
+  uint64_t time = 0;
+  if (SUCCEEDED(object->GetProps(one.get(), &count, &values)) && values[0].ulPropTag == tag)
+    time = uint64_t(values[0].Value.ft.dwHighDateTime) << 32 | values[0].Value.ft.dwLowDateTime;
+  mapicom::Free(values);
+  return time;
+}
+
+TEST_F(Converter, TextWithoutMimeVersionOrUuencodeIsTheBodyAlone) {
+  ASSERT_NO_FATAL_FAILURE(Convert("Subject: plain\r\n\r\nline one\r\nbegin without a mode\r\n"));
+  EXPECT_EQ(parts_, 0u);
+  EXPECT_EQ(Texts(message_, {PR_BODY})[PR_BODY], "line one\r\nbegin without a mode\r\n");
+  EXPECT_TRUE(Attachments(message_).empty());
+}
+
+TEST_F(Converter, ASingleImageIsAnAttachmentWithoutBody) {
+  ASSERT_NO_FATAL_FAILURE(
+      Convert("MIME-Version: 1.0\r\nContent-Type: image/gif\r\nContent-Transfer-Encoding: base64\r\n\r\nR0lGODdh\r\n"));
+  EXPECT_EQ(parts_, 1u);
+  EXPECT_EQ(Texts(message_, {PR_BODY}).count(PR_BODY), 0u);
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].type, "image/gif");
+  EXPECT_EQ(attachments[0].data, "GIF87a");
+}
+
+TEST_F(Converter, TextOf0x8000BytesIsAnAttachmentByValue) {
+  const std::string header = "MIME-Version: 1.0\r\nContent-Type: text/plain\r\n\r\n";
+  ASSERT_NO_FATAL_FAILURE(Convert(header + std::string(0x7FFF, 'a')));
+  EXPECT_EQ(Texts(message_, {PR_BODY})[PR_BODY].size(), 0x7FFFu) << "one byte less is still the body";
+  EXPECT_TRUE(Attachments(message_).empty());
+
+  ASSERT_NO_FATAL_FAILURE(Convert(header + std::string(0x8000, 'a')));
+  EXPECT_EQ(Texts(message_, {PR_BODY}).count(PR_BODY), 0u);
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].method, ATTACH_BY_VALUE);
+  EXPECT_EQ(attachments[0].data, std::string(0x8000, 'a'));
+}
+
+TEST_F(Converter, WithoutDateTheSubmitTimeIsTheDeliveryTime) {
+  ASSERT_NO_FATAL_FAILURE(Convert("Subject: undated\r\n\r\ntext\r\n"));
+  uint64_t delivered = TimeOf(message_, PR_MESSAGE_DELIVERY_TIME);
+  EXPECT_NE(delivered, 0u);
+  EXPECT_EQ(TimeOf(message_, PR_CLIENT_SUBMIT_TIME), delivered);
+}
+
+TEST_F(Converter, AnOleTypeGivesTheNoteAndAnAttachmentWithoutMethod) {
+  UseConfiguration("[EXTERNAL CONV]\r\nMIME: application/x-ole\r\nMAPI: *OLE\r\nMIMEtoMAPI: conversion: <none>\r\n");
+  modal::Script script;
+  script.Box("LOADING: Attempt to use unsupported OLE type mapping (OpenAttachment)").Press(IDOK);
+  ASSERT_NO_FATAL_FAILURE(
+      Convert("MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n--b\r\n\r\ntext\r\n"
+              "--b\r\nContent-Type: application/x-ole\r\n\r\nobject\r\n--b--\r\n"));
+  EXPECT_EQ(script.Remaining(), "");
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].method, -1) << "no method";
+  EXPECT_EQ(attachments[0].type, "application/x-ole");
+  ForgetConfiguration();
 }
 
 TEST_F(Converter, PopulateBeforeOpenFails) {

@@ -28,8 +28,8 @@ class HeaderWalk : public ::testing::Test {
     std::string block = text;
     MapHeadersToProperties(block, false, props, {}, recipients, top, fake::kAllocators, context_);
     Walked walked;
-    const SPropValue& lines = props.Values()[9];
-    for (ULONG i = 0; props.IsSet(9) && i < lines.Value.MVbin.cValues; ++i)
+    const SPropValue& lines = props.Values()[kRowMimeHeaderLines];
+    for (ULONG i = 0; props.IsSet(kRowMimeHeaderLines) && i < lines.Value.MVbin.cValues; ++i)
       walked.lines.emplace_back(reinterpret_cast<char*>(lines.Value.MVbin.lpbin[i].lpb));
     for (ULONG i = 0; i < recipients.Count(); ++i) {
       walked.groups.push_back(recipients.List()->aComponents[i]->ulRecipType);
@@ -64,17 +64,18 @@ TEST_F(HeaderWalk, OriginatorsAndDates) {
       [](HeaderProperties& p) {
         EXPECT_EQ(Text(p, 50), "Barry");  // From wins over Sender
         EXPECT_EQ(Text(p, 53), "Barry");
-        EXPECT_TRUE(p.IsSet(12));
-        EXPECT_TRUE(p.IsSet(13));
+        EXPECT_TRUE(p.IsSet(kRowClientSubmitTime));
+        EXPECT_TRUE(p.IsSet(kRowOriginalSubmitTime));
         // Without a resent field the Resent-Date is kept as a line only: both times are the Date's.
-        EXPECT_EQ(p.Values()[12].Value.ft.dwLowDateTime, p.Values()[13].Value.ft.dwLowDateTime);
+        EXPECT_EQ(p.Values()[kRowClientSubmitTime].Value.ft.dwLowDateTime,
+                  p.Values()[kRowOriginalSubmitTime].Value.ft.dwLowDateTime);
       });
   Walk(
       "Resent-To: r@x.org\r\nDate: Fri, 20 Apr 2001 19:35:02 -0400\r\nResent-Date: Sat, 21 Apr 2001 10:00:00 +0000\r\n"
       "Resent-Date: Sun, 22 Apr 2001 10:00:00 +0000\r\n",
       [](HeaderProperties& p) {
-        const FILETIME& client = p.Values()[12].Value.ft;
-        const FILETIME& original = p.Values()[13].Value.ft;
+        const FILETIME& client = p.Values()[kRowClientSubmitTime].Value.ft;
+        const FILETIME& original = p.Values()[kRowOriginalSubmitTime].Value.ft;
         uint64_t clientTime = (uint64_t(client.dwHighDateTime) << 32) | client.dwLowDateTime;
         uint64_t originalTime = (uint64_t(original.dwHighDateTime) << 32) | original.dwLowDateTime;
         // The second Resent-Date lies 34 h 24 min 58 s after the Date.
@@ -84,13 +85,13 @@ TEST_F(HeaderWalk, OriginatorsAndDates) {
 
 TEST_F(HeaderWalk, PriorityAndSensitivity) {
   Walk("Priority: urgent\r\nSensitivity: Private\r\n", [](HeaderProperties& p) {
-    EXPECT_EQ(p.Values()[36].ulPropTag, 0x00260003u);
-    EXPECT_EQ(p.Values()[36].Value.l, 1);
-    EXPECT_EQ(p.Values()[37].Value.l, 2);
+    EXPECT_EQ(p.Values()[kRowMapiPriority].ulPropTag, ULONG(PR_PRIORITY));
+    EXPECT_EQ(p.Values()[kRowMapiPriority].Value.l, 1);
+    EXPECT_EQ(p.Values()[kRowMapiSensitivity].Value.l, 2);
   });
   Walk("X-MAPI-Priority: 1\r\nPriority: urgent\r\n",
-       [](HeaderProperties& p) { EXPECT_NE(p.Values()[36].ulPropTag, 0x00260003u); });
-  Walk("Priority: Non-Urgent\r\n", [](HeaderProperties& p) { EXPECT_EQ(p.Values()[36].Value.l, -1); });
+       [](HeaderProperties& p) { EXPECT_NE(p.Values()[kRowMapiPriority].ulPropTag, ULONG(PR_PRIORITY)); });
+  Walk("Priority: Non-Urgent\r\n", [](HeaderProperties& p) { EXPECT_EQ(p.Values()[kRowMapiPriority].Value.l, -1); });
   MimeContext warnings(&host_, 0, false);
   EXPECT_EQ(PriorityFromText("soon", warnings), 0);
   EXPECT_EQ(SensitivityFromText("secret", warnings), 1);
@@ -101,8 +102,8 @@ TEST_F(HeaderWalk, PriorityAndSensitivity) {
 
 TEST_F(HeaderWalk, ReceiptRequests) {
   Walk("Read-Receipt-To: a@x.org\r\nReturn-Receipt-To: b@x.org\r\n", [](HeaderProperties& p) {
-    EXPECT_EQ(p.Values()[57].Value.b, 1);
-    EXPECT_EQ(p.Values()[58].Value.b, 1);
+    EXPECT_EQ(p.Values()[kRowReadReceipt].Value.b, 1);
+    EXPECT_EQ(p.Values()[kRowDeliveryReceipt].Value.b, 1);
   });
 }
 

@@ -39,16 +39,16 @@ TEST_F(MapiValues, HeaderTextsByPropertyType) {
   props.SetHeaderProp(kRowReadReceipt, "True", true);
   EXPECT_EQ(props.Values()[kRowReadReceipt].Value.b, 1);
 
-  props.SetHeaderProp(45, "Tue, 05 Mar 1996 14:05:00 GMT", true);  // X-MAPI-ExpiryDate
-  const FILETIME& ft = props.Values()[45].Value.ft;
+  props.SetHeaderProp(kRowExpiryDate, "Tue, 05 Mar 1996 14:05:00 GMT", true);
+  const FILETIME& ft = props.Values()[kRowExpiryDate].Value.ft;
   EXPECT_EQ((uint64_t(ft.dwHighDateTime) << 32 | ft.dwLowDateTime) / 10000000ULL, 826034700u);
 
-  props.SetHeaderProp(47, "3 0A ff 10", true);  // X-MAPI-Icon
-  ASSERT_TRUE(props.IsSet(47));
-  EXPECT_EQ(props.Values()[47].Value.bin.cb, 3u);
-  EXPECT_EQ(props.Values()[47].Value.bin.lpb[1], 0xFF);
-  props.SetHeaderProp(48, "3 0A fg 10", true);  // a bad pair: not set
-  EXPECT_FALSE(props.IsSet(48));
+  props.SetHeaderProp(kRowIcon, "3 0A ff 10", true);
+  ASSERT_TRUE(props.IsSet(kRowIcon));
+  EXPECT_EQ(props.Values()[kRowIcon].Value.bin.cb, 3u);
+  EXPECT_EQ(props.Values()[kRowIcon].Value.bin.lpb[1], 0xFF);
+  props.SetHeaderProp(kRowMiniIcon, "3 0A fg 10", true);  // a bad pair: not set
+  EXPECT_FALSE(props.IsSet(kRowMiniIcon));
 }
 
 TEST_F(MapiValues, HeaderLinesGrowWithoutCopiesPerLine) {
@@ -57,23 +57,38 @@ TEST_F(MapiValues, HeaderLinesGrowWithoutCopiesPerLine) {
   for (int i = 0; i < 5000; ++i)
     props.HeaderValueToProp(kRowMimeHeaderLines, PR_MIME_HEADER_LINES, ("Received: " + std::to_string(i)).c_str(),
                             false, 0);
-  const SBinaryArray& lines = props.Values()[9].Value.MVbin;
+  const SBinaryArray& lines = props.Values()[kRowMimeHeaderLines].Value.MVbin;
   ASSERT_EQ(lines.cValues, 5000u);
   EXPECT_STREQ(reinterpret_cast<char*>(lines.lpbin[4999].lpb), "Received: 4999");
   EXPECT_EQ(lines.lpbin[0].cb, std::string("Received: 0").size() + 1);
   EXPECT_LT(fake::Roots().begin()->second.size(), 5000u * 2 + 20);
 }
 
+TEST_F(MapiValues, EntryIdentifiersWithoutMemoryNameTheirForm) {
+  HeaderProperties props(fake::kAllocators, context_);
+  ASSERT_TRUE(props.Allocate());
+  fake::AllocationsLeft() = 0;
+  props.SetEntryIds(kRowSenderEntry, {{1, 2, 3}});
+  props.SetEntryIds(kRowToEntries, {{1, 2, 3}, {4, 5}});
+  fake::AllocationsLeft() = -1;
+  EXPECT_FALSE(props.IsSet(kRowSenderEntry));
+  EXPECT_FALSE(props.IsSet(kRowToEntries));
+  std::vector<std::string> errors = host_.Texts(MimeBoxKind::Error);
+  ASSERT_GE(errors.size(), 2u);
+  EXPECT_EQ(errors[0], "LOADING: Serious memory allocation error (GetDisplayNames[SBinary])");
+  EXPECT_EQ(errors[1], "LOADING: Serious memory allocation problem (GetDisplayNames[SBinaryArray])");
+}
+
 TEST_F(MapiValues, MessageIdentifiers) {
   HeaderProperties props(fake::kAllocators, context_);
   ASSERT_TRUE(props.Allocate());
-  props.ConvertMessageID(30, "<1234@local.example>");
-  props.ConvertMessageID(30, "<other@local.example>");
-  const SBinary& id = props.Values()[30].Value.bin;
+  props.ConvertMessageID(kRowMessageIdentifier, "<1234@local.example>");
+  props.ConvertMessageID(kRowMessageIdentifier, "<other@local.example>");
+  const SBinary& id = props.Values()[kRowMessageIdentifier].Value.bin;
   EXPECT_EQ(std::string(reinterpret_cast<char*>(id.lpb), id.cb), "SMTP:1234@local.example");
-  props.ConvertMessageID(31, "<MAPI.Id.0002.ABCD@MAPI.to.RFC822>");
-  EXPECT_EQ(props.Values()[31].Value.bin.cb, 2u);
-  EXPECT_EQ(props.Values()[31].Value.bin.lpb[0], 0xAB);
+  props.ConvertMessageID(kRowParentKey, "<MAPI.Id.0002.ABCD@MAPI.to.RFC822>");
+  EXPECT_EQ(props.Values()[kRowParentKey].Value.bin.cb, 2u);
+  EXPECT_EQ(props.Values()[kRowParentKey].Value.bin.lpb[0], 0xAB);
 }
 
 TEST_F(MapiValues, RecipientGroupOfParsedAddresses) {
@@ -98,7 +113,7 @@ TEST_F(MapiValues, RecipientGroupOfParsedAddresses) {
 
 TEST_F(MapiValues, NewAddressBookEntries) {
   fake::Container container;
-  container.Set(PR_NEW_USER_TEMPLATE, "template");
+  container.Set(PR_SAMPLE_USER_ENTRYID, "template");
   container.entry.Set(PR_ENTRYID, "new-entry");
   auto id = MakeAddresseesDetails("Ann", "ann@x", {nullptr, &container}, fake::kAllocators, context_);
   ASSERT_TRUE(id);
@@ -117,11 +132,11 @@ TEST_F(MapiValues, ContainersThatRefuse) {
   fake::Container noTemplate;
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &noTemplate}, fake::kAllocators, context_));
   fake::Container readOnly;
-  readOnly.Set(PR_NEW_USER_TEMPLATE, "template");
+  readOnly.Set(PR_SAMPLE_USER_ENTRYID, "template");
   readOnly.readOnly = true;
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &readOnly}, fake::kAllocators, context_));
   fake::Container noId;
-  noId.Set(PR_NEW_USER_TEMPLATE, "template");
+  noId.Set(PR_SAMPLE_USER_ENTRYID, "template");
   EXPECT_FALSE(MakeAddresseesDetails("Ann", "ann@x", {nullptr, &noId}, fake::kAllocators, context_));
   EXPECT_EQ(host_.Texts(MimeBoxKind::Error),
             (std::vector<std::string>{

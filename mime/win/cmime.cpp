@@ -1,5 +1,6 @@
 #include "cmime.h"
 
+#include "configuration_file.h"
 #include "profile_file_source.h"
 
 namespace mime {
@@ -68,6 +69,21 @@ HRESULT CMime::Yield() { return support_ != nullptr ? support_->SpoolerYield(0) 
 
 MimeContext CMime::Context(bool receiveMode) {
   return MimeContext(&boxes_, settings_.warningFlags, receiveMode, settings_.defaultCharacterSet);
+}
+
+ConversionTables& CMime::Tables() {
+  static ConversionTables tables;
+  return tables;
+}
+
+void CMime::LoadTablesWhenNamesChanged(const MimeContext& context) {
+  static std::string userFile, systemFile;
+  static bool loaded = false;
+  if (loaded && settings_.userDefaultsFile == userFile && settings_.systemDefaultsFile == systemFile) return;
+  loaded = true;
+  userFile = settings_.userDefaultsFile;
+  systemFile = settings_.systemDefaultsFile;
+  LoadConfiguration(userFile, systemFile, Tables(), context);
 }
 
 }  // namespace mime

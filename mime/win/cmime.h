@@ -2,6 +2,7 @@
 // loaded once per process from the module's profile section.
 #pragma once
 
+#include "conversion_table.h"
 #include "mapi_early.h"
 #include "mapi_props.h"
 #include "mime_box_host.h"
@@ -34,6 +35,10 @@ class CMime {
   __declspec(dllexport) static BOOL CALLBACK Notify(WORD id, DWORD data);
 
   static const MimeSettings& Settings() { return settings_; }
+  // The process's conversion and encoding rows; the configuration files are read again when the settings
+  // name other files.
+  static ConversionTables& Tables();
+  static void LoadTablesWhenNamesChanged(const MimeContext& context);
   // Forgets the settings, so that the next construction reads them again (a module unloaded and loaded).
   static void ForgetSettings();
 

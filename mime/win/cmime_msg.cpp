@@ -28,27 +28,11 @@ constexpr uint32_t kLargestBody = 0x8000;
 CMimeMsg::CMimeMsg(IXPSupport* support, bool receiveMode, const char* section)
     : CMime(support, section), receiveMode_(receiveMode), context_(Context(receiveMode)) {
   ResetState();
-  LoadTablesWhenNamesChanged();
-}
-
-void CMimeMsg::LoadTablesWhenNamesChanged() {
-  static std::string userFile, systemFile;
-  static bool loaded = false;
-  const MimeSettings& settings = Settings();
-  if (loaded && settings.userDefaultsFile == userFile && settings.systemDefaultsFile == systemFile) return;
-  loaded = true;
-  userFile = settings.userDefaultsFile;
-  systemFile = settings.systemDefaultsFile;
-  LoadConfiguration(userFile, systemFile, Tables(), context_);
+  LoadTablesWhenNamesChanged(context_);
 }
 
 CMimeMsg::~CMimeMsg() {
   if (state_ != kClosed) CMimeMsg::Close();
-}
-
-ConversionTables& CMimeMsg::Tables() {
-  static ConversionTables tables;
-  return tables;
 }
 
 ConversionChooser CMimeMsg::Chooser() {

@@ -32,9 +32,6 @@ class CMimeMsg : public CMime {
   bool PopulateMessageAttachments();
   virtual void Close();
 
-  // The process's conversion and encoding rows.
-  static ConversionTables& Tables();
-
   State GetState() const { return state_; }
   bool ReceiveMode() const { return receiveMode_; }
 
@@ -72,8 +69,6 @@ class CMimeMsg : public CMime {
   bool GetBodyPartContents(MimeBodyPart& part, std::string* text, bool* tooLarge);
   void SetDeliveryTime();
   void ResetState();
-  // The configuration files are read again when the settings name other files.
-  void LoadTablesWhenNamesChanged();
 };
 
 // A message carried inside a body part, made the embedded message of the current attachment.

@@ -120,6 +120,8 @@ bool LoadingConversions::DecodeMIMEBodyPart(const MimeBodyPart& part, CMimePartF
   for (const MimeEncoding& row : CMimeMsg::Tables().Encodings()) {
     if (!SameTextNoCase(row.name.c_str(), encoding.c_str()) || row.decoder.empty()) continue;
     if (SameTextNoCase(row.decoder.c_str(), "<none>")) return true;
+    // An internal decoder fails only when the part's data cannot be read or held: the part then fails, rather
+    // than keep its still-encoded text as if it were decoded.
     if (SameTextNoCase(row.decoder.c_str(), "!base64!")) return DecodeBase64BodyPart(window, context_);
     if (SameTextNoCase(row.decoder.c_str(), "!quotedp!")) return DecodeQuotedPrintableBodyPart(window, context_);
     if (IsInternalName(row.decoder)) continue;  // an internal decoder the engine lacks

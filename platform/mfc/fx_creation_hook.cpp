@@ -1,5 +1,7 @@
 #include "fx_creation_hook.h"
 
+#include "boundary.h"
+
 #include "fx_wnd.h"
 
 namespace {
@@ -21,11 +23,14 @@ FxCreationHook::~FxCreationHook() {
   }
 }
 
-LRESULT CALLBACK FxCreationHook::Filter(int code, WPARAM wParam, LPARAM lParam) {
+LRESULT CALLBACK FxCreationHook::Filter(int code, WPARAM wParam, LPARAM lParam) try {
   if (code == HCBT_CREATEWND && g_pending) {
     CWnd* wnd = g_pending;
     g_pending = nullptr;
     wnd->AttachSubclassed(reinterpret_cast<HWND>(wParam));
   }
   return ::CallNextHookEx(g_hook, code, wParam, lParam);
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 1;  // the window is not created: its object could not take it
 }

@@ -32,8 +32,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND dialog, UINT message, WPARAM wParam, L
     wnd->GetWindowRect(after);
     if (before == after && !(wnd->GetStyle() & WS_CHILD)) wnd->CenterWindow();
     return result;
-  } catch (CException* e) {
-    e->Delete();
+  } catch (...) {
+    boundary::CaughtOutOfMemory();
     ::EndDialog(dialog, -1);
     return FALSE;
   }

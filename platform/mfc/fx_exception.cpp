@@ -1,5 +1,8 @@
 #include "fx_exception.h"
 
+#include "fx_app.h"
+#include "fx_texts.h"
+
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CUserException, CException)
@@ -7,6 +10,15 @@ IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
 IMPLEMENT_DYNAMIC(CResourceException, CException)
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
 IMPLEMENT_DYNAMIC(CFileException, CException)
+
+void AfxReportCaughtException() noexcept {
+  boundary::CaughtOutOfMemory();
+  try {
+    AfxMessageBox(FxText(FxTextId::unexpectedError), MB_ICONSTOP);
+  } catch (...) {
+    boundary::CaughtOutOfMemory();  // not even the box could be shown
+  }
+}
 
 int CFileException::OsErrorToException(LONG osError) {
   switch (osError) {

@@ -1,17 +1,21 @@
 // The framework's exceptions: C++ exceptions thrown as pointers, with the TRY/CATCH/THROW spellings.
 // A CATCH block deletes its exception when it ends, unless THROW_LAST passes it on.
 #pragma once
+#include "boundary.h"
 #include "fx_object.h"
 #include "fx_string.h"
 
-class CException : public CObject {
+class CException : public CObject, public boundary::ThrownObject {
   DECLARE_DYNAMIC(CException)
  public:
   void Delete() { delete this; }
+  void Discard() override { Delete(); }
 };
 
 class CMemoryException : public CException {
   DECLARE_DYNAMIC(CMemoryException)
+ public:
+  bool OutOfMemory() const override { return true; }
 };
 
 class CUserException : public CException {
@@ -64,6 +68,10 @@ class CFileException : public CException {
   LONG m_lOsError;
   CString m_strFileName;
 };
+
+// Only inside a handler (catch (...)): deletes what was thrown and says in a box that the operation could
+// not finish. For the window procedures, and the exports that show dialogs and have no failure to return.
+void AfxReportCaughtException() noexcept;
 
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowUserException();

@@ -9,7 +9,6 @@
 #include "fx_frame.h"
 #include "fx_handle_map.h"
 #include "fx_module.h"
-#include "fx_texts.h"
 #include "modal.h"
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
@@ -62,10 +61,9 @@ LRESULT CALLBACK FxWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
   LRESULT result = 0;
   try {
     result = wnd->WindowProc(message, wParam, lParam);
-  } catch (CException* e) {
+  } catch (...) {
     // No exception may leave through Windows: the operation ends with a box, the window goes on.
-    e->Delete();
-    AfxMessageBox(FxText(FxTextId::unexpectedError), MB_ICONSTOP);
+    AfxReportCaughtException();
     result = message == WM_CREATE ? -1 : 0;
   }
   g_current = saved;

@@ -94,6 +94,11 @@ void PlayNextStep(HWND dialog, const Session& session) {
     if (!control) return Fail(dialog, "dialog " + session.subject + " has no control " + std::to_string(set.first));
     SetControl(dialog, control, set.second);
   }
+  if (step.focus) {
+    HWND control = GetDlgItem(dialog, step.focus);
+    if (!control) return Fail(dialog, "dialog " + session.subject + " has no control " + std::to_string(step.focus));
+    SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+  }
   if (step.press == 0) return Fail(dialog, "the script presses no button in dialog " + session.subject);
   HWND button = GetDlgItem(dialog, step.press);
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(step.press, BN_CLICKED), reinterpret_cast<LPARAM>(button));
@@ -102,7 +107,7 @@ void PlayNextStep(HWND dialog, const Session& session) {
   if (IsWindow(dialog)) PostMessageA(dialog, PlayMessage(), 0, 0);
 }
 
-INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) try {
   auto* session = static_cast<Session*>(GetPropA(dialog, kSessionProperty));
   if (!session) {
     session = t_starting;
@@ -119,6 +124,9 @@ INT_PTR CALLBACK DriverProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
   }
   if (message == WM_NCDESTROY) RemovePropA(dialog, kSessionProperty);
   return session->proc(dialog, message, wParam, lParam);
+} catch (...) {
+  EndDialog(dialog, -1);
+  return TRUE;
 }
 
 std::string TemplateSubject(const char* templateName) {

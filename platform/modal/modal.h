@@ -39,6 +39,7 @@ void SetFailureHandler(FailureHandler handler);
 //   modal::Script script;
 //   script.Box("Delete the message?").Press(IDYES);
 //   script.Dialog(IDD_OPTIONS).Set(IDC_NAME, "Ann").Set(IDC_SAVE, "1").Press(IDOK);
+//   script.Dialog(IDD_OPTIONS).Focus(IDOK).Press(IDOK);
 //   script.Loop("Save As").Answer(IDOK, "c:\\mail.txt");
 class Script {
  public:
@@ -47,6 +48,9 @@ class Script {
     // Sets a control before the press: an edit's text, a check box or radio button ("1" or "0"),
     // a list's or drop-down list's selection by its text.
     Step& Set(int controlId, const std::string& value);
+    // Moves the keyboard focus to a control before the press, as the user's Tab or click would (a dialog
+    // that looks at the focus on Enter tells Enter in a field from a click on OK this way).
+    Step& Focus(int controlId);
     Step& Press(int button);
     Step& Answer(int button, const std::string& text);
 

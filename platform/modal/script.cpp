@@ -10,6 +10,7 @@ const char kStepsVariable[] = "CORVAN_TEST_SCRIPT";
 const char kModeVariable[] = "CORVAN_TEST_BOXES";
 const char kRecord = '\x1e';
 const char kField = '\x1f';
+const char kFocusMark = '@';  // a field "@id" names the control to focus (the others are "id=value")
 
 std::string ReadVariable(const char* name) {
   DWORD size = GetEnvironmentVariableA(name, nullptr, 0);
@@ -32,6 +33,7 @@ std::string Encode(const ScriptStep& step) {
   std::string record(1, step.kind);
   record += kField + step.match + kField + std::to_string(step.press) + kField + step.text;
   for (const auto& set : step.sets) record += kField + std::to_string(set.first) + '=' + set.second;
+  if (step.focus) record += kField + std::string(1, kFocusMark) + std::to_string(step.focus);
   return record;
 }
 
@@ -44,6 +46,10 @@ ScriptStep Decode(const std::string& record) {
   step.press = std::atoi(fields[2].c_str());
   step.text = fields[3];
   for (size_t i = 4; i < fields.size(); ++i) {
+    if (!fields[i].empty() && fields[i][0] == kFocusMark) {
+      step.focus = std::atoi(fields[i].c_str() + 1);
+      continue;
+    }
     size_t equals = fields[i].find('=');
     step.sets.emplace_back(std::atoi(fields[i].substr(0, equals).c_str()), fields[i].substr(equals + 1));
   }
@@ -146,6 +152,11 @@ void ChangeStep(size_t index, Change change) {
 
 Script::Step& Script::Step::Set(int controlId, const std::string& value) {
   ChangeStep(index_, [&](ScriptStep& step) { step.sets.emplace_back(controlId, value); });
+  return *this;
+}
+
+Script::Step& Script::Step::Focus(int controlId) {
+  ChangeStep(index_, [&](ScriptStep& step) { step.focus = controlId; });
   return *this;
 }
 

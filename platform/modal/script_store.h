@@ -13,6 +13,7 @@ struct ScriptStep {
   int press = 0;      // the button pressed; 0 until the script says
   std::string text;   // the answer of a loop
   std::vector<std::pair<int, std::string>> sets;  // control id, value: set in a dialog before the press
+  int focus = 0;                                  // the control that gets the focus before the press
 };
 
 std::vector<ScriptStep> LoadSteps();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "boundary.h"
 #include "dotted_address.h"
 #include "modal.h"
 #include "network_library.h"
@@ -129,7 +130,7 @@ CNetwork::Result CNetwork::Outcome(int transferred, int errorText, int errorBox)
 
 bool CNetwork::YieldSaysStop() const { return support_->Yield(0) != 0; }
 
-int WINAPI CNetwork::Initialise() {
+int WINAPI CNetwork::Initialise() try {
   NetworkLibrary& library = TheNetworkLibrary();
   if (library.users > 0) {
     ++library.users;
@@ -179,9 +180,12 @@ int WINAPI CNetwork::Initialise() {
   ++library.users;
   Trace("Done Init");
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
-int WINAPI CNetwork::Prepare(const char* service, int defaultPort, const char* host) {
+int WINAPI CNetwork::Prepare(const char* service, int defaultPort, const char* host) try {
   Trace("Preparing Network connection");
   if (RefuseUninitialised()) return 0;
   if (!host) host = "";
@@ -212,9 +216,12 @@ int WINAPI CNetwork::Prepare(const char* service, int defaultPort, const char* h
   }
   address_.sin_family = AF_INET;
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
-int WINAPI CNetwork::Connect() {
+int WINAPI CNetwork::Connect() try {
   NetworkLibrary& library = TheNetworkLibrary();
   if (library.connectInProgress) return 0;
   Trace("Creating Socket");
@@ -243,9 +250,12 @@ int WINAPI CNetwork::Connect() {
     return 0;
   }
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
-int WINAPI CNetwork::Send(const char* buffer, int length) {
+int WINAPI CNetwork::Send(const char* buffer, int length) try {
   if (Tracing()) {
     std::string shown(buffer, static_cast<size_t>(std::min(std::max(length, 0), kTraceBytesShown)));
     Trace("Sending \"" + MaskSecrets(shown) + "\"");
@@ -263,9 +273,12 @@ int WINAPI CNetwork::Send(const char* buffer, int length) {
   }
   TraceFormat("sent %d of %d bytes", sent, length);
   return sent;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return -1;
 }
 
-int WINAPI CNetwork::Puts(const char* text) {
+int WINAPI CNetwork::Puts(const char* text) try {
   if (Tracing()) Trace(Format("Sending string \"%.80s\"", MaskSecrets(text).c_str()));
   if (RefuseUninitialised()) return 0;
   const char* rest = text;
@@ -287,9 +300,12 @@ int WINAPI CNetwork::Puts(const char* text) {
     if (YieldSaysStop()) return 0;
   }
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
-int WINAPI CNetwork::Recv(char* buffer, int size) {
+int WINAPI CNetwork::Recv(char* buffer, int size) try {
   Trace("Getting Data");
   if (RefuseUninitialised()) return -1;
   int received = Api().recv(socket_, buffer, size, 0);
@@ -308,6 +324,9 @@ int WINAPI CNetwork::Recv(char* buffer, int size) {
     Trace(std::string(buffer, static_cast<size_t>(received)));
   }
   return received;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return -1;
 }
 
 int CNetwork::TakeLineBytes(char* at, int room) const {
@@ -318,7 +337,7 @@ int CNetwork::TakeLineBytes(char* at, int room) const {
   return Api().recv(socket_, at, wanted, 0);
 }
 
-int WINAPI CNetwork::Gets(char* buffer, int size) {
+int WINAPI CNetwork::Gets(char* buffer, int size) try {
   Trace("Getting String");
   if (RefuseUninitialised() || size < 1) return -1;
   long emptyPolls = 0;
@@ -349,9 +368,12 @@ int WINAPI CNetwork::Gets(char* buffer, int size) {
   buffer[size - 1] = '\0';
   Trace(std::string("Got String(C)...") + buffer);
   return size - 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return -1;
 }
 
-void WINAPI CNetwork::Close() {
+void WINAPI CNetwork::Close() try {
   // Closing what is not open would only report a failure of its own.
   if (socket_ == INVALID_SOCKET) return;
   SOCKET socket = socket_;
@@ -388,9 +410,11 @@ void WINAPI CNetwork::Close() {
   }
   Trace("Close Timed out");
   ErrorBox(kBoxCloseTimedOut, "Timed out while closing connection");
+} catch (...) {
+  boundary::CaughtOutOfMemory();
 }
 
-void WINAPI CNetwork::HostName(char* buffer, int size) {
+void WINAPI CNetwork::HostName(char* buffer, int size) try {
   Trace("Getting the PC name");
   if (size < 1) return;
   buffer[0] = '\0';
@@ -401,4 +425,7 @@ void WINAPI CNetwork::HostName(char* buffer, int size) {
     Trace("Got empty  name");
     lstrcpynA(buffer, "unknown", size);
   }
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  if (buffer && size > 0) buffer[0] = '\0';
 }

@@ -51,7 +51,8 @@ std::string DetailsText(const StackDetails& details) {
 
 }  // namespace
 
-extern "C" void WINAPI Setup(const char*, const char* section, const char* profileFile, CXportDLL* app, CWnd* parent) {
+extern "C" void WINAPI Setup(const char*, const char* section, const char* profileFile, CXportDLL* app,
+                             CWnd* parent) try {
   HINSTANCE winsock = app->LoadLibrary(kWinsockLibraryName);
   StackDetails details;
   CleanupProc cleanup = nullptr;
@@ -84,4 +85,6 @@ extern "C" void WINAPI Setup(const char*, const char* section, const char* profi
   if (answer == IDNO) WritePrivateProfileStringA(section, TraceKeyName(), "0", profileFile);
   if (cleanup) cleanup();
   if (winsock) FreeLibrary(winsock);
+} catch (...) {
+  AfxReportCaughtException();
 }

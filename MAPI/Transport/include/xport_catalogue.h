@@ -40,6 +40,8 @@
 #define IDS_CONSTRUCTOR_MISSING 2062
 #define IDS_CANNOT_CONSTRUCT 2063
 #define IDS_CANNOT_INITIALISE 2064
+// The suite's own, after the texts above: a POP server that refuses USER, PASS, STAT or LAST.
+#define IDS_UNEXPECTED_REPLY 2065
 #define IDS_PROVIDER_TITLE 57344
 
 #ifndef RC_INVOKED

@@ -27,6 +27,7 @@ TEST(Catalogue, HoldsTheTextsWithEveryCharacterIntact) {
       {2050, "Winsock Version %2d.%2d is not supported by this program."},
       {2059, "Unable to find details of Service \"%.20s\". using default(%d)."},
       {2064, "Unable to initialise Logon Object."},
+      {2065, "Unexpected reply from Pop Server:\"%.128s\"."},
       {57344, "Mail Corvan Transport Module"},
   };
   for (const auto& c : cases) {

@@ -101,8 +101,16 @@ TEST_F(TransportSetupTest, AnAddressWithoutDomainOrAShortPcNameIsQueried) {
   script.Dialog(IDD_TRANSPORT_SETUP).Set(IDC_MAIL_ADDRESS, "ann@example").Press(IDOK);
   script.Dialog(IDD_TRANSPORT_SETUP).Set(IDC_PC_NAME, "pc.example").Press(IDOK);
   script.Dialog(IDD_TRANSPORT_SETUP).Press(IDOK);
-  script.Box("for your email address.").Press(IDNO);
-  script.Box("for your PC name.").Press(IDNO);
+  script
+      .Box(
+          "It is best if you enter the full domain\nfor your email address.\ne.g.\nann@mail.example.com\nor\n"
+          "ann.smith@example.org\n\nWould you like to re-enter your address ?")
+      .Press(IDNO);
+  script
+      .Box(
+          "It is best if you enter the full domain\nfor your PC name.\ne.g.\npc1.example.com\nor\n"
+          "ann-pc.office.example.org\n\nWould you like to re-enter your PC name ?")
+      .Press(IDNO);
   EXPECT_TRUE(RunSetup());
   EXPECT_EQ(script.Remaining(), "");
   EXPECT_EQ(profile.Get(kSection, "MailAddress"), "ann@example");

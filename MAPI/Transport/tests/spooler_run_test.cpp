@@ -20,8 +20,8 @@ class SpoolerRunTest : public ::testing::Test {
     program_ = std::string(temp) + "xportrun" + std::to_string(GetCurrentProcessId()) + "_" +
                std::to_string(GetTickCount64()) + "\\";
     CreateDirectoryA(program_.c_str(), nullptr);
-    for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE", "MAPISP.EXE",
-                             "XPORT.DLL", "TCPLINK.DLL"})
+    for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE",
+                             "MAPISP.EXE", "XPORT.DLL", "TCPLINK.DLL"})
       ASSERT_TRUE(CopyFileA((BinDirectory() + file).c_str(), (program_ + file).c_str(), FALSE)) << file;
     for (const char* file : {"TESTRECV.DLL", "TESTMOD.DLL"})
       ASSERT_TRUE(CopyFileA((TestsDirectory() + file).c_str(), (program_ + file).c_str(), FALSE)) << file;

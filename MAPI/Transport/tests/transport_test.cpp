@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <new>
 
 #include "modal.h"
 #include "transport_harness.h"
@@ -226,6 +227,24 @@ TEST_F(TransportTest, SubmissionPassesTheDeliveryStatusAndRefusesASecondOne) {
   EXPECT_EQ(nestedRef, 7u);
 }
 
+TEST_F(TransportTest, AModuleCallThatThrowsFailsAndLeavesTheObjectIdle) {
+  ASSERT_EQ(Logon(), S_OK);
+  auto outOfMemory = [] { throw std::bad_alloc(); };
+  During(ReceptionControl(), &outOfMemory);
+  During(DeliveryControl(), &outOfMemory);
+  ULONG_PTR ref = 0;
+  ULONG retry = 0, count = 9;
+  EXPECT_EQ(spi().StartMessage(session, 0, message, &ref), MAPI_E_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(spi().SubmitMessage(session, 0, message, &ref, &retry), MAPI_E_NOT_ENOUGH_MEMORY);
+  EXPECT_EQ(retry, 300u);
+  EXPECT_EQ(spi().Poll(session, &count), S_OK);
+  EXPECT_EQ(count, 0u);
+
+  ReceptionControl()->duringWork = DeliveryControl()->duringWork = nullptr;
+  EXPECT_EQ(spi().StartMessage(session, 0, message, &ref), S_OK) << "not busy any more";
+  EXPECT_EQ(spi().SubmitMessage(session, 0, message, &ref, &retry), S_OK);
+}
+
 TEST_F(TransportTest, EndOfInboundWorkWaitsForTheReceptionAtMostAThousandYields) {
   ASSERT_EQ(Logon(), S_OK);
   ULONG endInbound = NOTIFY_END_INBOUND;
@@ -282,6 +301,20 @@ TEST_F(TransportTest, DeinitialisationLogsEverySessionOffAndRunsTheFinalRoutineO
   EXPECT_EQ(support->references, 1u);
   EXPECT_EQ(second.references, 1u);
   EXPECT_EQ(spi().DeinitTransport(0), MAPI_E_CALL_FAILED);
+}
+
+// The session list lives in each process's own copy of the library, so the sessions listed when the spooler
+// initialises again are its own live ones: the list keeps them, and the deinitialisation still ends them.
+TEST_F(TransportTest, ASecondInitialisationKeepsTheLiveSessionsForTheDeinitialisation) {
+  ASSERT_EQ(Logon(), S_OK);
+  ULONG version = 0;
+  const XPProviderTable* table = nullptr;
+  ASSERT_EQ(transport.init(0, SPI_VERSION, &version, &table), S_OK);
+  EXPECT_EQ(spi().DeinitTransport(0), S_OK);
+  session = nullptr;
+  EXPECT_EQ(ReceptionControl()->calls, "CILE");
+  EXPECT_EQ(support->references, 1u);
+  ASSERT_EQ(transport.init(0, SPI_VERSION, &version, &table), S_OK);
 }
 
 TEST_F(TransportTest, TheFixedAnswersOfTheSession) {

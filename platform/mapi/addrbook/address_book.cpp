@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "boundary.h"
 #include "book_containers.h"
 #include "book_directory.h"
 #include "mapi_memory.h"
@@ -40,7 +41,7 @@ SCODE AddressBook::Current(mapicom::PropBag& out) {
   return S_OK;
 }
 
-HRESULT AddressBook::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type, LPUNKNOWN* out) {
+HRESULT AddressBook::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type, LPUNKNOWN* out) try {
   if (!type || !out) return MAPI_E_INVALID_PARAMETER;
   *out = nullptr;
   if (size == 0 || !id) {
@@ -57,10 +58,12 @@ HRESULT AddressBook::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags
     return sc;
   }
   return MAPI_E_INVALID_ENTRYID;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT AddressBook::ResolveName(ULONG_PTR uiParam, LPSTR name, ULONG flags, LPSTR* displayName, ULONG* entryIdSize,
-                                 LPENTRYID* entryId, LPSTR* addrType) {
+                                 LPENTRYID* entryId, LPSTR* addrType) try {
   if (!name || !displayName || !entryIdSize || !entryId || !addrType) return MAPI_E_INVALID_PARAMETER;
   *displayName = nullptr;
   *entryIdSize = 0;
@@ -95,14 +98,18 @@ HRESULT AddressBook::ResolveName(ULONG_PTR uiParam, LPSTR name, ULONG flags, LPS
     *entryId = nullptr;
   }
   return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT AddressBook::Address(ULONG_PTR* uiParam, ULONG, ULONG, LPADRLIST* list) {
+HRESULT AddressBook::Address(ULONG_PTR* uiParam, ULONG, ULONG, LPADRLIST* list) try {
   if (!list) return MAPI_E_INVALID_PARAMETER;
   std::vector<mapicom::PropBag> rows;
   SCODE sc = GatherEntries(*providers_, rows);
   if (MapiFailed(sc)) return sc;
   return EditRecipients(uiParam ? reinterpret_cast<HWND>(*uiParam) : nullptr, rows, list);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 }  // namespace addrbook

@@ -1,5 +1,6 @@
 #include "book_containers.h"
 
+#include "boundary.h"
 #include "book_directory.h"
 #include "table_object.h"
 
@@ -32,12 +33,16 @@ SCODE RootContainer::Current(mapicom::PropBag& out) {
   return S_OK;
 }
 
-HRESULT RootContainer::GetHierarchyTable(ULONG, LPMAPITABLE* out) {
+HRESULT RootContainer::GetHierarchyTable(ULONG, LPMAPITABLE* out) try {
   return GatheredTable(GatherContainers, kHierarchyColumns, out);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT RootContainer::GetContentsTable(ULONG, LPMAPITABLE* out) {
+HRESULT RootContainer::GetContentsTable(ULONG, LPMAPITABLE* out) try {
   return GatheredTable(GatherEntries, kContentsColumns, out);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 SCODE RootContainer::GatheredTable(SCODE (*gather)(const BookProviders&, std::vector<mapicom::PropBag>&),
@@ -50,8 +55,10 @@ SCODE RootContainer::GatheredTable(SCODE (*gather)(const BookProviders&, std::ve
   return S_OK;
 }
 
-HRESULT RootContainer::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type, LPUNKNOWN* out) {
+HRESULT RootContainer::OpenEntry(ULONG size, LPENTRYID id, LPCIID iid, ULONG flags, ULONG* type, LPUNKNOWN* out) try {
   return book_->OpenEntry(size, id, iid, flags, type, out);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HostedContainer::HostedContainer(AddressBook* book, const BookProvider* provider, IMAPIContainer* inner)
@@ -66,23 +73,27 @@ HostedContainer::~HostedContainer() {
 
 SCODE HostedContainer::Root(LPABCONT* out) { return BookProviders::OpenRoot(*provider_, out); }
 
-HRESULT HostedContainer::CreateEntry(ULONG size, LPENTRYID id, ULONG flags, LPMAPIPROP* out) {
+HRESULT HostedContainer::CreateEntry(ULONG size, LPENTRYID id, ULONG flags, LPMAPIPROP* out) try {
   LPABCONT root = nullptr;
   SCODE sc = Root(&root);
   if (MapiFailed(sc)) return sc;
   sc = root->CreateEntry(size, id, flags, out);
   root->Release();
   return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT HostedContainer::DeleteEntries(LPENTRYLIST entries, ULONG flags, ULONG* problems, ULONG** indexes,
-                                       SCODE** statuses) {
+                                       SCODE** statuses) try {
   LPABCONT root = nullptr;
   SCODE sc = Root(&root);
   if (MapiFailed(sc)) return sc;
   sc = root->DeleteEntries(entries, flags, problems, indexes, statuses);
   root->Release();
   return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 }  // namespace addrbook

@@ -6,10 +6,6 @@
 
 #include "book_providers.h"
 
-#ifndef PR_DISPLAY_TYPE
-#define PR_DISPLAY_TYPE 0x39000003
-#endif
-
 namespace addrbook {
 
 inline const std::vector<uint32_t> kHierarchyColumns = {PR_ENTRYID, PR_DISPLAY_NAME, PR_CONTAINER_FLAGS, PR_DEPTH};

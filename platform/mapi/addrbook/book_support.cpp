@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "boundary.h"
 #include "provider_library.h"
 
 namespace addrbook {
@@ -43,13 +44,15 @@ void* const* InvalidTable() {
 }  // namespace
 
 HRESULT BookSupport::GetMemAllocRoutines(LPALLOCATEBUFFER* allocate, LPALLOCATEMORE* more, LPFREEBUFFER* free,
-                                         LPVOID* reserved) {
+                                         LPVOID* reserved) try {
   mapiproviders::HandOutMemoryRoutines(allocate, more, free, reserved);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT BookSupport::Subscribe(LPNOTIFKEY key, ULONG mask, LPNOTIFCALLBACK callback, LPVOID context, ULONG,
-                               LPUNKNOWN* connection) {
+                               LPUNKNOWN* connection) try {
   if (!key || !callback || !connection) return MAPI_E_INVALID_PARAMETER;
   unsigned id = nextSubscription_++;
   (*subscriptions_)[id] = Subscription{std::vector<BYTE>(key->ab, key->ab + key->cb), mask, callback, context};
@@ -58,19 +61,25 @@ HRESULT BookSupport::Subscribe(LPNOTIFKEY key, ULONG mask, LPNOTIFCALLBACK callb
     if (auto l = list.lock()) l->erase(id);
   });
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT BookSupport::MakeInvalid(ULONG, LPVOID object, ULONG refCount, ULONG) {
+HRESULT BookSupport::MakeInvalid(ULONG, LPVOID object, ULONG refCount, ULONG) try {
   if (!object) return MAPI_E_INVALID_PARAMETER;
   InvalidRefs()[object] = refCount;
   *static_cast<void* const**>(object) = InvalidTable();
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT BookSupport::SetProviderUID(LPMAPIUID uid, ULONG) {
+HRESULT BookSupport::SetProviderUID(LPMAPIUID uid, ULONG) try {
   if (!uid) return MAPI_E_INVALID_PARAMETER;
   uids_.push_back(*uid);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 bool BookSupport::Owns(const void* entryId, ULONG size) const {

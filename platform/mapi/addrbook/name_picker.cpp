@@ -2,6 +2,7 @@
 
 #include "book_dialog_ids.h"
 #include "modal.h"
+#include "boundary.h"
 #include "provider_library.h"
 #include "recipient_list.h"
 
@@ -29,7 +30,7 @@ struct PickState {
   int picked = -1;
 };
 
-INT_PTR CALLBACK PickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK PickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) try {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrA(dialog, DWLP_USER, lParam);
     auto* state = reinterpret_cast<PickState*>(lParam);
@@ -48,6 +49,10 @@ INT_PTR CALLBACK PickProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPara
   } else if (LOWORD(wParam) == IDCANCEL) {
     EndDialog(dialog, IDCANCEL);
   }
+  return TRUE;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  EndDialog(dialog, -1);
   return TRUE;
 }
 
@@ -96,7 +101,7 @@ void RemoveSelected(HWND dialog, AddressState& state) {
   ShowRecipients(dialog, state);
 }
 
-INT_PTR CALLBACK AddressProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK AddressProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) try {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrA(dialog, DWLP_USER, lParam);
     auto* state = reinterpret_cast<AddressState*>(lParam);
@@ -132,6 +137,10 @@ INT_PTR CALLBACK AddressProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
     default:
       return FALSE;
   }
+  return TRUE;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  EndDialog(dialog, -1);
   return TRUE;
 }
 

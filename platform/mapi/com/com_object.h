@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "boundary.h"
 #include "convert.h"
 #include "mapi_early.h"
 
@@ -46,9 +47,11 @@ template <class Interface>
 class PropObject : public ComObject<Interface> {
  public:
   HRESULT STDMETHODCALLTYPE GetLastError(HRESULT, ULONG, LPMAPIERROR*) override { return MAPI_E_NO_SUPPORT; }
-  HRESULT STDMETHODCALLTYPE SaveChanges(ULONG flags) override { return Save(flags); }
+  HRESULT STDMETHODCALLTYPE SaveChanges(ULONG flags) override try { return Save(flags); } catch (...) {
+    return boundary::FailureStatus();
+  }
 
-  HRESULT STDMETHODCALLTYPE GetProps(LPSPropTagArray tags, ULONG* count, LPSPropValue* values) override {
+  HRESULT STDMETHODCALLTYPE GetProps(LPSPropTagArray tags, ULONG* count, LPSPropValue* values) override try {
     if (!count || !values) return MAPI_E_INVALID_PARAMETER;
     PropBag current;
     SCODE sc = Current(current);
@@ -74,9 +77,11 @@ class PropObject : public ComObject<Interface> {
     sc = ToValueArray(out, count, values);
     if (sc != S_OK) return sc;
     return missing ? MAPI_W_ERRORS_RETURNED : S_OK;
+  } catch (...) {
+    return boundary::FailureStatus();
   }
 
-  HRESULT STDMETHODCALLTYPE GetPropList(LPSPropTagArray* tags) override {
+  HRESULT STDMETHODCALLTYPE GetPropList(LPSPropTagArray* tags) override try {
     if (!tags) return MAPI_E_INVALID_PARAMETER;
     PropBag current;
     SCODE sc = Current(current);
@@ -84,17 +89,22 @@ class PropObject : public ComObject<Interface> {
     std::vector<uint32_t> list;
     for (const Prop& p : current.all()) list.push_back(p.tag);
     return ToTagArray(list, tags);
+  } catch (...) {
+    return boundary::FailureStatus();
   }
 
-  HRESULT STDMETHODCALLTYPE OpenProperty(ULONG tag, LPCIID iid, ULONG options, ULONG flags, LPUNKNOWN* out) override {
+  HRESULT STDMETHODCALLTYPE OpenProperty(ULONG tag, LPCIID iid, ULONG options, ULONG flags, LPUNKNOWN* out) override
+      try {
     if (!out) return MAPI_E_INVALID_PARAMETER;
     *out = nullptr;
     return OpenObject(tag, iid, flags, out);
+  } catch (...) {
+    return boundary::FailureStatus();
   }
 
   // PT_ERROR values are skipped; a value of a type the store does not keep, or one the store computes,
   // becomes a problem and the others are still set.
-  HRESULT STDMETHODCALLTYPE SetProps(ULONG count, LPSPropValue values, LPSPropProblemArray* problems) override {
+  HRESULT STDMETHODCALLTYPE SetProps(ULONG count, LPSPropValue values, LPSPropProblemArray* problems) override try {
     if (problems) *problems = nullptr;
     if (count && !values) return MAPI_E_INVALID_PARAMETER;
     std::vector<Prop> props;
@@ -118,9 +128,11 @@ class PropObject : public ComObject<Interface> {
     SCODE sc = props.empty() ? S_OK : Write(props);
     if (sc != S_OK) return sc;
     return ToProblemArray(trouble, problems);
+  } catch (...) {
+    return boundary::FailureStatus();
   }
 
-  HRESULT STDMETHODCALLTYPE DeleteProps(LPSPropTagArray tags, LPSPropProblemArray* problems) override {
+  HRESULT STDMETHODCALLTYPE DeleteProps(LPSPropTagArray tags, LPSPropProblemArray* problems) override try {
     if (problems) *problems = nullptr;
     std::vector<uint32_t> list;
     SCODE sc = ToTagList(tags, list);
@@ -143,6 +155,8 @@ class PropObject : public ComObject<Interface> {
     sc = ids.empty() ? S_OK : Erase(ids);
     if (sc != S_OK) return sc;
     return ToProblemArray(trouble, problems);
+  } catch (...) {
+    return boundary::FailureStatus();
   }
 
   MAPI_UNNAMED_SLOT(CopyTo)

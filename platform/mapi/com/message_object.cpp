@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "boundary.h"
 #include "message_rules.h"
 #include "store_tables.h"
 #include "table_object.h"
@@ -130,7 +131,7 @@ void MessageObject::PutAttachment(const mapistore::Attachment& a) {
     content_.attachments.push_back(a);
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::GetAttachmentTable(ULONG, LPMAPITABLE* table) {
+HRESULT STDMETHODCALLTYPE MessageObject::GetAttachmentTable(ULONG, LPMAPITABLE* table) try {
   if (!table) return MAPI_E_INVALID_PARAMETER;
   std::vector<mapistore::TableRow> rows;
   for (const mapistore::Attachment& a : content_.attachments) {
@@ -142,26 +143,32 @@ HRESULT STDMETHODCALLTYPE MessageObject::GetAttachmentTable(ULONG, LPMAPITABLE* 
                             PR_ATTACH_PATHNAME, PR_RENDERING_POSITION},
                            std::move(rows));
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::OpenAttach(ULONG number, LPCIID, ULONG, LPATTACH* attach) {
+HRESULT STDMETHODCALLTYPE MessageObject::OpenAttach(ULONG number, LPCIID, ULONG, LPATTACH* attach) try {
   if (!attach) return MAPI_E_INVALID_PARAMETER;
   const mapistore::Attachment* a = content_.FindAttachment(number);
   if (!a) return MAPI_E_NOT_FOUND;
   *attach = new AttachObject(this, *a);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::CreateAttach(LPCIID, ULONG, ULONG* number, LPATTACH* attach) {
+HRESULT STDMETHODCALLTYPE MessageObject::CreateAttach(LPCIID, ULONG, ULONG* number, LPATTACH* attach) try {
   if (!attach) return MAPI_E_INVALID_PARAMETER;
   mapistore::Attachment a;
   a.number = content_.next_attach_number++;
   if (number) *number = a.number;
   *attach = new AttachObject(this, a);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::DeleteAttach(ULONG number, ULONG_PTR, LPVOID, ULONG) {
+HRESULT STDMETHODCALLTYPE MessageObject::DeleteAttach(ULONG number, ULONG_PTR, LPVOID, ULONG) try {
   auto& list = content_.attachments;
   for (size_t i = 0; i < list.size(); ++i) {
     if (list[i].number == number) {
@@ -170,9 +177,11 @@ HRESULT STDMETHODCALLTYPE MessageObject::DeleteAttach(ULONG number, ULONG_PTR, L
     }
   }
   return MAPI_E_NOT_FOUND;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::GetRecipientTable(ULONG, LPMAPITABLE* table) {
+HRESULT STDMETHODCALLTYPE MessageObject::GetRecipientTable(ULONG, LPMAPITABLE* table) try {
   if (!table) return MAPI_E_INVALID_PARAMETER;
   std::vector<mapistore::TableRow> rows;
   for (const PropBag& r : content_.recipients)
@@ -180,6 +189,8 @@ HRESULT STDMETHODCALLTYPE MessageObject::GetRecipientTable(ULONG, LPMAPITABLE* t
   *table = new TableObject({PR_ROWID, PR_RECIPIENT_TYPE, PR_DISPLAY_NAME, PR_EMAIL_ADDRESS, PR_ADDRTYPE, PR_ENTRYID},
                            std::move(rows));
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 SCODE MessageObject::AddRecipients(const ADRLISTCOMP& group, ULONG flags) {
@@ -213,7 +224,7 @@ SCODE MessageObject::AddRecipients(const ADRLISTCOMP& group, ULONG flags) {
 }
 
 // Add (1) appends, modify (2) and remove (4) find the recipient by its PR_ROWID; flags 0 replace them all.
-HRESULT STDMETHODCALLTYPE MessageObject::ModifyRecipients(ULONG flags, LPADRLIST mods) {
+HRESULT STDMETHODCALLTYPE MessageObject::ModifyRecipients(ULONG flags, LPADRLIST mods) try {
   if (!mods) return MAPI_E_INVALID_PARAMETER;
   std::vector<PropBag> before = content_.recipients;
   uint32_t next_before = content_.next_row_id;
@@ -228,17 +239,21 @@ HRESULT STDMETHODCALLTYPE MessageObject::ModifyRecipients(ULONG flags, LPADRLIST
     }
   }
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MessageObject::SubmitMessage(ULONG) {
+HRESULT STDMETHODCALLTYPE MessageObject::SubmitMessage(ULONG) try {
   if (parent_) return MAPI_E_NO_SUPPORT;
   int32_t flags = static_cast<int32_t>(content_.props.Number(PR_MESSAGE_FLAGS));
   content_.props.Set(Prop::Number(PR_MESSAGE_FLAGS, flags | MSGFLAG_SUBMIT | MSGFLAG_UNSENT));
   return Save(0);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 // Marks the message read (flags SETREAD_CLEAR: unread); a saved message keeps the change at once.
-HRESULT STDMETHODCALLTYPE MessageObject::SetReadFlag(ULONG flags) {
+HRESULT STDMETHODCALLTYPE MessageObject::SetReadFlag(ULONG flags) try {
   auto apply = [&](mapistore::MessageContent& c) {
     int32_t f = static_cast<int32_t>(c.props.Number(PR_MESSAGE_FLAGS));
     f = (flags & SETREAD_CLEAR) ? f & ~MSGFLAG_READ : f | MSGFLAG_READ;
@@ -251,6 +266,8 @@ HRESULT STDMETHODCALLTYPE MessageObject::SetReadFlag(ULONG flags) {
   if (sc != S_OK) return sc;
   apply(stored);
   return open_->store().SaveMessage(number_, open_->store().message(number_)->folder, stored, false);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 AttachObject::AttachObject(MessageObject* message, mapistore::Attachment part)

@@ -1,5 +1,6 @@
 #include "store_objects.h"
 
+#include "boundary.h"
 #include "message_object.h"
 #include "table_object.h"
 
@@ -51,22 +52,26 @@ SCODE MsgStoreObject::Current(PropBag& out) {
 }
 
 HRESULT STDMETHODCALLTYPE MsgStoreObject::OpenEntry(ULONG cb, LPENTRYID id, LPCIID, ULONG, ULONG* type,
-                                                    LPUNKNOWN* out) {
+                                                    LPUNKNOWN* out) try {
   return OpenStoreEntry(open_, cb, id, type, out);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT STDMETHODCALLTYPE MsgStoreObject::CompareEntryIDs(ULONG cb1, LPENTRYID id1, ULONG cb2, LPENTRYID id2, ULONG,
-                                                          ULONG* result) {
+                                                          ULONG* result) try {
   if (!result) return MAPI_E_INVALID_PARAMETER;
   *result = 0;
   mapistore::EntryId a, b;
   if (!mapistore::ParseEntryId(id1, cb1, a) || !mapistore::ParseEntryId(id2, cb2, b)) return MAPI_E_INVALID_ENTRYID;
   *result = mapistore::SameEntryId(id1, cb1, id2, cb2);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT STDMETHODCALLTYPE MsgStoreObject::RegisterNotification(ULONG, LPENTRYID, ULONG mask, LPNOTIFCALLBACK callback,
-                                                               LPVOID context, LPUNKNOWN* connection) {
+                                                               LPVOID context, LPUNKNOWN* connection) try {
   if (!callback || !connection) return MAPI_E_INVALID_PARAMETER;
   if (!(mask & fnevNewMail)) return MAPI_E_NO_SUPPORT;
   std::shared_ptr<OpenStore> open = open_;
@@ -74,14 +79,18 @@ HRESULT STDMETHODCALLTYPE MsgStoreObject::RegisterNotification(ULONG, LPENTRYID,
   *connection = new Connection([open, id]() { open->RemoveNewMailRegistration(id); });
   if (poll_) poll_->PollNow();
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MsgStoreObject::GetReceiveFolder(LPSTR, ULONG, ULONG* cb, LPENTRYID* id) {
+HRESULT STDMETHODCALLTYPE MsgStoreObject::GetReceiveFolder(LPSTR, ULONG, ULONG* cb, LPENTRYID* id) try {
   mapistore::Store& s = open_->store();
   return ToEntryIdBuffer(s.EntryIdOf(ObjectKind::Folder, s.receive_folder()), cb, id);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MsgStoreObject::GetOutgoingQueue(ULONG, LPMAPITABLE* table) {
+HRESULT STDMETHODCALLTYPE MsgStoreObject::GetOutgoingQueue(ULONG, LPMAPITABLE* table) try {
   if (!table) return MAPI_E_INVALID_PARAMETER;
   mapistore::Store& s = open_->store();
   std::vector<mapistore::TableRow> rows;
@@ -93,9 +102,11 @@ HRESULT STDMETHODCALLTYPE MsgStoreObject::GetOutgoingQueue(ULONG, LPMAPITABLE* t
   }
   *table = new TableObject({PR_ENTRYID, PR_PARENT_ENTRYID}, std::move(rows));
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE MsgStoreObject::GetLastError(HRESULT hr, ULONG, LPMAPIERROR* error) {
+HRESULT STDMETHODCALLTYPE MsgStoreObject::GetLastError(HRESULT hr, ULONG, LPMAPIERROR* error) try {
   if (!error) return MAPI_E_INVALID_PARAMETER;
   *error = nullptr;
   std::vector<std::string> report = open_->store().DamageReport();
@@ -103,6 +114,8 @@ HRESULT STDMETHODCALLTYPE MsgStoreObject::GetLastError(HRESULT hr, ULONG, LPMAPI
   std::string text;
   for (const std::string& line : report) text += (text.empty() ? "" : "\n") + line;
   return ToErrorBuffer(text, "CVSTORE", error);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 SCODE FolderObject::Current(PropBag& out) {
@@ -153,26 +166,35 @@ SCODE FolderObject::MakeTable(mapistore::LiveTable::Kind kind, LPMAPITABLE* tabl
   return S_OK;
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::GetContentsTable(ULONG, LPMAPITABLE* table) {
+HRESULT STDMETHODCALLTYPE FolderObject::GetContentsTable(ULONG, LPMAPITABLE* table) try {
   return MakeTable(mapistore::LiveTable::Kind::Contents, table);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::GetHierarchyTable(ULONG flags, LPMAPITABLE* table) {
+HRESULT STDMETHODCALLTYPE FolderObject::GetHierarchyTable(ULONG flags, LPMAPITABLE* table) try {
   return MakeTable(
       flags & CONVENIENT_DEPTH ? mapistore::LiveTable::Kind::DeepHierarchy : mapistore::LiveTable::Kind::Hierarchy,
       table);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::OpenEntry(ULONG cb, LPENTRYID id, LPCIID, ULONG, ULONG* type, LPUNKNOWN* out) {
+HRESULT STDMETHODCALLTYPE FolderObject::OpenEntry(ULONG cb, LPENTRYID id, LPCIID, ULONG, ULONG* type,
+                                                  LPUNKNOWN* out) try {
   return OpenStoreEntry(open_, cb, id, type, out);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::CreateMessage(LPCIID, ULONG flags, LPMESSAGE* message) {
+HRESULT STDMETHODCALLTYPE FolderObject::CreateMessage(LPCIID, ULONG flags, LPMESSAGE* message) try {
   if (!message) return MAPI_E_INVALID_PARAMETER;
   if (!open_->store().folder(id_)) return MAPI_E_OBJECT_DELETED;
   if (!open_->store().writable()) return MAPI_E_NO_ACCESS;
   *message = MessageObject::CreateIn(open_, id_, (flags & MAPI_SPOOLER_INBOUND) != 0);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 SCODE FolderObject::MessageNumbers(LPENTRYLIST list, std::vector<uint64_t>& out) const {
@@ -188,7 +210,7 @@ SCODE FolderObject::MessageNumbers(LPENTRYLIST list, std::vector<uint64_t>& out)
 }
 
 HRESULT STDMETHODCALLTYPE FolderObject::CopyMessages(LPENTRYLIST list, LPMAPIFOLDER dest, ULONG_PTR, LPVOID,
-                                                     ULONG flags, ULONG* done) {
+                                                     ULONG flags, ULONG* done) try {
   auto* target = dynamic_cast<FolderObject*>(dest);
   if (!target) return MAPI_E_INVALID_PARAMETER;
   if (target->open_ != open_) return MAPI_E_NO_SUPPORT;  // messages move only inside one store
@@ -199,9 +221,11 @@ HRESULT STDMETHODCALLTYPE FolderObject::CopyMessages(LPENTRYLIST list, LPMAPIFOL
   sc = open_->store().CopyMessages(id_, ids, target->id_, (flags & MESSAGE_MOVE) != 0, count);
   if (done) *done = count;
   return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::DeleteMessages(LPENTRYLIST list, ULONG_PTR, LPVOID, ULONG, ULONG* done) {
+HRESULT STDMETHODCALLTYPE FolderObject::DeleteMessages(LPENTRYLIST list, ULONG_PTR, LPVOID, ULONG, ULONG* done) try {
   std::vector<uint64_t> ids;
   SCODE sc = MessageNumbers(list, ids);
   if (sc != S_OK) return sc;
@@ -209,36 +233,46 @@ HRESULT STDMETHODCALLTYPE FolderObject::DeleteMessages(LPENTRYLIST list, ULONG_P
   sc = open_->store().DeleteMessages(id_, ids, count);
   if (done) *done = count;
   return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT STDMETHODCALLTYPE FolderObject::CreateFolder(ULONG, LPSTR name, LPSTR comment, LPCIID, ULONG,
-                                                     LPMAPIFOLDER* folder) {
+                                                     LPMAPIFOLDER* folder) try {
   if (!name) return MAPI_E_INVALID_PARAMETER;
   uint64_t id;
   SCODE sc = open_->store().CreateFolder(id_, name, comment ? comment : "", id);
   if (sc == S_OK && folder) *folder = new FolderObject(open_, id);
   return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::CopyFolder(LPMAPIFOLDER dest, LPSTR name, ULONG_PTR, LPVOID, ULONG flags) {
+HRESULT STDMETHODCALLTYPE FolderObject::CopyFolder(LPMAPIFOLDER dest, LPSTR name, ULONG_PTR, LPVOID, ULONG flags) try {
   auto* target = dynamic_cast<FolderObject*>(dest);
   if (!target) return MAPI_E_INVALID_PARAMETER;
   if (target->open_ != open_) return MAPI_E_NO_SUPPORT;
   return open_->store().CopyFolder(id_, target->id_, name ? name : "", (flags & FOLDER_MOVE) != 0);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::DeleteFolder(ULONG cb, LPENTRYID id, ULONG_PTR, LPVOID, ULONG flags) {
+HRESULT STDMETHODCALLTYPE FolderObject::DeleteFolder(ULONG cb, LPENTRYID id, ULONG_PTR, LPVOID, ULONG flags) try {
   ObjectKind kind;
   uint64_t number;
   if (!open_->store().Resolve(id, cb, kind, number) || kind != ObjectKind::Folder) return MAPI_E_INVALID_ENTRYID;
   return open_->store().DeleteFolder(id_, number, flags);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE FolderObject::SaveContentsSort(LPSSortOrderSet sort, ULONG flags) {
+HRESULT STDMETHODCALLTYPE FolderObject::SaveContentsSort(LPSSortOrderSet sort, ULONG flags) try {
   std::vector<mapistore::SortKey> keys;
   SCODE sc = ToSortKeys(sort, keys);
   if (sc != S_OK) return sc;
   return open_->store().SaveContentsSort(id_, keys, (flags & RECURSIVE_SORT) != 0);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 }  // namespace mapicom

@@ -1,5 +1,6 @@
 #include "table_object.h"
 
+#include "boundary.h"
 #include "mapi_memory.h"
 
 namespace mapicom {
@@ -40,7 +41,7 @@ void TableObject::Deliver(const std::vector<mapistore::TableEvent>& events) {
 }
 
 HRESULT STDMETHODCALLTYPE TableObject::RegisterNotification(ULONG, LPENTRYID, ULONG mask, LPNOTIFCALLBACK callback,
-                                                            LPVOID context, LPUNKNOWN* connection) {
+                                                            LPVOID context, LPUNKNOWN* connection) try {
   if (!callback || !connection) return MAPI_E_INVALID_PARAMETER;
   if (!(mask & fnevTableModified)) return MAPI_E_NO_SUPPORT;
   unsigned id = next_registration_++;
@@ -52,16 +53,20 @@ HRESULT STDMETHODCALLTYPE TableObject::RegisterNotification(ULONG, LPENTRYID, UL
     Release();
   });
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::GetStatus(ULONG* status, ULONG* type) {
+HRESULT STDMETHODCALLTYPE TableObject::GetStatus(ULONG* status, ULONG* type) try {
   if (!status || !type) return MAPI_E_INVALID_PARAMETER;
   *status = kTableStatusComplete;
   *type = live_ ? kTableDynamic : kTableSnapshot;
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::SetColumns(LPSPropTagArray tags, ULONG) {
+HRESULT STDMETHODCALLTYPE TableObject::SetColumns(LPSPropTagArray tags, ULONG) try {
   if (!tags) {
     table_->SetColumns(nullptr);
     return S_OK;
@@ -71,71 +76,91 @@ HRESULT STDMETHODCALLTYPE TableObject::SetColumns(LPSPropTagArray tags, ULONG) {
   if (sc != S_OK) return sc;
   table_->SetColumns(&columns);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::QueryColumns(ULONG, LPSPropTagArray* tags) {
+HRESULT STDMETHODCALLTYPE TableObject::QueryColumns(ULONG, LPSPropTagArray* tags) try {
   if (!tags) return MAPI_E_INVALID_PARAMETER;
   return ToTagArray(table_->columns(), tags);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::GetRowCount(ULONG, ULONG* count) {
+HRESULT STDMETHODCALLTYPE TableObject::GetRowCount(ULONG, ULONG* count) try {
   if (!count) return MAPI_E_INVALID_PARAMETER;
   *count = table_->RowCount();
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::SeekRow(BOOKMARK origin, LONG rows, LONG* sought) {
+HRESULT STDMETHODCALLTYPE TableObject::SeekRow(BOOKMARK origin, LONG rows, LONG* sought) try {
   int32_t moved = 0;
   SCODE sc = table_->SeekRow(origin, rows, &moved);
   if (sought) *sought = moved;
   return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::SeekRowApprox(ULONG numerator, ULONG denominator) {
+HRESULT STDMETHODCALLTYPE TableObject::SeekRowApprox(ULONG numerator, ULONG denominator) try {
   return table_->SeekRowApprox(numerator, denominator);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::QueryPosition(ULONG* row, ULONG* numerator, ULONG* denominator) {
+HRESULT STDMETHODCALLTYPE TableObject::QueryPosition(ULONG* row, ULONG* numerator, ULONG* denominator) try {
   if (!row) return MAPI_E_INVALID_PARAMETER;
   *row = table_->cursor();
   if (numerator) *numerator = table_->cursor();
   if (denominator) *denominator = table_->RowCount();
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::FindRow(LPSRestriction r, BOOKMARK origin, ULONG flags) {
+HRESULT STDMETHODCALLTYPE TableObject::FindRow(LPSRestriction r, BOOKMARK origin, ULONG flags) try {
   mapistore::Restriction wanted;
   SCODE sc = ToRestriction(r, wanted);
   if (sc != S_OK) return sc;
   return table_->FindRow(wanted, origin, (flags & kDirBackward) != 0);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::Restrict(LPSRestriction r, ULONG) {
+HRESULT STDMETHODCALLTYPE TableObject::Restrict(LPSRestriction r, ULONG) try {
   if (!r) return table_->Restrict(nullptr);
   mapistore::Restriction wanted;
   SCODE sc = ToRestriction(r, wanted);
   if (sc != S_OK) return sc;
   return table_->Restrict(&wanted);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::CreateBookmark(BOOKMARK* position) {
+HRESULT STDMETHODCALLTYPE TableObject::CreateBookmark(BOOKMARK* position) try {
   if (!position) return MAPI_E_INVALID_PARAMETER;
   uint32_t mark;
   SCODE sc = table_->CreateBookmark(mark);
   if (sc == S_OK) *position = mark;
   return sc;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT STDMETHODCALLTYPE TableObject::FreeBookmark(BOOKMARK position) { return table_->FreeBookmark(position); }
 
-HRESULT STDMETHODCALLTYPE TableObject::SortTable(LPSSortOrderSet sort, ULONG) {
+HRESULT STDMETHODCALLTYPE TableObject::SortTable(LPSSortOrderSet sort, ULONG) try {
   std::vector<mapistore::SortKey> keys;
   SCODE sc = ToSortKeys(sort, keys);
   if (sc != S_OK) return sc;
   return table_->SortTable(keys);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::QuerySortOrder(LPSSortOrderSet* sort) {
+HRESULT STDMETHODCALLTYPE TableObject::QuerySortOrder(LPSSortOrderSet* sort) try {
   if (!sort) return MAPI_E_INVALID_PARAMETER;
   const auto& keys = table_->sort();
   void* mem;
@@ -148,13 +173,17 @@ HRESULT STDMETHODCALLTYPE TableObject::QuerySortOrder(LPSSortOrderSet* sort) {
   sort_buffer_ = set;
   *sort = set;
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE TableObject::QueryRows(LONG count, ULONG flags, LPSRowSet* rows) {
+HRESULT STDMETHODCALLTYPE TableObject::QueryRows(LONG count, ULONG flags, LPSRowSet* rows) try {
   if (!rows) return MAPI_E_INVALID_PARAMETER;
   std::vector<const mapistore::PropBag*> out;
   table_->QueryRowBags(count, (flags & TBL_NOADVANCE) != 0, out);
   return ToRowSet(out, table_->columns(), rows);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 }  // namespace mapicom

@@ -87,8 +87,9 @@
 #define PR_CONTENT_COUNT 0x36020003
 #define PR_CONTENT_UNREAD 0x36030003
 #define PR_SUBFOLDERS 0x360A000B
-#define PR_ANR 0x360C001E                // ambiguous name: a restriction on it matches by name
-#define PR_NEW_USER_TEMPLATE 0xB6000102  // a container's template entry identifier for new users
+#define PR_ANR 0x360C001E  // ambiguous name: a restriction on it matches by name
+#define PR_DISPLAY_TYPE 0x39000003
+#define PR_SAMPLE_USER_ENTRYID 0xB6000102  // a container's template entry identifier for new users
 
 // Attachments.
 #define PR_ATTACH_DATA_OBJ 0x3701000D

@@ -2,6 +2,7 @@
 // _MAPIAllocateBuffer and _MAPIAllocateMore; the other Simple MAPI calls answer MAPI_E_NO_SUPPORT.
 #include <windows.h>
 
+#include "boundary.h"
 #include "logon_dialog.h"
 #include "mapi_memory.h"
 #include "modal.h"
@@ -16,7 +17,7 @@ const char kLogonCaption[] = "Mail Corvan Logon";
 
 }  // namespace
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) noexcept {
   if (reason == DLL_PROCESS_ATTACH) self = instance;
   return TRUE;
 }
@@ -26,7 +27,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
 // the session's spooler (unless MAPI_LOGON_NO_SPOOLER); one that cannot start fails the logon, and with
 // MAPI_LOGON_UI a box names the library.
 extern "C" ULONG WINAPI MAPILogonA(ULONG_PTR ui, LPSTR profile_name, LPSTR password, ULONG flags, ULONG,
-                                   LPMAPISESSION* session) {
+                                   LPMAPISESSION* session) try {
   if (!session) return static_cast<ULONG>(MAPI_E_INVALID_PARAMETER);
   *session = nullptr;
   if (!(flags & MAPI_EXTENDED)) return static_cast<ULONG>(MAPI_E_NO_SUPPORT);
@@ -57,23 +58,30 @@ extern "C" ULONG WINAPI MAPILogonA(ULONG_PTR ui, LPSTR profile_name, LPSTR passw
   }
   *session = opened;
   return S_OK;
+} catch (...) {
+  return static_cast<ULONG>(boundary::FailureStatus());
 }
 
-extern "C" ULONG WINAPI MAPILogoff(ULONG_PTR, ULONG_PTR, ULONG, ULONG) { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPISendMailA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPISendDocumentsA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPIFindNextA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPIReadMailA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPISaveMailA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPIDeleteMailA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPIAddressA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPIDetailsA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
-extern "C" ULONG WINAPI MAPIResolveNameA() { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPILogoff(ULONG_PTR, ULONG_PTR, ULONG, ULONG) noexcept {
+  return static_cast<ULONG>(MAPI_E_NO_SUPPORT);
+}
+extern "C" ULONG WINAPI MAPISendMailA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPISendDocumentsA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPIFindNextA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPIReadMailA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPISaveMailA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPIDeleteMailA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPIAddressA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPIDetailsA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
+extern "C" ULONG WINAPI MAPIResolveNameA() noexcept { return static_cast<ULONG>(MAPI_E_NO_SUPPORT); }
 
-extern "C" ULONG WINAPI MAPIFreeBuffer(LPVOID buffer) { return mapicom::LocalFreeBuffer(buffer); }
+// The memory routines allocate with the C run time's calloc: nothing is thrown.
+extern "C" ULONG WINAPI MAPIFreeBuffer(LPVOID buffer) noexcept { return mapicom::LocalFreeBuffer(buffer); }
 
-extern "C" SCODE WINAPI _MAPIAllocateBuffer(ULONG size, LPVOID* out) { return mapicom::LocalAllocateBuffer(size, out); }
+extern "C" SCODE WINAPI _MAPIAllocateBuffer(ULONG size, LPVOID* out) noexcept {
+  return mapicom::LocalAllocateBuffer(size, out);
+}
 
-extern "C" SCODE WINAPI _MAPIAllocateMore(ULONG size, LPVOID root, LPVOID* out) {
+extern "C" SCODE WINAPI _MAPIAllocateMore(ULONG size, LPVOID root, LPVOID* out) noexcept {
   return mapicom::LocalAllocateMore(size, root, out);
 }

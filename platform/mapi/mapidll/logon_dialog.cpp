@@ -1,5 +1,6 @@
 #include "logon_dialog.h"
 
+#include "boundary.h"
 #include "modal.h"
 #include "resource.h"
 
@@ -18,7 +19,7 @@ std::string ControlText(HWND dialog, int id) {
   return text;
 }
 
-INT_PTR CALLBACK LogonProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) {
+INT_PTR CALLBACK LogonProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam) try {
   auto* state = reinterpret_cast<LogonState*>(GetWindowLongPtrA(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG: {
@@ -49,6 +50,10 @@ INT_PTR CALLBACK LogonProc(HWND dialog, UINT message, WPARAM wparam, LPARAM lpar
     default:
       return FALSE;
   }
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  EndDialog(dialog, IDCANCEL);  // the logon does not go on
+  return TRUE;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "logon_spooler.h"
 
+#include "boundary.h"
+
 namespace mapidll {
 
 namespace {
@@ -12,8 +14,10 @@ constexpr UINT kStepIntervalMs = 2000;
 
 class LogonSpooler::NewMailPoll : public mapicom::ComObject<mapicom::INewMailPoll> {
  public:
-  void STDMETHODCALLTYPE PollNow() override {
+  void STDMETHODCALLTYPE PollNow() override try {
     if (spooler_) spooler_->PollNow();
+  } catch (...) {
+    boundary::CaughtOutOfMemory();  // the poll is skipped; the next one comes by the timer
   }
   void Attach(spoolerhost::SessionSpooler* spooler) { spooler_ = spooler; }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "boundary.h"
 #include "address_book.h"
 #include "mapi_memory.h"
 #include "proc_address.h"
@@ -29,7 +30,7 @@ SCODE ProviderOpen(const std::string& program_directory, const std::string& dll,
 }  // namespace
 
 // One row a message store of the profile, the default store first.
-HRESULT STDMETHODCALLTYPE SessionObject::GetMsgStoresTable(ULONG, LPMAPITABLE* table) {
+HRESULT STDMETHODCALLTYPE SessionObject::GetMsgStoresTable(ULONG, LPMAPITABLE* table) try {
   if (!table) return MAPI_E_INVALID_PARAMETER;
   if (logged_off_) return MAPI_E_CALL_FAILED;
   std::string chosen = mapiwin::DefaultStoreSection(profile_path_);
@@ -51,16 +52,20 @@ HRESULT STDMETHODCALLTYPE SessionObject::GetMsgStoresTable(ULONG, LPMAPITABLE* t
   *table = new mapicom::TableObject({PR_STORE_DISPLAY_NAME, PR_DEFAULT_STORE, PR_STORE_TABLE_ENTRYID, PR_ENTRYID},
                                     std::move(rows));
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 HRESULT STDMETHODCALLTYPE SessionObject::OpenMsgStore(ULONG_PTR, ULONG, ULONG cb, LPENTRYID id, LPCIID, ULONG flags,
-                                                      LPMDB* store) {
+                                                      LPMDB* store) try {
   if (!store) return MAPI_E_INVALID_PARAMETER;
   *store = nullptr;
   if (logged_off_) return MAPI_E_CALL_FAILED;
   std::string section;
   if (!mapicom::SectionOfStoreTableEntryId(id, cb, section)) return MAPI_E_INVALID_ENTRYID;
   return OpenStoreOfSection(section, flags, store);
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 SCODE SessionObject::OpenStoreOfSection(const std::string& section, ULONG flags, LPMDB* store) {
@@ -98,7 +103,7 @@ SCODE SessionObject::StartSpooler(ULONG_PTR ui, ULONG logon_flags, const std::st
 }
 
 // The address book over the profile's address book providers (addrbook/), logged on once per session.
-HRESULT STDMETHODCALLTYPE SessionObject::OpenAddressBook(ULONG_PTR ui, LPCIID iid, ULONG, LPADRBOOK* book) {
+HRESULT STDMETHODCALLTYPE SessionObject::OpenAddressBook(ULONG_PTR ui, LPCIID iid, ULONG, LPADRBOOK* book) try {
   if (!book) return MAPI_E_INVALID_PARAMETER;
   *book = nullptr;
   if (logged_off_) return MAPI_E_CALL_FAILED;
@@ -113,9 +118,11 @@ HRESULT STDMETHODCALLTYPE SessionObject::OpenAddressBook(ULONG_PTR ui, LPCIID ii
   book_->AddRef();
   *book = book_;
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
-HRESULT STDMETHODCALLTYPE SessionObject::OpenProfileSection(LPMAPIUID uid, LPCIID, ULONG, LPPROFSECT* section) {
+HRESULT STDMETHODCALLTYPE SessionObject::OpenProfileSection(LPMAPIUID uid, LPCIID, ULONG, LPPROFSECT* section) try {
   if (!section) return MAPI_E_INVALID_PARAMETER;
   *section = nullptr;
   if (uid) return MAPI_E_NOT_FOUND;
@@ -125,11 +132,13 @@ HRESULT STDMETHODCALLTYPE SessionObject::OpenProfileSection(LPMAPIUID uid, LPCII
   props.Set(mapistore::Prop::Text(PR_PROFILE_SECTION_NAME, "System"));
   *section = new mapicom::FixedPropObject(props);
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 // The transports go first (a running call is cancelled and has returned), then the address book they may
 // use. A logoff from inside a transport's yield keeps the session alive until then.
-HRESULT STDMETHODCALLTYPE SessionObject::Logoff(ULONG_PTR, ULONG, ULONG) {
+HRESULT STDMETHODCALLTYPE SessionObject::Logoff(ULONG_PTR, ULONG, ULONG) try {
   if (logged_off_) return S_OK;
   logged_off_ = true;
   if (!spooler_) {
@@ -143,6 +152,8 @@ HRESULT STDMETHODCALLTYPE SessionObject::Logoff(ULONG_PTR, ULONG, ULONG) {
     Release();
   });
   return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
 }
 
 ULONG STDMETHODCALLTYPE SessionObject::Release() {

@@ -2,21 +2,13 @@
 
 #include <utility>
 
+#include "boundary.h"
+
 namespace spooler {
 
 namespace {
 
-// Marks a transport busy for the length of one call, also when the call is left early.
-class BusyScope {
- public:
-  explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-  ~BusyScope() { busy_ = false; }
-  BusyScope(const BusyScope&) = delete;
-  BusyScope& operator=(const BusyScope&) = delete;
-
- private:
-  bool& busy_;
-};
+using boundary::BusyScope;
 
 // A received message counts only when the transport says it filled it: status 2 and errors give nothing.
 bool Received(SCODE status) { return !MapiFailed(status) && status != XP_NOTHING_RECEIVED; }

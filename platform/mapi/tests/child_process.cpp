@@ -1,6 +1,14 @@
 #include "child_process.h"
 
+void ChildProcess::Resume() {
+  if (!thread_) return;
+  ResumeThread(thread_);
+  CloseHandle(thread_);
+  thread_ = nullptr;
+}
+
 ChildProcess::~ChildProcess() {
+  Resume();
   if (process_) {
     Kill();
     CloseHandle(process_);
@@ -8,7 +16,7 @@ ChildProcess::~ChildProcess() {
   if (output_) CloseHandle(output_);
 }
 
-bool ChildProcess::Start(const std::string& command_line) {
+bool ChildProcess::Start(const std::string& command_line, bool suspended) {
   SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
   HANDLE write_end;
   if (!CreatePipe(&output_, &write_end, &sa, 0)) return false;
@@ -20,10 +28,14 @@ bool ChildProcess::Start(const std::string& command_line) {
   si.hStdError = write_end;
   PROCESS_INFORMATION pi{};
   std::string line = command_line;
-  bool started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+  bool started = CreateProcessA(nullptr, &line[0], nullptr, nullptr, TRUE, suspended ? CREATE_SUSPENDED : 0, nullptr,
+                                nullptr, &si, &pi);
   CloseHandle(write_end);
   if (!started) return false;
-  CloseHandle(pi.hThread);
+  if (suspended)
+    thread_ = pi.hThread;
+  else
+    CloseHandle(pi.hThread);
   process_ = pi.hProcess;
   return true;
 }

@@ -13,7 +13,9 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
   ~ChildProcess();
 
-  bool Start(const std::string& command_line);
+  // A suspended program waits for Resume, so that several can be let go at the same moment.
+  bool Start(const std::string& command_line, bool suspended = false);
+  void Resume();
   // Appends what the program wrote; false once it has closed its output.
   bool Read(std::string& out);
   void Kill();
@@ -21,6 +23,7 @@ class ChildProcess {
 
  private:
   HANDLE process_ = nullptr;
+  HANDLE thread_ = nullptr;
   HANDLE output_ = nullptr;
 };
 

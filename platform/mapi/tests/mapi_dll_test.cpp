@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,11 @@ class MapiDllTest : public ::testing::Test {
     program_ = std::string(temp) + "mapidll_" + std::to_string(GetCurrentProcessId()) + "_" +
                std::to_string(GetTickCount64()) + "\\";
     CreateDirectoryA(program_.c_str(), nullptr);
-    for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE"})
+    for (const char* file : {"MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE", "MAPIDUMP.EXE"})
       ASSERT_TRUE(CopyFileA((std::string(CORVAN_BIN_DIR) + "/" + file).c_str(), (program_ + file).c_str(), FALSE))
           << file;
+    // These users only read their stores: their skeleton names no transport.
+    WritePrivateProfileStringA("Transports", "NumberOfTransports", "0", (program_ + "SKELETON.PRF").c_str());
     DWORD code;
     RunProgram("\"" + program_ + "MAKEUSER.EXE\" guarded \"" + program_ + "guarded\" pw12", code);
     ASSERT_EQ(code, 0u);
@@ -106,6 +109,30 @@ TEST_F(MapiDllTest, LogonChecksThePasswordDigest) {
   session = Logon("open", nullptr);  // no digest: no password needed
   ASSERT_NE(session, nullptr);
   session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
+}
+
+TEST_F(MapiDllTest, EightUsersMadeAtOnceAreAllListed) {
+  std::vector<std::unique_ptr<ChildProcess>> makers;
+  for (int i = 0; i < 8; ++i) {
+    std::string login = "crowd" + std::to_string(i);
+    makers.push_back(std::make_unique<ChildProcess>());
+    ASSERT_TRUE(
+        makers.back()->Start("\"" + program_ + "MAKEUSER.EXE\" " + login + " \"" + program_ + login + "\"", true));
+  }
+  for (auto& maker : makers) maker->Resume();
+  for (auto& maker : makers) {
+    std::string output;
+    while (maker->Read(output)) {
+    }
+    EXPECT_EQ(maker->Wait(), 0u) << output;
+  }
+  std::string users = program_ + "CORVAN.INI";
+  for (int i = 0; i < 8; ++i) {
+    std::string login = "crowd" + std::to_string(i);
+    char directory[MAX_PATH] = "";
+    GetPrivateProfileStringA("Users", login.c_str(), "", directory, sizeof directory, users.c_str());
+    EXPECT_EQ(std::string(directory), program_ + login + "\\") << login;
+  }
 }
 
 TEST_F(MapiDllTest, ProfileSectionNamesTheProfileFile) {

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <iterator>
 
+#include "users_file.h"
+
 namespace mapiwin {
 namespace {
-
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::string WithSlash(std::string dir) {
   if (!dir.empty() && dir.back() != '\\' && dir.back() != '/') dir += '\\';
@@ -28,31 +28,17 @@ std::string DirectoryOf(const std::string& path) {
 }
 
 std::string UsersFile(const std::string& program_directory) {
-  std::string here = WithSlash(program_directory) + "CORVAN.INI";
-  if (Exists(here)) return here;
-  char windows[MAX_PATH];
-  UINT n = GetWindowsDirectoryA(windows, sizeof(windows));
-  return n ? WithSlash(std::string(windows, n)) + "CORVAN.INI" : here;
+  profile::UsersFile users("");
+  if (profile::UsersFile::Locate(program_directory, profile::UserNames(), users)) return users.path();
+  return WithSlash(program_directory) + "CORVAN.INI";
 }
 
-std::vector<std::string> ListUsers(const std::string& users_file) {
-  std::vector<char> names(32768);
-  DWORD n = GetPrivateProfileStringA("Users", nullptr, "", names.data(), static_cast<DWORD>(names.size()),
-                                     users_file.c_str());
-  std::vector<std::string> out;
-  for (DWORD at = 0; at < n;) {
-    std::string name(&names[at]);
-    if (name.empty()) break;
-    out.push_back(name);
-    at += static_cast<DWORD>(name.size()) + 1;
-  }
-  return out;
-}
+std::vector<std::string> ListUsers(const std::string& users_file) { return profile::UsersFile(users_file).Logins(); }
 
 std::string ProfilePathOf(const std::string& users_file, const std::string& login) {
-  if (login.empty()) return std::string();
-  std::string dir = ReadProfileString(users_file, "Users", login.c_str(), "");
-  return dir.empty() ? std::string() : WithSlash(dir) + "user.prf";
+  profile::UsersFile users(users_file);
+  std::string dir = users.DirectoryOf(login);
+  return dir.empty() ? std::string() : users.ProfileIn(dir);
 }
 
 std::string ReadProfileString(const std::string& file, const char* section, const char* key, const char* fallback) {

@@ -10,7 +10,8 @@ namespace mapiwin {
 
 // The directory of a module (this library, a program), with a trailing backslash.
 std::string ModuleDirectory(HMODULE module);
-// CORVAN.INI in the program directory, else the one in the Windows directory.
+// The users file as the profile applet finds it: CORVAN.INI in the program directory, else the one in the
+// Windows directory.
 std::string UsersFile(const std::string& program_directory);
 std::vector<std::string> ListUsers(const std::string& users_file);
 // The user's profile path (directory from [Users], then "user.prf"); empty for an unknown user.

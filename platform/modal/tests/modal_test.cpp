@@ -25,6 +25,7 @@ struct ProbeResult {
   bool keep = false;
   bool weekly = false;
   std::string folder;
+  int focus = 0;  // the control that had the focus at OK
 };
 
 INT_PTR CALLBACK ProbeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -45,6 +46,7 @@ INT_PTR CALLBACK ProbeProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
       return TRUE;
     }
     result->name = text;
+    result->focus = GetDlgCtrlID(GetFocus());
     result->keep = IsDlgButtonChecked(dialog, IDC_KEEP) == BST_CHECKED;
     result->weekly = IsDlgButtonChecked(dialog, IDC_WEEKLY) == BST_CHECKED;
     GetDlgItemTextA(dialog, IDC_FOLDER, text, sizeof text);
@@ -94,6 +96,18 @@ TEST_F(ModalSeam, DialogRunsItsOwnProcedureWithScriptedControls) {
   EXPECT_TRUE(result.keep);
   EXPECT_TRUE(result.weekly);
   EXPECT_EQ(result.folder, "Outbox");
+  EXPECT_EQ(g_failures, "");
+}
+
+TEST_F(ModalSeam, AStepCanMoveTheFocusBeforeItsPress) {
+  modal::Script script;
+  script.Dialog(IDD_PROBE).Set(IDC_NAME, "Ann").Press(IDOK);
+  script.Dialog(IDD_PROBE).Set(IDC_NAME, "Ann").Focus(IDC_KEEP).Press(IDOK);
+  ProbeResult first, second;
+  EXPECT_EQ(RunProbe(&first), 42);
+  EXPECT_EQ(first.focus, IDC_NAME);  // the first control of the dialog
+  EXPECT_EQ(RunProbe(&second), 42);
+  EXPECT_EQ(second.focus, IDC_KEEP);
   EXPECT_EQ(g_failures, "");
 }
 

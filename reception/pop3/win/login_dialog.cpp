@@ -1,5 +1,6 @@
 #include "login_dialog.h"
 
+#include "boundary.h"
 #include "modal.h"
 #include "pop3_app.h"
 #include "pop3_resource.h"
@@ -50,7 +51,7 @@ void TryLogin(HWND dialog, const LoginDialog& state) {
   EnableWindow(dialog, TRUE);
 }
 
-INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) try {
   auto* state = reinterpret_cast<LoginDialog*>(GetWindowLongPtrA(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG: {
@@ -81,6 +82,10 @@ INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
       break;
   }
   return FALSE;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  EndDialog(dialog, -1);  // the dialog failed to run
+  return TRUE;
 }
 
 }  // namespace

@@ -2,27 +2,13 @@
 
 #include <string>
 
-#include "help_path.h"
 #include "pop3_resource.h"
 #include "xport_catalogue.h"
-#include "xport_contract.h"
+#include "module_library.h"
 
 namespace {
 
-class CPOP3App : public CWinApp {
- public:
-  BOOL InitInstance() override {
-    helpPath_ = HelpFileBeside(m_pszHelpFilePath ? m_pszHelpFilePath : "");
-    m_pszHelpFilePath = helpPath_.c_str();
-    SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
-    return TRUE;
-  }
-
- private:
-  std::string helpPath_;
-};
-
-CPOP3App theApp;
+CModuleApp theApp;
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "boundary.h"
 #include "cmime_msg.h"
 #include "login_dialog.h"
 #include "modal.h"
+#include "module_library.h"
 #include "password_store.h"
 #include "pop3_app.h"
 #include "xport_catalogue.h"
@@ -28,18 +30,6 @@ std::string Format(const std::string& format, Args... args) {
   return text;
 }
 
-// A new file in the directory that TMP names (when set), else C:\, made by GetTempFileName, which creates
-// it: the run time's temporary-name routine removes the file it made, so two spoolers could be handed one
-// name and write into one file. Empty when no file could be made.
-std::string NewTemporaryFile(const char* prefix) {
-  char directory[MAX_PATH] = "C:\\";
-  DWORD length = GetEnvironmentVariableA("TMP", directory, sizeof directory);
-  if (length == 0 || length >= sizeof directory) lstrcpyA(directory, "C:\\");
-  char name[MAX_PATH];
-  if (!GetTempFileNameA(directory, prefix, 0, name)) return {};
-  return name;
-}
-
 }  // namespace
 
 CPOP3::CPOP3(CXportSupport* support, const char* section) : CLogonObject(support), section_(section) {}
@@ -51,17 +41,16 @@ CPOP3::~CPOP3() {
 
 void WINAPI CPOP3::Destroy() { delete this; }
 
-int WINAPI CPOP3::Initialise() {
-  m_pNetwork = m_pSupport->m_pfnConstructNetwork(1, m_pSupport);
+// The methods the transport calls: each ends in its failure when something is thrown.
+int WINAPI CPOP3::Initialise() try {
+  m_pNetwork = MakeModuleNetwork(m_pSupport);
   if (!m_pNetwork) return 0;
-  if (!m_pNetwork->Initialise()) {
-    m_pNetwork->Destroy();
-    m_pNetwork = nullptr;
-    return 0;
-  }
   session_ = std::make_unique<Pop3Session>(m_pNetwork, this);
   initialised_ = true;
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  return 0;
 }
 
 void CPOP3::ReadSettings() {
@@ -76,7 +65,7 @@ void CPOP3::ReadSettings() {
   if (protocol == "APOP") protocol_ = PassProtocol::kApop;
 }
 
-int WINAPI CPOP3::Logon(int noDialog) {
+int WINAPI CPOP3::Logon(int noDialog) try {
   if (!initialised_) return 0;
   ReadSettings();
   if (!m_pNetwork->Prepare("pop-3", 110, hostName_.c_str())) return 0;
@@ -98,9 +87,17 @@ int WINAPI CPOP3::Logon(int noDialog) {
   }
   if (session_->connected()) session_->Disconnect(0);
   return 1;
+} catch (...) {
+  boundary::CaughtOutOfMemory();
+  Disconnect(0);
+  return 0;
 }
 
-int WINAPI CPOP3::Waiting() { return Waiting(loginName_.c_str(), password_.c_str()); }
+int WINAPI CPOP3::Waiting() try { return Waiting(loginName_.c_str(), password_.c_str()); } catch (...) {
+  boundary::CaughtOutOfMemory();
+  Disconnect(0);
+  return -1;
+}
 
 int CPOP3::Waiting(const char* loginName, const char* password) {
   if (!loginName || !*loginName || !session_) return -1;
@@ -113,7 +110,7 @@ int CPOP3::Waiting(const char* loginName, const char* password) {
   return session_->Open(login, received_.get());
 }
 
-SCODE WINAPI CPOP3::Receive(IMessage* message) {
+SCODE WINAPI CPOP3::Receive(IMessage* message) try {
   cancel_ = false;
   if (!session_ || !session_->connected() || session_->left() == 0) return kStatusNothingReceived;
 
@@ -130,6 +127,8 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) {
   tempFile_ = nullptr;
 
   return ConvertAndSave(message);
+} catch (...) {
+  return Disconnect(boundary::FailureStatus());
 }
 
 SCODE CPOP3::ConvertAndSave(IMessage* message) {
@@ -154,9 +153,11 @@ SCODE CPOP3::ConvertAndSave(IMessage* message) {
   return saved;
 }
 
-void WINAPI CPOP3::Cancel(int now) {
+void WINAPI CPOP3::Cancel(int now) try {
   cancel_ = true;
   if (now) Disconnect(0);
+} catch (...) {
+  boundary::CaughtOutOfMemory();
 }
 
 SCODE CPOP3::Disconnect(SCODE status) {
@@ -190,7 +191,7 @@ void CPOP3::UnexpectedGreeting(const std::string& greeting) {
 }
 
 void CPOP3::CommandRefused(const std::string& reply) {
-  ModuleError(Format("Unexpected reply from Pop Server:\"%.128s\".", reply.c_str()), kCodeUnexpected);
+  ModuleError(Format(CatalogueText(IDS_UNEXPECTED_REPLY), reply.c_str()), kCodeUnexpected);
 }
 
 bool CPOP3::RetryAfterTimeout() {

@@ -30,8 +30,10 @@ class TempFolder {
   std::vector<std::string> files_;
 };
 
-// A provider folder: copies of the transport and the network library, as an installation has them.
-void InstallProvider(TempFolder* folder);
+// A provider folder: copies of the transport and the network library, as an installation has them; with
+// `withTestModule` the test module too, whose control blocks (ReceptionControl, DeliveryControl) are then that
+// copy's for as long as the folder lives.
+void InstallProvider(TempFolder* folder, bool withTestModule = false);
 
 // A profile file of the test's own, removed at the end.
 class TestProfile {

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "boundary.h"
+
 namespace spoolerhost {
 
 namespace {
@@ -17,13 +19,15 @@ std::map<UINT_PTR, std::function<void()>>& SoonWork() {
   return work;
 }
 
-void CALLBACK OnSoon(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK OnSoon(HWND, UINT, UINT_PTR id, DWORD) try {
   KillTimer(nullptr, id);
   auto it = SoonWork().find(id);
   if (it == SoonWork().end()) return;
   std::function<void()> work = std::move(it->second);
   SoonWork().erase(it);
   work();
+} catch (...) {
+  boundary::CaughtOutOfMemory();  // the work is dropped; the message loop goes on
 }
 
 }  // namespace
@@ -64,7 +68,7 @@ void SpoolerTimer::StepSoon() {
   if (soon_) Timers()[soon_] = this;
 }
 
-void CALLBACK SpoolerTimer::OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
+void CALLBACK SpoolerTimer::OnTimer(HWND, UINT, UINT_PTR id, DWORD) try {
   auto it = Timers().find(id);
   if (it == Timers().end()) return;
   SpoolerTimer* timer = it->second;
@@ -74,6 +78,8 @@ void CALLBACK SpoolerTimer::OnTimer(HWND, UINT, UINT_PTR id, DWORD) {
     timer->soon_ = 0;
   }
   timer->spooler_.Step();
+} catch (...) {
+  boundary::CaughtOutOfMemory();  // this step is lost; the next timer tries again
 }
 
 }  // namespace spoolerhost

@@ -1,6 +1,7 @@
 // An address book provider for the tests: its entries come from the key `Entries` of its profile section
 // ("name|address;name|address"). Like the suite's provider, its root (opened without an identifier) takes
 // new entries, while the container its hierarchy row names is read-only and has no entry slots at all.
+// Its Setup, as the profile applet calls it, notes who called it and from which current directory.
 #include <windows.h>
 
 #include <cstring>
@@ -187,4 +188,15 @@ extern "C" HRESULT _BOOKInit(ULONG_PTR, ULONG_PTR, ULONG version, ULONG, ULONG, 
   *providerVersion = TESTBOOK_VERSION;
   *table = &kTable;
   return version < SPI_VERSION ? MAPI_E_VERSION : S_OK;
+}
+
+// Writes `SetUpBy` (the user) and `SetUpIn` (the current directory) into its section; its result is the
+// section's `SetupResult` (default 1).
+extern "C" BOOL WINAPI Setup(const char* user, const char* section, const char* profile, void* parent) {
+  char current[MAX_PATH] = "";
+  GetCurrentDirectoryA(sizeof current, current);
+  WritePrivateProfileStringA(section, "SetUpBy", user, profile);
+  WritePrivateProfileStringA(section, "SetUpIn", current, profile);
+  WritePrivateProfileStringA(nullptr, nullptr, nullptr, profile);
+  return static_cast<BOOL>(GetPrivateProfileIntA(section, "SetupResult", 1, profile));
 }

@@ -1,3 +1,4 @@
+#include <new>
 #include <vector>
 
 #include "test_program.h"
@@ -51,6 +52,43 @@ TEST(MessageMap, DerivedEntriesWinAndBaseEntriesFillIn) {
   EXPECT_EQ(CWnd::FromHandlePermanent(probe.m_hWnd), &probe);
   probe.DestroyWindow();
   EXPECT_EQ(probe.m_hWnd, nullptr);
+}
+
+// Handlers that throw: nothing may leave through the window procedure.
+class CThrowingProbe : public CWnd {
+ public:
+  explicit CThrowingProbe(bool failCreate) : failCreate_(failCreate) {}
+  int OnCreate(LPCREATESTRUCTA cs) {
+    if (failCreate_) throw std::bad_alloc();
+    return CWnd::OnCreate(cs);
+  }
+  LRESULT OnPing(WPARAM, LPARAM) { throw new CFileException(CFileException::diskFull); }
+
+ private:
+  bool failCreate_;
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CThrowingProbe, CWnd)
+ON_WM_CREATE()
+ON_MESSAGE(WM_APP + 1, OnPing)
+END_MESSAGE_MAP()
+
+TEST(MessageMap, AnExceptionInAHandlerEndsItsOperationWithABox) {
+  TestApp();
+  modal::Script script;
+  script.Box("an unexpected error occurred").Press(IDOK);
+  CThrowingProbe failing(true);
+  EXPECT_FALSE(failing.CreateEx(0, nullptr, "probe", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr))
+      << "WM_CREATE answers -1";
+  EXPECT_EQ(failing.m_hWnd, nullptr);
+
+  script.Box("an unexpected error occurred").Press(IDOK);
+  CThrowingProbe probe(false);
+  ASSERT_TRUE(probe.CreateEx(0, nullptr, "probe", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr));
+  EXPECT_EQ(probe.SendMessage(WM_APP + 1), 0);
+  EXPECT_TRUE(::IsWindow(probe.m_hWnd)) << "the window goes on";
+  EXPECT_EQ(script.Remaining(), "");
+  probe.DestroyWindow();
 }
 
 class CNotifiedParent : public CWnd {

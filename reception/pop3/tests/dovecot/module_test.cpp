@@ -130,6 +130,73 @@ TEST_F(Pop3ModuleTest, MailLeftOnTheServerIsReceivedOnce) {
   EXPECT_TRUE(FetchSubjects().empty());
 }
 
+TEST_F(Pop3ModuleTest, AFailedSaveKeepsTheMessageOnTheServerAndReturnsTheSaveStatus) {
+  Login("modulekeep", "secret", false);
+  // A message whose folder is gone before it is saved: its SaveChanges fails.
+  IMAPIFolder* gone = nullptr;
+  ASSERT_EQ(folder->CreateFolder(FOLDER_GENERIC, const_cast<LPSTR>("Gone"), nullptr, nullptr, 0, &gone), S_OK);
+  IMessage* message = nullptr;
+  ASSERT_EQ(gone->CreateMessage(nullptr, 0, &message), S_OK);
+  SPropValue id = {};
+  SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
+  ULONG count = 0;
+  LPSPropValue values = nullptr;
+  ASSERT_EQ(gone->GetProps(tags.get(), &count, &values), S_OK);
+  id = values[0];
+  ASSERT_EQ(folder->DeleteFolder(id.Value.bin.cb, reinterpret_cast<LPENTRYID>(id.Value.bin.lpb), 0, nullptr, 0), S_OK);
+  mapicom::Free(values);
+  gone->Release();
+
+  ULONG waiting = 0;
+  ASSERT_EQ(transport.spi->Poll(session, &waiting), S_OK);
+  ASSERT_EQ(waiting, 1u);
+  ULONG_PTR ref = 0;
+  EXPECT_EQ(transport.spi->StartMessage(session, 0, message, &ref), MAPI_E_NOT_FOUND);
+  message->Release();
+  EXPECT_EQ(TemporaryFiles(), 0);
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"})) << "still on the server";
+  EXPECT_TRUE(FetchSubjects().empty());
+}
+
+TEST_F(Pop3ModuleTest, ACancelDuringTheDownloadRemovesTheTemporaryFile) {
+  Login("modulecancel", "secret", false);
+  ULONG waiting = 0;
+  ASSERT_EQ(transport.spi->Poll(session, &waiting), S_OK);
+  ASSERT_EQ(waiting, 1u);
+  IMessage* message = nullptr;
+  ASSERT_EQ(folder->CreateMessage(nullptr, 0, &message), S_OK);
+  ULONG_PTR ref = 0;
+  bool cancelled = false;
+  support->onYield = [&] {
+    if (!cancelled && ref != 0) {
+      cancelled = true;
+      ULONG cancel = NOTIFY_CANCEL_MESSAGE;
+      transport.spi->TransportNotify(session, &cancel, ref);
+    }
+    return S_OK;
+  };
+  EXPECT_EQ(transport.spi->StartMessage(session, 0, message, &ref), MAPI_E_USER_CANCEL);
+  support->onYield = nullptr;
+  message->Release();
+  EXPECT_TRUE(cancelled);
+  EXPECT_EQ(TemporaryFiles(), 0);
+  EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"})) << "still on the server";
+}
+
+TEST_F(Pop3ModuleTest, RpopWithAnEmptyPasswordIsACompleteLogin) {
+  StoreLogin("moduleleave", "", true);
+  {
+    modal::Script none;  // a normal login without password is incomplete: no dialog, no server
+    EXPECT_NE(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
+  }
+  profile.Set(kSection, "PassProtocol", "RPOP");
+  modal::Script script;
+  // The login is tried on the server, which does not know RPOP.
+  script.Box("Unexpected reply from Pop Server:\"-ERR").Press(IDOK);
+  EXPECT_NE(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
+}
+
 TEST_F(Pop3ModuleTest, AWrongPasswordFailsTheLogonWithTheServersReply) {
   StoreLogin("module", "wrong", false);
   modal::Script script;

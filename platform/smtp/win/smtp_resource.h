@@ -1,0 +1,5 @@
+#pragma once
+#define IDS_SMTP_BOUNDARY 3000
+#define IDD_SMTP_SETUP 101
+#define IDC_SMTP_HELP 1000
+#define IDC_SMTP_HOST 1002
