@@ -220,9 +220,11 @@ SCODE Store::Replay(Replayed& result) {
       // gives the store's identity when the header has lost it.
       StoreState probe;
       StoreUid uid;
-      if (probe.DecodeCheckpoint(f.payload, f.payload_size, f.at, uid) && (!uid_known || uid == uid_)) {
+      if (!uid_known && probe.DecodeCheckpoint(f.payload, f.payload_size, f.at, uid)) {
         uid_ = uid;
         uid_known = true;
+      }
+      if (uid_known) {
         checkpoint_at_ = f.at;
         checkpoint_end_ = f.end;
         checkpoint_size_ = f.payload_size;
