@@ -400,10 +400,8 @@ std::string Store::SummariesSection(std::vector<std::pair<uint64_t, Blob>>& move
       places.push_back(m.summary.at);
     }
   }
-  std::vector<std::string> bytes;
   std::unordered_map<uint64_t, std::string> read;  // by where the summary is now
-  if (source_->ReadMany(ranges, bytes))
-    for (size_t i = 0; i < bytes.size(); ++i) read[places[i]] = std::move(bytes[i]);
+  source_->ReadEach(ranges, [&](size_t i, const char* data) { read[places[i]].assign(data, ranges[i].size); });
   auto bytes_of = [&](const MessageState& m, std::string& out) {
     if (m.cached) {
       out = StoredSummary(*m.cached);
@@ -655,36 +653,42 @@ const PropBag& Store::Summary(uint64_t id) const {
 void Store::LoadSummaries(const std::set<uint64_t>& ids) const {
   std::vector<const MessageState*> wanted;
   std::vector<ByteRange> ranges;
+  std::unordered_map<uint64_t, size_t> first_at;  // copies share their summary: the first to want it reads it
+  std::vector<size_t> shares;                     // for each wanted message, the one whose summary it takes
   for (uint64_t id : ids) {
     const MessageState* m = message(id);
     if (!m || m->cached) continue;
+    auto first = m->summary.size ? first_at.emplace(m->summary.at, wanted.size()).first : first_at.end();
+    shares.push_back(first == first_at.end() ? wanted.size() : first->second);
     wanted.push_back(m);
-    ranges.push_back(ByteRange{m->summary.at, m->summary.size});
+    ranges.push_back(ByteRange{m->summary.at, shares.back() == wanted.size() - 1 ? m->summary.size : 0});
   }
   if (wanted.empty()) return;
-  std::vector<std::string> bytes;
-  if (!source_->ReadMany(ranges, bytes)) bytes.assign(wanted.size(), std::string());
-  std::unordered_map<uint64_t, std::shared_ptr<const PropBag>> by_place;
+  std::vector<std::shared_ptr<PropBag>> bags(wanted.size());
+  source_->ReadEach(ranges, [&](size_t i, const char* data) {
+    const MessageState& m = *wanted[i];
+    if (shares[i] != i || m.summary.size == 0 || Crc32(data, m.summary.size) != m.summary.check) return;
+    auto bag = std::make_shared<PropBag>();
+    ByteReader r(data, m.summary.size);
+    if (ReadBag(r, *bag, 3) && r.at_end()) bags[i] = std::move(bag);
+  });
   for (size_t i = 0; i < wanted.size(); ++i) {
     const MessageState& m = *wanted[i];
-    std::shared_ptr<const PropBag>& summary = by_place[m.summary.at];
-    if (!summary || m.summary.size == 0) {
-      auto bag = std::make_shared<PropBag>();
-      ByteReader r(bytes[i]);
-      bool good = m.summary.size > 0 && bytes[i].size() == m.summary.size &&
-                  Crc32(bytes[i].data(), bytes[i].size()) == m.summary.check && ReadBag(r, *bag, 3) && r.at_end();
-      if (!good) {
+    std::shared_ptr<PropBag> bag = bags[shares[i]];
+    if (shares[i] == i) {
+      if (!bag) {
+        // The summary does not check: made again from the content; empty when that does not check either.
+        bag = std::make_shared<PropBag>();
         MessageContent content;
-        *bag = PropBag();
         if (LoadContent(m.id, content) == S_OK) {
           *bag = Summarize(content.props);
           NoteDamage(DamagedSummaryLine(m.id, m.summary.at));
         }
+        bags[i] = bag;
       }
       AddRowColumns(m, *bag);  // read for a table, mostly: the row is ready
-      summary = bag;
     }
-    m.cached = summary;
+    m.cached = bag;
   }
 }
 

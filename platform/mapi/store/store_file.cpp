@@ -40,14 +40,17 @@ bool BudgetSpent() { return write_budget == 0; }
 
 void SetWriteBudget(int64_t bytes) { write_budget = bytes; }
 
-// Ranges near each other are read as one; the others one by one (through a mapping when there are many).
-bool StoreFile::ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::string>& out) const {
+bool StoreFile::ReadEach(const std::vector<ByteRange>& ranges,
+                         const std::function<void(size_t, const char*)>& take) const {
   const uint64_t kNear = 4096, kMaxSpan = 64u << 20;
-  out.assign(ranges.size(), std::string());
-  std::vector<size_t> order(ranges.size()), scattered;
+  bool all = true;
+  std::vector<size_t> order, scattered;
+  order.reserve(ranges.size());
   for (size_t i = 0; i < ranges.size(); ++i) {
-    if (ranges[i].at > size_ || ranges[i].size > size_ - ranges[i].at) return false;
-    order[i] = i;
+    if (ranges[i].at <= size_ && ranges[i].size <= size_ - ranges[i].at)
+      order.push_back(i);
+    else
+      all = false;
   }
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ranges[a].at < ranges[b].at; });
   std::string span;
@@ -63,11 +66,13 @@ bool StoreFile::ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::
       scattered.push_back(order[first]);
       continue;
     }
-    if (!ReadAt(begin, static_cast<size_t>(end - begin), span)) return false;
-    for (size_t i = first; i < k; ++i)
-      out[order[i]].assign(span, static_cast<size_t>(ranges[order[i]].at - begin), ranges[order[i]].size);
+    if (!ReadAt(begin, static_cast<size_t>(end - begin), span)) {
+      all = false;
+      continue;
+    }
+    for (size_t i = first; i < k; ++i) take(order[i], span.data() + (ranges[order[i]].at - begin));
   }
-  return ReadScattered(ranges, scattered, out);
+  return ReadScattered(ranges, scattered, take) && all;
 }
 
 uint64_t FlushCount() { return flushes; }
@@ -149,15 +154,18 @@ bool StoreFile::Truncate(uint64_t size) {
 }
 
 bool StoreFile::ReadScattered(const std::vector<ByteRange>& ranges, const std::vector<size_t>& which,
-                              std::vector<std::string>& out) const {
+                              const std::function<void(size_t, const char*)>& take) const {
   HANDLE map =
       which.size() < kManyRanges ? nullptr : CreateFileMappingA(H(handle_), nullptr, PAGE_READONLY, 0, 0, nullptr);
   const char* view = map ? static_cast<const char*>(MapViewOfFile(map, FILE_MAP_READ, 0, 0, 0)) : nullptr;
   bool ok = true;
+  std::string bytes;
   for (size_t i : which) {
     if (view)
-      out[i].assign(view + ranges[i].at, ranges[i].size);
-    else if (!ReadAt(ranges[i].at, ranges[i].size, out[i]))
+      take(i, view + ranges[i].at);
+    else if (ReadAt(ranges[i].at, ranges[i].size, bytes))
+      take(i, bytes.data());
+    else
       ok = false;
   }
   if (view) UnmapViewOfFile(view);
@@ -241,15 +249,18 @@ bool StoreFile::Truncate(uint64_t size) {
 }
 
 bool StoreFile::ReadScattered(const std::vector<ByteRange>& ranges, const std::vector<size_t>& which,
-                              std::vector<std::string>& out) const {
+                              const std::function<void(size_t, const char*)>& take) const {
   void* map = which.size() < kManyRanges || size_ == 0
                   ? MAP_FAILED
                   : mmap(nullptr, static_cast<size_t>(size_), PROT_READ, MAP_SHARED, static_cast<int>(handle_), 0);
   bool ok = true;
+  std::string bytes;
   for (size_t i : which) {
     if (map != MAP_FAILED)
-      out[i].assign(static_cast<const char*>(map) + ranges[i].at, ranges[i].size);
-    else if (!ReadAt(ranges[i].at, ranges[i].size, out[i]))
+      take(i, static_cast<const char*>(map) + ranges[i].at);
+    else if (ReadAt(ranges[i].at, ranges[i].size, bytes))
+      take(i, bytes.data());
+    else
       ok = false;
   }
   if (map != MAP_FAILED) munmap(map, static_cast<size_t>(size_));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,9 +27,10 @@ class StoreFile {
 
   uint64_t size() const { return size_; }
   bool ReadAt(uint64_t offset, size_t n, std::string& out) const;
-  // Many small ranges at once, through a mapping of the file when there are many; false when any is not
-  // inside the file.
-  bool ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::string>& out) const;
+  // Many small ranges at once: `take` gets each range's index and bytes (valid during the call). Ranges near
+  // each other are read as one, the others through a mapping of the file when there are many. False when any
+  // is not inside the file or cannot be read (the others are still taken).
+  bool ReadEach(const std::vector<ByteRange>& ranges, const std::function<void(size_t, const char*)>& take) const;
   // Writes at the end. On failure the file may hold a part of the data; the caller truncates.
   bool Append(const std::string& data);
   bool Flush();
@@ -37,7 +39,7 @@ class StoreFile {
  private:
   StoreFile() = default;
   bool ReadScattered(const std::vector<ByteRange>& ranges, const std::vector<size_t>& which,
-                     std::vector<std::string>& out) const;
+                     const std::function<void(size_t, const char*)>& take) const;
   intptr_t handle_ = -1;
   uint64_t size_ = 0;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,12 +16,18 @@ class Source {
   virtual uint64_t size() const = 0;
   // False when the range is not all there or cannot be read.
   virtual bool Read(uint64_t at, size_t n, std::string& out) const = 0;
-  // Many small ranges at once; false when any is not there.
-  virtual bool ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::string>& out) const {
-    out.resize(ranges.size());
-    for (size_t i = 0; i < ranges.size(); ++i)
-      if (!Read(ranges[i].at, ranges[i].size, out[i])) return false;
-    return true;
+  // Many small ranges at once (StoreFile::ReadEach).
+  virtual bool ReadEach(const std::vector<ByteRange>& ranges,
+                        const std::function<void(size_t, const char*)>& take) const {
+    bool all = true;
+    std::string bytes;
+    for (size_t i = 0; i < ranges.size(); ++i) {
+      if (Read(ranges[i].at, ranges[i].size, bytes))
+        take(i, bytes.data());
+      else
+        all = false;
+    }
+    return all;
   }
 };
 
@@ -45,8 +52,9 @@ class FileSource : public Source {
   bool Read(uint64_t at, size_t n, std::string& out) const override {
     return at <= f_.size() && n <= f_.size() - at && f_.ReadAt(at, n, out);
   }
-  bool ReadMany(const std::vector<ByteRange>& ranges, std::vector<std::string>& out) const override {
-    return f_.ReadMany(ranges, out);
+  bool ReadEach(const std::vector<ByteRange>& ranges,
+                const std::function<void(size_t, const char*)>& take) const override {
+    return f_.ReadEach(ranges, take);
   }
 
  private:
