@@ -28,7 +28,7 @@ struct MimeBodyPart {
   uint32_t bodyEnd = kToEndOfFile;
   std::string dataFileName;
   bool ownsDataFile = false;
-  int depth = 0;  // how many multiparts enclose the part
+  int depth = 0;  // how many multiparts and enclosed messages enclose the part
   std::vector<std::unique_ptr<MimeBodyPart>> children;
 
   // The part's data becomes the whole of a file that the part deletes with itself.

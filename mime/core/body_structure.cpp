@@ -48,6 +48,7 @@ void FinishHeader(OpenPart& part, uint32_t bodyStart, const MimeContext& context
   if (!part.inHeader) return;
   part.inHeader = false;
   part.node->bodyStart = bodyStart;
+  BlankZeroBytes(part.header);
   if (!part.header.empty()) GetPartHeaderFields(part.header, *part.node, context);
 }
 
@@ -70,15 +71,18 @@ std::optional<std::string> BoundaryValue(const std::string& parameters, std::str
   return value;
 }
 
+bool KeepWholeWhenTooDeep(MimeBodyPart& node, const MimeContext& context) {
+  if (node.depth < kMaxMultipartDepth) return false;
+  context.Warning(kWarnNonConformity,
+                  "LOADING: Multipart parts nested too deeply - the part is kept whole as an attachment. "
+                  "(ParseMIMEMessageBody)");
+  node.type = "application/octet-stream";
+  node.parameters.clear();
+  return true;
+}
+
 bool SplitMultipartBody(MimeFile& file, MimeBodyPart& node, const MimeContext& context) {
-  if (node.depth >= kMaxMultipartDepth) {
-    context.Warning(kWarnNonConformity,
-                    "LOADING: Multipart parts nested too deeply - the part is kept whole as an attachment. "
-                    "(ParseMIMEMessageBody)");
-    node.type = "application/octet-stream";
-    node.parameters.clear();
-    return false;
-  }
+  if (KeepWholeWhenTooDeep(node, context)) return false;
   std::string error;
   std::optional<std::string> boundary = BoundaryValue(node.parameters, &error);
   if (!boundary) {

@@ -12,8 +12,13 @@ class MimeContext;
 class MimeFile;
 struct MimeBodyPart;
 
-// Multiparts nested deeper than this are not split: the part is kept whole as an attachment.
+// Parts nested this deep (in multiparts and enclosed messages together) are neither split nor opened as
+// messages: the part is kept whole as an attachment, so that no input nests the conversion or the store deeper.
 constexpr int kMaxMultipartDepth = 32;
+
+// True, with the warning, when the part lies too deep to be split or opened; its type then becomes
+// application/octet-stream.
+bool KeepWholeWhenTooDeep(MimeBodyPart& node, const MimeContext& context);
 
 // The boundary of a parameter list; none (with the reason in *error) when missing or invalid.
 std::optional<std::string> BoundaryValue(const std::string& parameters, std::string* error);

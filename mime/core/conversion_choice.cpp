@@ -36,6 +36,11 @@ bool TypeMatches(const std::string& rowType, const std::string& partType) {
 
 bool IsMultipart(const MimeBodyPart& part) { return part.type && StartsWithNoCase(part.type->c_str(), "multipart/"); }
 
+// A part whose conversion splits it or opens it as a message of its own.
+bool HoldsParts(const MimeBodyPart& part) {
+  return IsMultipart(part) || (part.type && StartsWithNoCase(part.type->c_str(), "message/"));
+}
+
 }  // namespace
 
 std::optional<std::string> GetAttachmentFileName(const MimeBodyPart& part) {
@@ -69,6 +74,7 @@ int32_t ConversionChooser::FindMIMEMappingType(MimeBodyPart& node, const char* d
   if (node.conversionRow != MimeBodyPart::kRowNotLookedUp) return node.conversionRow;
   node.conversionRow = -1;
   if (!node.type) node.type = defaultType;
+  if (HoldsParts(node)) KeepWholeWhenTooDeep(node, context_);
   std::optional<std::string> position = GetMIMEParameter(node.parameters, "X-MAPIrenderingpos=");
   node.renderingPosition = position ? static_cast<int32_t>(std::strtol(position->c_str(), nullptr, 10)) : -1;
   std::string extension = DerivedExtension(node);

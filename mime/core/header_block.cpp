@@ -6,6 +6,8 @@
 #include "line_reader.h"
 #include "rfc822_scanner.h"
 
+#include <algorithm>
+
 namespace mime {
 
 namespace {
@@ -26,6 +28,8 @@ size_t LineLength(const char* p) {
 }
 
 }  // namespace
+
+void BlankZeroBytes(std::string& block) { std::replace(block.begin(), block.end(), '\0', ' '); }
 
 bool ReadHeaderLine(CMimeLineReader& reader, bool continuation, bool keepGoing) {
   int first = reader.GetChar();

@@ -11,6 +11,9 @@ class CMimeLineReader;
 class MimeContext;
 struct MimeBodyPart;
 
+// A zero byte would end the block for the routines below, which read it as a C string: each becomes a blank.
+void BlankZeroBytes(std::string& block);
+
 // Consumes one line and its line break; true when a further line of the same block follows (not an empty
 // line, not the end of the data). With continuation, a folded line holding only blanks and tabs ends the
 // block unless keepGoing is set.

@@ -20,6 +20,7 @@ bool GetPartHeader(MimeFile& file, uint32_t start, uint32_t end, std::string* he
   while (ReadHeaderLine(reader, true, false)) {
   }
   *header = reader.TakeLine().value_or("");
+  BlankZeroBytes(*header);
   int c = reader.GetChar();
   if (c == '\r') {
     if (reader.GetChar() != '\n') reader.UngetChar();

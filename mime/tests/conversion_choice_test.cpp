@@ -169,6 +169,43 @@ TEST_F(ConversionChoiceTest, PartNumbers) {
             std::vector<std::string>{"LOADING: Illegal part passed (GetNthMIMEBodyPartDetails)"});
 }
 
+// Alternatives nested a thousand deep: the choice goes down to the cap, where the group is kept whole.
+TEST_F(ConversionChoiceTest, NestingEndsAtTheCap) {
+  std::string body = "Content-Type: text/plain\r\n\r\ninnermost\r\n";
+  for (int level = 1000; level >= 1; --level) {
+    std::string b = "b" + std::to_string(level);
+    body = "Content-Type: multipart/alternative; boundary=" + b + "\r\n\r\n--" + b + "\r\n\r\ntext\r\n--" + b + "\r\n" +
+           body + "\r\n--" + b + "--\r\n";
+  }
+  auto image = std::make_shared<MessageImage>("nested", body);
+  MimeBodyPart top;
+  top.type = "multipart/alternative";
+  top.parameters = "boundary=b1;";
+  top.bodyStart = static_cast<uint32_t>(body.find("\r\n\r\n") + 4);
+  top.bodyEnd = static_cast<uint32_t>(body.size());
+  RecordingHost host;
+  MimeContext context = ShowAll(host, true);
+  ConversionChooser chooser(tables, context, false, image, nullptr);
+  MimeBodyPart* node = &top;
+  int32_t row = -3;
+  ASSERT_TRUE(chooser.FindMIMEConversion(top, 1, false, node, &row));
+  EXPECT_EQ(node->depth, kMaxMultipartDepth);
+  EXPECT_EQ(node->type.value_or(""), "application/octet-stream");
+  EXPECT_EQ(node->mapiType, ".BIN");
+  EXPECT_EQ(host.Texts(MimeBoxKind::Warning).size(), 1u);
+
+  // An enclosed message that deep is not opened either.
+  MimeBodyPart message;
+  message.type = "message/rfc822";
+  message.depth = kMaxMultipartDepth;
+  EXPECT_EQ(ChooseFor(message, true).conversion, "!octet!");
+  message.type = "message/rfc822";
+  message.depth = kMaxMultipartDepth - 1;
+  message.conversion.clear();
+  message.conversionRow = MimeBodyPart::kRowNotLookedUp;
+  EXPECT_EQ(ChooseFor(message, true).conversion, "!message!");
+}
+
 }  // namespace
 
 }  // namespace mime

@@ -7,6 +7,7 @@
 #include "mapi_memory.h"
 #include "mime_tags.h"
 #include "open_store.h"
+#include "store_dump.h"
 #include "store_objects.h"
 #include "test_directory.h"
 #include "test_files.h"
@@ -63,6 +64,40 @@ class Converter : public testing::Test {
     store_->Release();
     openStore_.reset();
     CMime::ForgetSettings();
+    ExpectEverySavedMessageReadsBack();
+  }
+
+  // The store, opened afresh as MAPIDUMP opens it, gives back every message that a conversion saved.
+  void ExpectEverySavedMessageReadsBack() {
+    std::unique_ptr<mapistore::Store> store;
+    ASSERT_EQ(mapistore::Store::Open(directory_.Path() + "\\STORE", false, store), S_OK);
+    for (uint64_t folder : {mapistore::kHeldMessages, store->receive_folder()}) {
+      for (uint64_t id : store->MessagesIn(folder)) {
+        mapistore::MessageContent content;
+        EXPECT_EQ(store->LoadContent(id, content), S_OK) << "message " << id;
+      }
+    }
+    EXPECT_NE(mapistore::DumpStore(*store, "Local Store").find("IN-TRAY"), std::string::npos);
+  }
+
+  // What a conversion in receive mode of the file came to, the way a reception module goes through it.
+  struct Outcome {
+    bool opened = false;
+    bool populated = false;
+    SCODE saved = MAPI_E_CALL_FAILED;
+  };
+  Outcome ConvertFile(const std::string& file) {
+    Outcome outcome;
+    if (message_ != nullptr) message_->Release();
+    message_ = nullptr;
+    if (FAILED(folder_->CreateMessage(nullptr, 0, &message_))) return outcome;
+    CMimeMsg converter(&support_, true, nullptr);
+    uint32_t parts = 0;
+    outcome.opened = converter.OpenMessage(message_, file, &parts) == message_;
+    if (!outcome.opened) return outcome;
+    outcome.populated = parts == 0 || converter.PopulateMessageAttachments();
+    if (outcome.populated) outcome.saved = message_->SaveChanges(KEEP_OPEN_READWRITE);
+    return outcome;
   }
 
   // Converts the message text in receive mode into a new message of the folder, saved.

@@ -57,7 +57,9 @@ TEST_F(Converter, EncodedTextParts) {
   for (const Attachment& a : attachments) EXPECT_EQ(a.extension, ".TXT");
 }
 
-TEST_F(Converter, LargePartStaysInItsFile) {
+// A part of more than 0x8000 bytes goes to the store through a file of its own, which the store removes once
+// it holds the data.
+TEST_F(Converter, LargePartReachesTheStoreThroughAFileTheStoreRemoves) {
   std::string big(40000, 'x');
   ASSERT_NO_FATAL_FAILURE(
       Convert("MIME-Version: 1.0\r\nSubject: big\r\nContent-Type: multipart/mixed; boundary=b\r\n\r\n"
@@ -66,8 +68,9 @@ TEST_F(Converter, LargePartStaysInItsFile) {
   std::vector<Attachment> attachments = Attachments(message_);
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0].method, ATTACH_BY_REF_RESOLVE);
-  EXPECT_EQ(ReadFile(attachments[0].path), big);
-  DeleteFileA(attachments[0].path.c_str());
+  EXPECT_EQ(attachments[0].data, big);
+  EXPECT_EQ(attachments[0].path.rfind(directory_.Path() + "\\Q-LN", 0), 0u) << attachments[0].path;
+  EXPECT_EQ(GetFileAttributesA(attachments[0].path.c_str()), INVALID_FILE_ATTRIBUTES);
 }
 
 TEST_F(Converter, KeptFileNameHasOnly83Characters) {
@@ -80,8 +83,7 @@ TEST_F(Converter, KeptFileNameHasOnly83Characters) {
   std::vector<Attachment> attachments = Attachments(message_);
   ASSERT_EQ(attachments.size(), 1u);
   EXPECT_EQ(attachments[0].path, directory_.Path() + "\\report.dat");
-  EXPECT_EQ(ReadFile(attachments[0].path), big);
-  DeleteFileA(attachments[0].path.c_str());
+  EXPECT_EQ(attachments[0].data, big);
 }
 
 TEST_F(Converter, EmbeddedMessage) {
@@ -205,6 +207,17 @@ TEST_F(Converter, ExternalBodyReferencingAMessage) {
   EXPECT_EQ(texts[PR_SENDER_NAME], "Phantom");
   EXPECT_EQ(texts[PR_BODY], "inner body\r\n");
   EXPECT_EQ(ReadFile(referenced).substr(0, 22), "Subject: inner subject");
+}
+
+// An external body that names a site (anon-ftp): the text that describes it is the part's data, stored by value.
+TEST_F(Converter, ExternalBodyDescriptionIsStoredWithTheMessage) {
+  ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData("msg_36.txt"))));
+  std::vector<Attachment> attachments = Attachments(message_);
+  ASSERT_EQ(attachments.size(), 1u);
+  EXPECT_EQ(attachments[0].method, ATTACH_BY_VALUE);
+  EXPECT_EQ(attachments[0].path, "");
+  EXPECT_EQ(attachments[0].data.substr(0, 26), "EXTERNALLY REFERENCED DATA");
+  EXPECT_NE(attachments[0].data.find("to the SITE: ftp.ietf.org"), std::string::npos);
 }
 
 // A group whose conversion is still the alternative rule when it is converted: the chosen alternative is

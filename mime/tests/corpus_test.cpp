@@ -85,10 +85,6 @@ class Corpus : public Converter {
         }
         if (attach != nullptr) attach->Release();
       }
-      if (here[i].method == ATTACH_BY_REF_RESOLVE) {
-        here[i].data = ReadFile(here[i].path);
-        DeleteFileA(here[i].path.c_str());
-      }
       all->push_back(here[i]);
     }
   }

@@ -1,4 +1,5 @@
 #include "body_part.h"
+#include "body_structure.h"
 #include "header_block.h"
 #include "header_table.h"
 #include "header_values.h"
@@ -162,6 +163,30 @@ TEST(PartHeader, ReadsUpToTheEmptyLineAndConsumesIt) {
   EXPECT_FALSE(GetPartHeader(file, 20, 10, &header, &bodyStart, ShowAll(host)));
   EXPECT_EQ(host.Texts(MimeBoxKind::Error),
             std::vector<std::string>{"LOADING: End of block before beginning. (GetPartHeader)"});
+}
+
+// A zero byte in a header becomes a blank, so that the fields after it are still found.
+TEST(PartHeader, ZeroBytesBecomeBlanks) {
+  const char text[] = "Subject: a\0b\r\nFrom: c@d\r\n\r\nbody";
+  MemoryMimeFile file(text, sizeof text - 1);
+  RecordingHost host;
+  std::string header;
+  uint32_t bodyStart = 0;
+  ASSERT_TRUE(GetPartHeader(file, 0, CMimeLineReader::kEndOfFile, &header, &bodyStart, ShowAll(host)));
+  EXPECT_EQ(header, "Subject: a b\r\nFrom: c@d\r\n");
+  const char* line = nullptr;
+  const char* body = nullptr;
+  EXPECT_TRUE(FindHeaderField("From:", header.c_str(), &line, &body));
+
+  // And in the header of a part of a multipart body.
+  const char multipart[] = "--b\r\nContent-Type: text/plain\0\r\nContent-Description: after\r\n\r\nx\r\n--b--";
+  MemoryMimeFile parts(multipart, sizeof multipart - 1);
+  MimeBodyPart node;
+  node.type = "multipart/mixed";
+  node.parameters = "boundary=b;";
+  ASSERT_TRUE(SplitMultipartBody(parts, node, ShowAll(host)));
+  ASSERT_EQ(node.children.size(), 1u);
+  EXPECT_EQ(node.children[0]->description, "after");
 }
 
 }  // namespace

@@ -152,6 +152,7 @@ bool CMimeMsg::InitialMessageConversion(uint32_t start, uint32_t end) {
   if (access.container != nullptr) access.container->Release();
   mime_ = walk.mime;
   contentTypeInvalid_ = walk.contentTypeInvalid;
+  top_.depth = depth_;
   SetDeliveryTime();
   if (recipients.Count() > 0 && FAILED(message_->ModifyRecipients(1, recipients.List())))
     context_.Error("LOADING: Modifying recipients failed. (InitialMessageConversion)");
@@ -184,6 +185,7 @@ bool CMimeMsg::ReadBodyStructure(uint32_t bodyStart, uint32_t end, uint32_t file
       auto first = std::make_unique<MimeBodyPart>(std::move(top_));
       top_ = MimeBodyPart();
       top_.type = "multipart/mixed";
+      top_.depth = first->depth;
       top_.headerStart = first->headerStart;
       top_.bodyStart = first->bodyStart;
       top_.bodyEnd = blocks.back()->bodyEnd;
@@ -290,10 +292,13 @@ void CMimeMsg::CommitMessageProperties() {
   } else {
     messageFlags_ &= ~ULONG(MSGFLAG_HASATTACH);
   }
-  LPSPropValue values = properties_->Values();
-  values[kRowMessageFlags].ulPropTag = PR_MESSAGE_FLAGS;
-  values[kRowMessageFlags].Value.ul = messageFlags_;
-  if (message_ != nullptr) message_->SetProps(kHeaderPropertySlots, values, nullptr);
+  // An enclosed message whose header could not be read has no property array: it stays as it is, empty.
+  if (properties_) {
+    LPSPropValue values = properties_->Values();
+    values[kRowMessageFlags].ulPropTag = PR_MESSAGE_FLAGS;
+    values[kRowMessageFlags].Value.ul = messageFlags_;
+    if (message_ != nullptr) message_->SetProps(kHeaderPropertySlots, values, nullptr);
+  }
   state_ = kConverted;
 }
 

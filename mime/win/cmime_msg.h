@@ -59,6 +59,7 @@ class CMimeMsg : public CMime {
   uint32_t partCount_ = 0;
   ULONG messageFlags_ = 0;
   IAttach* currentAttachment_ = nullptr;
+  int depth_ = 0;  // how deep the message lies inside the message that was received
   MimeContext context_;
 
  private:
@@ -82,6 +83,8 @@ class CMimeEmbeddedMsg : public CMimeMsg {
 
   // The converter fills the embedded message of this attachment.
   void SetAttachment(IAttach* attachment) { currentAttachment_ = attachment; }
+  // How many multiparts and messages enclose the message's own top part.
+  void SetDepth(int depth) { depth_ = depth; }
   using CMimeMsg::CommitMessageProperties;
   using CMimeMsg::InitialMessageConversion;
   // image: the enclosing message's bytes, used when they are the named file's.

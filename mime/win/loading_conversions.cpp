@@ -243,6 +243,7 @@ bool LoadingConversions::MsgConvertMessagePart(MimeBodyPart& part, CMimePartFile
   part.mapiType = "*MSG";
   if (!ready) return false;
   inner.SetAttachment(converter_.currentAttachment_);
+  inner.SetDepth(mixed ? part.depth : part.depth + 1);
   bool converted = inner.InitialMessageConversion(start, end);
   if (!inner.Message()) return false;
   if (mixed && !converted) {
@@ -295,6 +296,7 @@ bool LoadingConversions::FindExternalMIMEMappingType(MimeBodyPart& externalBody)
     auto child = std::make_unique<MimeBodyPart>();
     GetPartHeaderFields(header, *child, context_);
     child->headerStart = externalBody.bodyStart;
+    child->depth = externalBody.depth + 1;
     child->bodyStart = bodyStart;
     child->bodyEnd = externalBody.bodyEnd;
     externalBody.children.push_back(std::move(child));

@@ -70,6 +70,15 @@ class AttachmentValues {
   ULONG count_ = 0;
 };
 
+// Whether the file is a data file of the part's own or of a part inside it (the text that describes an
+// external body belongs to the external body's child): such a file goes with the part.
+bool OwnsDataFile(const MimeBodyPart& part, const std::string& file) {
+  if (part.ownsDataFile && file == part.dataFileName) return true;
+  for (const auto& child : part.children)
+    if (OwnsDataFile(*child, file)) return true;
+  return false;
+}
+
 // The directory of the temporary file, the part's eight-character base name and the MAPI type.
 std::string MakeAttachmentFileName(const std::string& tempName, const std::string& partFileName,
                                    const std::string& mapiType) {
@@ -140,8 +149,7 @@ bool CMimeMsg::OpenAttachment(uint32_t partNumber, IAttach* attachment) {
       if (values.Binary(PR_ATTACH_TAG, part->x400Type.size(), &bytes))
         std::memcpy(bytes, part->x400Type.data(), part->x400Type.size());
     }
-    if (window.IsKept() && window.IsWholeFile() &&
-        !(part->ownsDataFile && window.GetFileName() == part->dataFileName)) {
+    if (window.IsKept() && window.IsWholeFile() && !OwnsDataFile(*part, window.GetFileName())) {
       values.Long(PR_ATTACH_METHOD, ATTACH_BY_REF_ONLY);
       values.Text(PR_ATTACH_PATHNAME, window.GetFileName());
     } else if (window.GetLength() <= kLargestByValue) {

@@ -137,6 +137,7 @@ std::string TemplateSubject(const char* templateName) {
 }  // namespace
 
 INT_PTR RunDialog(HINSTANCE module, const char* templateName, HWND owner, DLGPROC proc, LPARAM param) {
+  if (InHeadlessMode()) return IDCANCEL;
   if (!InTestMode()) return DialogBoxParamA(module, templateName, owner, proc, param);
   Session session{TemplateSubject(templateName), proc, param};
   std::vector<ScriptStep> steps = LoadSteps();

@@ -28,7 +28,23 @@ void ReportUnexpected(char kind, const std::string& subject) {
   ReportFailure("unexpected " + DescribeSubject(kind, subject) + " (the script's next step: " + expected + ")");
 }
 
+int DefaultButton(UINT type) {
+  static const int kButtons[][3] = {
+      {IDOK},        {IDOK, IDCANCEL},    {IDABORT, IDRETRY, IDIGNORE},       {IDYES, IDNO, IDCANCEL},
+      {IDYES, IDNO}, {IDRETRY, IDCANCEL}, {IDCANCEL, IDTRYAGAIN, IDCONTINUE},
+  };
+  UINT set = type & MB_TYPEMASK;
+  if (set >= sizeof kButtons / sizeof kButtons[0]) return IDOK;
+  UINT index = (type & MB_DEFMASK) >> 8;
+  return index < 3 && kButtons[set][index] != 0 ? kButtons[set][index] : kButtons[set][0];
+}
+
 int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type) {
+  if (InHeadlessMode()) {
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+    std::fflush(stderr);
+    return DefaultButton(type);
+  }
   if (!InTestMode()) return MessageBoxA(owner, text, caption, type);
   ScriptStep step;
   if (!TakeStep('B', text ? text : "", &step)) {
@@ -39,6 +55,11 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
 }
 
 bool Intercept(const char* what, int* button, std::string* text) {
+  if (InHeadlessMode()) {
+    *button = IDCANCEL;
+    text->clear();
+    return true;
+  }
   if (!InTestMode()) return false;
   ScriptStep step;
   if (!TakeStep('L', what, &step)) {

@@ -30,6 +30,15 @@ bool Intercept(const char* what, int* button, std::string* text);
 bool InTestMode();
 void EnterTestMode();
 
+// A program without a user (the headless spooler) answers every box itself, in every environment, tests
+// included: a message box prints its caption and text to the error stream and takes its default button; a
+// dialog and a modal loop of the caller's own are cancelled. It holds for the whole process (every module)
+// and for the programs it starts.
+void AnswerBoxesHeadless();
+bool InHeadlessMode();
+// The button a message box of this type takes when nobody presses one: its default button.
+int DefaultButton(UINT type);
+
 // Called with the failure's description when a test meets a box the script does not expect. The default
 // writes it to stderr and ends the process with exit code 3. Each module has its own handler.
 using FailureHandler = void (*)(const std::string& message);

@@ -8,6 +8,7 @@ namespace {
 
 const char kStepsVariable[] = "CORVAN_TEST_SCRIPT";
 const char kModeVariable[] = "CORVAN_TEST_BOXES";
+const char kHeadlessVariable[] = "CORVAN_HEADLESS";
 const char kRecord = '\x1e';
 const char kField = '\x1f';
 const char kFocusMark = '@';  // a field "@id" names the control to focus (the others are "id=value")
@@ -107,6 +108,10 @@ std::string DescribeStep(const ScriptStep& step) {
 bool InTestMode() { return !ReadVariable(kModeVariable).empty(); }
 
 void EnterTestMode() { SetEnvironmentVariableA(kModeVariable, "fail"); }
+
+bool InHeadlessMode() { return !ReadVariable(kHeadlessVariable).empty(); }
+
+void AnswerBoxesHeadless() { SetEnvironmentVariableA(kHeadlessVariable, "1"); }
 
 // The builder: each call rewrites the steps in the environment, so a step is live as soon as it is written.
 

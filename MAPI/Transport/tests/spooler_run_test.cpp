@@ -7,7 +7,6 @@
 
 #include "child_process.h"
 #include "loopback_server.h"
-#include "modal.h"
 #include "transport_harness.h"
 
 namespace {
@@ -103,10 +102,12 @@ TEST_F(SpoolerRunTest, ADownloadTheServerBreaksOffLeavesNothingInTheStore) {
   server.Expect(7).Send("1\r\n").Expect(6).Send("Broken message\r\nThe first line\r\n").CloseConnection();
   server.Start();
   NameTheTransport(server.port());
-  modal::Script script;  // the spooler's process takes its steps from the environment
-  script.Box("ENETRESET: Network dropped connection or reset").Press(IDOK);
 
   std::string out = Spool("/polls 1", 1);
+  // The spooler has no user: it prints the network library's box and goes on.
+  EXPECT_NE(out.find("Mail Corvan Transport Module Error 506: ENETRESET: Network dropped connection or reset"),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("receive failed via Internet"), std::string::npos) << out;
   EXPECT_NE(out.find("MAPISP: 0 received, 0 sent, 1 failed"), std::string::npos) << out;
   EXPECT_EQ(server.Received(), "COUNT\r\nNEXT\r\n");
@@ -120,10 +121,11 @@ TEST_F(SpoolerRunTest, ADownloadTheServerBreaksOffLeavesNothingInTheStore) {
 TEST_F(SpoolerRunTest, AMissingModuleFailsTheSpoolersLogonAndNamesTheTransport) {
   NameTheTransport(1);
   Key("Fetch", "DLLName", "MISSING.DLL");
-  modal::Script script;
-  script.Box("Unable to load the Module \"MISSING.DLL\"\nFile was not found.").Press(IDOK);
 
   std::string out = Spool("", 1);
+  EXPECT_NE(out.find("Mail Corvan Transport Module Warning 1: Unable to load the Module \"MISSING.DLL\""),
+            std::string::npos)
+      << out;
   EXPECT_NE(out.find("The transport \"Internet\" (XPORT.DLL) refused the logon"), std::string::npos) << out;
 }
 

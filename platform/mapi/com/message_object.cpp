@@ -11,6 +11,14 @@ namespace mapicom {
 
 using mapistore::ObjectKind;
 
+namespace {
+
+// Opened with MAPI_CREATE on an attachment by reference to resolve, it hands the attachment's file to the store:
+// the converter's temporary copy of a large part, which the store removes once the data is saved.
+constexpr ULONG kHandedFileTag = 0xB700000B;
+
+}  // namespace
+
 SCODE MessageObject::OpenSaved(std::shared_ptr<OpenStore> open, uint64_t number, MessageObject*& out) {
   const mapistore::MessageState* state = open->store().message(number);
   if (!state) return MAPI_E_NOT_FOUND;
@@ -48,6 +56,7 @@ MessageObject* MessageObject::Embedded(AttachObject* parent, mapistore::MessageC
 }
 
 MessageObject::~MessageObject() {
+  mapistore::RemoveHandedFiles(content_);  // those of attachments never saved
   if (parent_) parent_->Release();
   if (held_ && stored_) {  // saved by a transport and never delivered: discarded
     uint32_t done = 0;
@@ -103,21 +112,25 @@ SCODE MessageObject::Erase(const std::vector<uint16_t>& ids) {
 }
 
 SCODE MessageObject::Save(ULONG flags) {
+  if (!parent_ && !mapistore::WithinNestingLimit(content_)) return MAPI_E_TOO_COMPLEX;
   SCODE sc = mapistore::ResolveReferences(content_);
   if (sc != S_OK) return sc;
   mapistore::ApplyStoreRules(content_);
   if (parent_) {
     parent_->PutEmbedded(content_);
+    mapistore::ForgetHandedFiles(content_);  // the attachment has them now
     return S_OK;
   }
   // Inbound mail is saved held, out of every folder, until the spooler delivers it.
   bool stays_held = held_ && !(flags & MAPI_SPOOLER_DELIVER);
+  if (held_ && !stays_held) content_.props.Erase(PROP_ID(PR_RECEIPT));  // the transport has written it
   mapistore::Store& s = open_->store();
   const mapistore::MessageState* state = s.message(number_);
   if (stored_ && !state) return MAPI_E_OBJECT_DELETED;                              // deleted since it was opened
   if (state && state->folder != mapistore::kHeldMessages) folder_ = state->folder;  // it may have been moved since
   sc = s.SaveMessage(number_, stays_held ? mapistore::kHeldMessages : folder_, content_, delivery_ && !stays_held);
   if (sc != S_OK) return sc;
+  mapistore::RemoveHandedFiles(content_);  // their data is in the store now
   stored_ = true;
   held_ = stays_held;
   return S_OK;
@@ -151,7 +164,9 @@ HRESULT STDMETHODCALLTYPE MessageObject::OpenAttach(ULONG number, LPCIID, ULONG,
   if (!attach) return MAPI_E_INVALID_PARAMETER;
   const mapistore::Attachment* a = content_.FindAttachment(number);
   if (!a) return MAPI_E_NOT_FOUND;
-  *attach = new AttachObject(this, *a);
+  mapistore::Attachment copy = *a;
+  mapistore::ForgetHandedFiles(copy);  // the message still removes them
+  *attach = new AttachObject(this, std::move(copy));
   return S_OK;
 } catch (...) {
   return boundary::FailureStatus();
@@ -275,7 +290,10 @@ AttachObject::AttachObject(MessageObject* message, mapistore::Attachment part)
   message_->AddRef();
 }
 
-AttachObject::~AttachObject() { message_->Release(); }
+AttachObject::~AttachObject() {
+  mapistore::RemoveHandedFiles(part_);  // an attachment never saved
+  message_->Release();
+}
 
 SCODE AttachObject::Current(PropBag& out) {
   out = part_.props;
@@ -304,16 +322,23 @@ SCODE AttachObject::Erase(const std::vector<uint16_t>& ids) {
 
 SCODE AttachObject::Save(ULONG) {
   message_->PutAttachment(part_);
+  mapistore::ForgetHandedFiles(part_);  // the message has them now
   return S_OK;
 }
 
 void AttachObject::PutEmbedded(const mapistore::MessageContent& content) { part_.embedded.assign(1, content); }
 
 SCODE AttachObject::OpenObject(ULONG tag, LPCIID iid, ULONG flags, LPUNKNOWN* out) {
+  if (tag == kHandedFileTag && (flags & MAPI_CREATE)) {
+    part_.handed_file = true;
+    *out = new FixedPropObject(PropBag());
+    return S_OK;
+  }
   if (PROP_ID(tag) != PROP_ID(PR_ATTACH_DATA_OBJ)) return MAPI_E_NO_SUPPORT;
   if (iid && !(*iid == IID_IMessage) && !(*iid == IID_IUnknown)) return MAPI_E_INTERFACE_NOT_SUPPORTED;
   if (part_.embedded.empty() && !(flags & MAPI_CREATE)) return MAPI_E_NOT_FOUND;
   mapistore::MessageContent inner = part_.embedded.empty() ? mapistore::MessageContent() : part_.embedded.front();
+  mapistore::ForgetHandedFiles(inner);  // the attachment still removes them
   *out = static_cast<IMessage*>(MessageObject::Embedded(this, std::move(inner)));
   return S_OK;
 }
@@ -323,6 +348,7 @@ SCODE AttachObject::SetObject(ULONG tag, LPUNKNOWN object) {
   auto* message = dynamic_cast<MessageObject*>(object);
   if (PROP_ID(tag) != PROP_ID(PR_ATTACH_DATA_OBJ) || !message) return MAPI_E_UNEXPECTED_TYPE;
   part_.embedded.assign(1, message->content());
+  mapistore::ForgetHandedFiles(part_.embedded.front());  // they stay the other message's
   return S_OK;
 }
 

@@ -159,7 +159,12 @@
 // (its saves are kept in the store, listed by no folder) until a SaveChanges with MAPI_SPOOLER_DELIVER.
 #define MAPI_SPOOLER_INBOUND 0x00010000  // CreateMessage
 #define MAPI_SPOOLER_DELIVER 0x00010000  // SaveChanges
-#define MODRECIP_ADD 0x00000001          // ModifyRecipients
+// The stand-in's own, for a transport that keeps a list of the messages it received: the receipt of an inbound
+// message, a file name, a tab and a line. Should the process end after the transport's save but before the
+// transport wrote that line, the store writes it into the file (unless it is there) when it delivers the held
+// message at its next opening; so the transport never takes the message for new again. Delivery drops it.
+#define PR_RECEIPT 0x67F0001E
+#define MODRECIP_ADD 0x00000001  // ModifyRecipients
 #define MODRECIP_MODIFY 0x00000002
 #define MODRECIP_REMOVE 0x00000004
 #define SETREAD_CLEAR 0x00000004  // SetReadFlag: clear the read flag (any other flags set it)

@@ -89,16 +89,16 @@ void Spooler::Receive(Transport& t) {
   if (waiting == 0 || !Running()) return;
   Notify(t, NOTIFY_BEGIN_INBOUND);
   for (ULONG i = 0; i < waiting && Running(); ++i)
-    if (!ReceiveOne(t)) break;
+    if (ReceiveOne(t) == Reception::kEnded) break;
   if (Running()) Notify(t, NOTIFY_END_INBOUND);
 }
 
-bool Spooler::ReceiveOne(Transport& t) {
+Spooler::Reception Spooler::ReceiveOne(Transport& t) {
   LPMESSAGE message = nullptr;
   SCODE status = setup_.store->CreateInbound(&message);
   if (MapiFailed(status)) {
     setup_.events->ReceiveFailed(t.name, status);
-    return false;
+    return Reception::kEnded;
   }
   t.messageRef = 0;
   t.cancel = false;
@@ -110,6 +110,11 @@ bool Spooler::ReceiveOne(Transport& t) {
   }
   t.cancel = false;
   t.messageRef = 0;
+  if (status == XP_NOTHING_RECEIVED) {  // the transport has nothing more this round
+    setup_.store->DiscardInbound(message);
+    message->Release();
+    return Reception::kEnded;
+  }
   if (Received(status)) {
     SPropValue delivered = {};
     delivered.ulPropTag = PR_MESSAGE_DELIVERY_TIME;
@@ -119,7 +124,7 @@ bool Spooler::ReceiveOne(Transport& t) {
     status = message->SetProps(1, &delivered, nullptr);
     if (!MapiFailed(status)) status = setup_.store->DeliverInbound(message);
   } else if (!MapiFailed(status)) {
-    status = MAPI_E_NOT_FOUND;  // nothing was received
+    status = MAPI_E_NOT_FOUND;  // a warning the transport should not give: nothing was received
   }
   if (MapiFailed(status)) {
     setup_.store->DiscardInbound(message);
@@ -128,7 +133,7 @@ bool Spooler::ReceiveOne(Transport& t) {
     setup_.events->Received(t.name, message);
   }
   message->Release();
-  return !MapiFailed(status);
+  return MapiFailed(status) ? Reception::kFailed : Reception::kReceived;
 }
 
 void Spooler::SubmitQueued() {

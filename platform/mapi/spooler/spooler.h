@@ -80,7 +80,10 @@ class Spooler {
   Transport* Find(int id);
   bool PollDue(const Transport& t, uint64_t now) const;
   void Receive(Transport& t);
-  bool ReceiveOne(Transport& t);
+  // One message: received, failed (the transport goes on with the next one), or the end of the round (the
+  // transport has nothing more, or the store takes nothing).
+  enum class Reception { kReceived, kFailed, kEnded };
+  Reception ReceiveOne(Transport& t);
   void SubmitQueued();
   bool SubmitOne(Transport& t, const std::string& entryId);
   void FinishSent(const std::string& entryId, LPMESSAGE message);

@@ -3,9 +3,6 @@
 namespace mapistore {
 namespace {
 
-// Embedded messages nest; a file that nests deeper than this is refused rather than recursed into.
-constexpr int kMaxNesting = 16;
-
 void WriteContent(ByteWriter& w, const MessageContent& m) {
   WriteBag(w, m.props);
   w.U32(m.next_row_id);
@@ -21,7 +18,17 @@ void WriteContent(ByteWriter& w, const MessageContent& m) {
   }
 }
 
+// Stops at the first level past the limit, so that it never recurses deeper than that.
+bool NestsWithin(const MessageContent& m, int depth) {
+  for (const Attachment& a : m.attachments)
+    for (const MessageContent& inner : a.embedded)
+      if (depth >= kMaxEmbeddedDepth || !NestsWithin(inner, depth + 1)) return false;
+  return true;
+}
+
 }  // namespace
+
+bool WithinNestingLimit(const MessageContent& m) { return NestsWithin(m, 0); }
 
 Attachment* MessageContent::FindAttachment(uint32_t number) {
   for (Attachment& a : attachments)
@@ -31,7 +38,7 @@ Attachment* MessageContent::FindAttachment(uint32_t number) {
 
 bool ReadContent(ByteReader& r, MessageContent& m, int depth) {
   m = MessageContent();
-  if (depth > kMaxNesting || !ReadBag(r, m.props) || !r.U32(m.next_row_id) || !r.U32(m.next_attach_number))
+  if (depth > kMaxEmbeddedDepth || !ReadBag(r, m.props) || !r.U32(m.next_row_id) || !r.U32(m.next_attach_number))
     return false;
   uint32_t n;
   if (!r.U32(n) || n > r.left() / 4) return false;

@@ -14,6 +14,9 @@ struct Attachment {
   uint32_t number = 0;
   PropBag props;
   std::vector<MessageContent> embedded;  // one message for ATTACH_EMBEDDED_MSG, else empty
+  // Not written to the file: the file that PR_ATTACH_PATHNAME names was handed to the store by its writer, which
+  // leaves it to the store to remove.
+  bool handed_file = false;
 };
 
 struct MessageContent {
@@ -25,6 +28,13 @@ struct MessageContent {
 
   Attachment* FindAttachment(uint32_t number);
 };
+
+// Embedded messages nest at most this deep below the message itself: the reader refuses anything deeper, so
+// nothing deeper may be saved either.
+constexpr int kMaxEmbeddedDepth = 32;
+
+// False when an embedded message lies deeper than kMaxEmbeddedDepth.
+bool WithinNestingLimit(const MessageContent& m);
 
 std::string SerializeContent(const MessageContent& m);
 bool ParseContent(const std::string& data, MessageContent& out);

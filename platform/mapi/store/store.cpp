@@ -13,6 +13,7 @@
 
 #include "crc32.h"
 #include "legacy_format.h"
+#include "message_rules.h"
 #include "record_format.h"
 #include "store_damage.h"
 
@@ -313,8 +314,15 @@ SCODE Store::AfterWritableOpen(const Replayed& result) {
 SCODE Store::DeliverHeldMessages() {
   const std::set<uint64_t>& held = MessagesIn(kHeldMessages);
   if (held.empty()) return S_OK;
+  for (uint64_t id : std::vector<uint64_t>(held.begin(), held.end())) KeepReceiptOf(id);
   uint32_t done = 0;
   return CopyMessages(kHeldMessages, {held.begin(), held.end()}, receive_folder(), true, done);
+}
+
+void Store::KeepReceiptOf(uint64_t id) {
+  MessageContent content;
+  if (LoadContent(id, content) != S_OK || !content.props.FindTag(PR_RECEIPT)) return;
+  if (KeepReceipt(content)) SaveMessage(id, kHeldMessages, content, false);
 }
 
 // A report stands while its kept file is there; once the user has removed the file, it is dropped.
@@ -700,6 +708,7 @@ SCODE Store::LoadContent(uint64_t id, MessageContent& out) const {
     NoteDamage(DamagedContentLine(id, SubjectIfKnown(*m), m->content.at, false));
     return MAPI_E_CORRUPT_DATA;
   }
+  if (m->folder != kHeldMessages) out.props.Erase(PROP_ID(PR_RECEIPT));  // delivered: the transport has it
   return S_OK;
 }
 

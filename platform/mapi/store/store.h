@@ -111,6 +111,8 @@ class Store {
   void ApplyRead(Op& op, uint64_t at);
   SCODE AfterWritableOpen(const Replayed& result);
   SCODE DeliverHeldMessages();
+  // A held message's receipt, written for the transport that a crash caught before it wrote it (message_rules.h).
+  void KeepReceiptOf(uint64_t id);
   SCODE DropAnsweredReports();
   SCODE Commit(std::vector<Op>& ops, bool flush = true);
   bool AppendRecord(const std::string& record, bool flush);
@@ -134,6 +136,7 @@ class Store {
   static Op PutFolderOp(const FolderState& f);
   void Fire(const std::vector<StoreEvent>& events);
   bool NameTaken(uint64_t parent, const std::string& name, uint64_t except) const;
+  bool IsWhatTheHeldSaveWrote(const MessageState& held, const std::string& content) const;
   std::vector<uint64_t> PresentIn(uint64_t from, const std::vector<uint64_t>& ids, bool& skipped) const;
   SCODE CommitMessageOps(std::vector<Op>& ops, bool skipped, uint32_t& done);
 

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <map>
 
-#include "crc32.h"
 #include "store.h"
 
 namespace mapistore {
@@ -19,6 +18,7 @@ std::string Lower(std::string s) {
 PropBag Summarize(const PropBag& props) {
   PropBag out;
   for (const Prop& p : props.all()) {
+    if (p.tag == PR_RECEIPT) continue;  // the transport's, while the message is held
     if (p.type() == PT_STRING8 && p.bytes.size() > 255) {
       out.Set(Prop::Text(p.tag, p.bytes.substr(0, 255)));
     } else if ((p.type() == PT_BINARY && p.bytes.size() > 255) || (p.type() == PT_MV_BINARY && p.multi.size() > 16)) {
@@ -205,11 +205,8 @@ SCODE Store::SaveMessage(uint64_t id, uint64_t folder_id, const MessageContent& 
   op.id = id;
   op.folder = folder_id;
   op.content = SerializeContent(content);
-  std::string held;
   SCODE sc;
-  if (was_held && folder_id != kHeldMessages && op.content.size() == old->content.size &&
-      Crc32(op.content.data(), op.content.size()) == old->content.check && ReadBlob(old->content, held) &&
-      held == op.content) {
+  if (was_held && folder_id != kHeldMessages && IsWhatTheHeldSaveWrote(*old, op.content)) {
     // Delivery of what the held save wrote: a move, which the next open would make anyway.
     op.code = kMoveMessage;
     op.content.clear();
@@ -227,6 +224,18 @@ SCODE Store::SaveMessage(uint64_t id, uint64_t folder_id, const MessageContent& 
   if (sc == S_OK && fresh && delivered && folder_id == receive_folder())
     Fire({StoreEvent{StoreEvent::NewMailEvent, Change::Added, id, folder_id}});
   return sc;
+}
+
+// The delivery of a held message gives it back as the transport saved it, but for the receipt, which delivery
+// drops (the stored copy keeps it; LoadContent leaves it out of a message no longer held).
+bool Store::IsWhatTheHeldSaveWrote(const MessageState& held, const std::string& content) const {
+  std::string stored;
+  if (!ReadBlob(held.content, stored)) return false;
+  if (stored == content) return true;
+  MessageContent before;
+  if (!ParseContent(stored, before) || !before.props.FindTag(PR_RECEIPT)) return false;
+  before.props.Erase(PROP_ID(PR_RECEIPT));
+  return SerializeContent(before) == content;
 }
 
 std::vector<uint64_t> Store::PresentIn(uint64_t from, const std::vector<uint64_t>& ids, bool& skipped) const {

@@ -68,6 +68,19 @@ class ComTest : public StoreDirTest {
     return m;
   }
 
+  // A new attachment of the message by reference to resolve, naming the file; not saved yet.
+  static LPATTACH AttachByReference(LPMESSAGE m, const std::string& path, ULONG* number) {
+    LPATTACH a = nullptr;
+    EXPECT_EQ(m->CreateAttach(nullptr, 0, number, &a), S_OK);
+    SPropValue v[2] = {};
+    v[0].ulPropTag = PR_ATTACH_METHOD;
+    v[0].Value.l = ATTACH_BY_REF_RESOLVE;
+    v[1].ulPropTag = PR_ATTACH_PATHNAME;
+    v[1].Value.lpszA = const_cast<char*>(path.c_str());
+    EXPECT_EQ(a->SetProps(2, v, nullptr), S_OK);
+    return a;
+  }
+
   static std::string EntryId(IMAPIProp* object) {
     SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
     ULONG count;
@@ -259,10 +272,12 @@ TEST_F(ComTest, AnInboundMessageAppearsAndIsNewMailOnlyWhenDelivered) {
   ULONG rows = 99;
   LPMESSAGE m;
   ASSERT_EQ(intray_->CreateMessage(nullptr, MAPI_SPOOLER_INBOUND, &m), S_OK);
-  SPropValue subject = {};
-  subject.ulPropTag = PR_SUBJECT;
-  subject.Value.lpszA = const_cast<LPSTR>("arriving");
-  ASSERT_EQ(m->SetProps(1, &subject, nullptr), S_OK);
+  SPropValue subject[2] = {};
+  subject[0].ulPropTag = PR_SUBJECT;
+  subject[0].Value.lpszA = const_cast<LPSTR>("arriving");
+  subject[1].ulPropTag = PR_RECEIPT;
+  subject[1].Value.lpszA = const_cast<LPSTR>("list.txt\tid-1");
+  ASSERT_EQ(m->SetProps(2, subject, nullptr), S_OK);
   ASSERT_EQ(m->SaveChanges(KEEP_OPEN_READWRITE), S_OK);  // the transport's own save
   ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
   EXPECT_EQ(rows, 0u);
@@ -271,6 +286,11 @@ TEST_F(ComTest, AnInboundMessageAppearsAndIsNewMailOnlyWhenDelivered) {
   ASSERT_EQ(table->GetRowCount(0, &rows), S_OK);
   EXPECT_EQ(rows, 1u);
   EXPECT_EQ(calls, 1);
+  SizedSPropTagArray<1> receipt = {1, {PR_RECEIPT}};
+  ULONG count = 0;
+  LPSPropValue values = nullptr;
+  EXPECT_EQ(m->GetProps(receipt.get(), &count, &values), MAPI_W_ERRORS_RETURNED);  // delivered: the receipt is gone
+  Free(values);
   m->Release();
 
   ASSERT_EQ(intray_->CreateMessage(nullptr, MAPI_SPOOLER_INBOUND, &m), S_OK);
@@ -290,16 +310,11 @@ TEST_F(ComTest, AttachmentsByValueByReferenceToResolveAndEmbedded) {
   { std::ofstream(path, std::ios::binary) << "file data"; }
   LPMESSAGE m = NewMessage(root_, "with parts");
   ULONG number;
-  LPATTACH a;
-  ASSERT_EQ(m->CreateAttach(nullptr, 0, &number, &a), S_OK);
-  SPropValue v[2] = {};
-  v[0].ulPropTag = PR_ATTACH_METHOD;
-  v[0].Value.l = ATTACH_BY_REF_RESOLVE;
-  v[1].ulPropTag = PR_ATTACH_PATHNAME;
-  v[1].Value.lpszA = &path[0];
-  ASSERT_EQ(a->SetProps(2, v, nullptr), S_OK);
+  LPATTACH a = AttachByReference(m, path, &number);
   ASSERT_EQ(a->SaveChanges(0), S_OK);
   a->Release();
+  SPropValue v[1] = {};
+  v[0].ulPropTag = PR_ATTACH_METHOD;
 
   LPATTACH e;
   ULONG inner_number;
@@ -353,6 +368,112 @@ TEST_F(ComTest, AttachmentsByValueByReferenceToResolveAndEmbedded) {
   reinterpret_cast<IMessage*>(inner)->Release();
   e->Release();
   m->Release();
+}
+
+// A chain of embedded messages `levels` deep under a new message of the folder, each with its level as subject.
+LPMESSAGE NestedMessage(IMAPIFolder* folder, int levels) {
+  LPMESSAGE top = nullptr;
+  EXPECT_EQ(folder->CreateMessage(nullptr, 0, &top), S_OK);
+  std::vector<LPMESSAGE> messages = {top};
+  std::vector<LPATTACH> attachments;
+  for (int level = 1; level <= levels; ++level) {
+    ULONG number = 0;
+    LPATTACH attach = nullptr;
+    EXPECT_EQ(messages.back()->CreateAttach(nullptr, 0, &number, &attach), S_OK);
+    SPropValue method = {};
+    method.ulPropTag = PR_ATTACH_METHOD;
+    method.Value.l = ATTACH_EMBEDDED_MSG;
+    EXPECT_EQ(attach->SetProps(1, &method, nullptr), S_OK);
+    LPUNKNOWN inner = nullptr;
+    EXPECT_EQ(attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_CREATE | MAPI_MODIFY, &inner), S_OK);
+    std::string subject = std::to_string(level);
+    SPropValue s = {};
+    s.ulPropTag = PR_SUBJECT;
+    s.Value.lpszA = &subject[0];
+    EXPECT_EQ(reinterpret_cast<IMessage*>(inner)->SetProps(1, &s, nullptr), S_OK);
+    attachments.push_back(attach);
+    messages.push_back(reinterpret_cast<IMessage*>(inner));
+  }
+  // Saved from the inside out, each message into its attachment and each attachment into its message.
+  for (int level = levels; level >= 1; --level) {
+    EXPECT_EQ(messages[level]->SaveChanges(0), S_OK);
+    messages[level]->Release();
+    EXPECT_EQ(attachments[level - 1]->SaveChanges(0), S_OK);
+    attachments[level - 1]->Release();
+  }
+  return top;
+}
+
+TEST_F(ComTest, NothingIsSavedNestedDeeperThanTheStoreReadsBack) {
+  for (int levels : {mapistore::kMaxEmbeddedDepth, mapistore::kMaxEmbeddedDepth + 1}) {
+    SCOPED_TRACE(levels);
+    LPMESSAGE m = NestedMessage(root_, levels);
+    bool fits = levels <= mapistore::kMaxEmbeddedDepth;
+    EXPECT_EQ(m->SaveChanges(0), fits ? S_OK : MAPI_E_TOO_COMPLEX);
+    m->Release();
+  }
+  // The one that was saved reads back to its innermost message, from a store opened afresh.
+  std::unique_ptr<mapistore::Store> reopened = OpenStore(false);
+  const std::set<uint64_t>& saved = reopened->MessagesIn(mapistore::kRootFolder);
+  ASSERT_EQ(saved.size(), 1u);
+  mapistore::MessageContent content;
+  ASSERT_EQ(reopened->LoadContent(*saved.begin(), content), S_OK);
+  const mapistore::MessageContent* inner = &content;
+  for (int level = 1; level <= mapistore::kMaxEmbeddedDepth; ++level) {
+    ASSERT_EQ(inner->attachments.size(), 1u);
+    ASSERT_EQ(inner->attachments[0].embedded.size(), 1u);
+    inner = &inner->attachments[0].embedded[0];
+  }
+  EXPECT_EQ(inner->props.Text(PR_SUBJECT), std::to_string(mapistore::kMaxEmbeddedDepth));
+}
+
+// An attachment by reference to resolve whose file the writer hands to the store (the property 0xB700000B
+// opened with MAPI_CREATE): the store removes the file once its data is saved, or once the attachment is
+// dropped unsaved; a file not handed over stays.
+TEST_F(ComTest, TheStoreRemovesTheFilesHandedToItOnceItsDataIsSaved) {
+  auto attach = [&](LPMESSAGE m, const std::string& path, bool handOver) {
+    { std::ofstream(path, std::ios::binary) << "data of " << path; }
+    ULONG number;
+    LPATTACH a = AttachByReference(m, path, &number);
+    if (handOver) {
+      LPUNKNOWN object = nullptr;
+      EXPECT_EQ(a->OpenProperty(0xB700000B, &IID_IUnknown, 0, MAPI_CREATE, &object), S_OK);
+      if (object) object->Release();
+    }
+    EXPECT_EQ(a->SaveChanges(KEEP_OPEN_READWRITE), S_OK);
+    a->Release();
+  };
+  auto exists = [](const std::string& path) { return std::ifstream(path).good(); };
+  std::string handed = dir_ + "/handed.tmp", kept = dir_ + "/kept.tmp", inner = dir_ + "/inner.tmp";
+
+  LPMESSAGE m = NestedMessage(root_, 1);
+  attach(m, handed, true);
+  attach(m, kept, false);
+  LPMAPITABLE table = nullptr;
+  ASSERT_EQ(m->GetAttachmentTable(0, &table), S_OK);  // the embedded message's attachment comes first
+  table->Release();
+  LPATTACH e = nullptr;
+  ASSERT_EQ(m->OpenAttach(1, nullptr, 0, &e), S_OK);
+  LPUNKNOWN object = nullptr;
+  ASSERT_EQ(e->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_MODIFY, &object), S_OK);
+  attach(reinterpret_cast<IMessage*>(object), inner, true);
+  EXPECT_EQ(reinterpret_cast<IMessage*>(object)->SaveChanges(0), S_OK);
+  object->Release();
+  EXPECT_EQ(e->SaveChanges(0), S_OK);
+  e->Release();
+  EXPECT_TRUE(exists(handed) && exists(inner));  // not before the message is saved
+  ASSERT_EQ(m->SaveChanges(0), S_OK);
+  EXPECT_FALSE(exists(handed));
+  EXPECT_FALSE(exists(inner));
+  EXPECT_TRUE(exists(kept));
+  m->Release();
+
+  // A message released unsaved takes the files handed to it along.
+  LPMESSAGE dropped = NewMessage(root_, "dropped");
+  attach(dropped, handed, true);
+  EXPECT_TRUE(exists(handed));
+  dropped->Release();
+  EXPECT_FALSE(exists(handed));
 }
 
 TEST_F(ComTest, HierarchyTableListsTheRootFirstAtDepthZero) {

@@ -153,6 +153,33 @@ TEST_F(StoreTest, HeldMailIsKeptOutOfTheFoldersUntilDeliveredAndACrashDeliversIt
   EXPECT_EQ(Subject(*s, leftByACrash), "left by a crash");
 }
 
+// A receipt that a crash kept its transport from writing is written when the held message is delivered at open.
+TEST_F(StoreTest, AHeldMessagesReceiptIsWrittenWhenACrashCaughtIt) {
+  std::string list = dir_ + "/received.txt";
+  { std::ofstream(list, std::ios::binary) << "host login id-0\r\n"; }
+  uint64_t caught = 0, written = 0;
+  {
+    auto s = OpenStore();
+    MessageContent m = SimpleMessage("caught");
+    m.props.Set(Prop::Text(PR_RECEIPT, list + "\thost login id-1"));
+    caught = AddMessage(*s, kHeldMessages, "caught");
+    ASSERT_EQ(s->SaveMessage(caught, kHeldMessages, m, false), S_OK);
+    m.props.Set(Prop::Text(PR_RECEIPT, list + "\thost login id-0"));  // its transport wrote this one
+    written = AddMessage(*s, kHeldMessages, "written");
+    ASSERT_EQ(s->SaveMessage(written, kHeldMessages, m, false), S_OK);
+  }
+  for (int open = 0; open < 2; ++open) {
+    auto s = OpenStore();
+    EXPECT_EQ(s->MessagesIn(kInTray), (std::set<uint64_t>{caught, written}));
+    MessageContent content;
+    ASSERT_EQ(s->LoadContent(caught, content), S_OK);
+    EXPECT_EQ(content.props.FindTag(PR_RECEIPT), nullptr);
+  }
+  std::ifstream in(list, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(text, "host login id-0\r\nhost login id-1\r\n");
+}
+
 TEST_F(StoreTest, FolderCreateCopyMoveRenameAndDelete) {
   auto s = OpenStore();
   uint64_t work, sub;
@@ -303,10 +330,23 @@ TEST_F(StoreTest, DeliveryMovesWhatTheHeldSaveWrote) {
   saved = std::filesystem::file_size(DataFile());
   ASSERT_EQ(s->SaveMessage(other, kInTray, m, true), S_OK);
   EXPECT_GT(std::filesystem::file_size(DataFile()) - saved, 20000u);
+  // The transport's receipt, which delivery drops, is no change: the stored copy keeps it, unseen.
+  uint64_t receipted = s->NewMessageNumber();
+  m.props.Set(Prop::Text(PR_RECEIPT, "uids.txt\tline"));
+  ASSERT_EQ(s->SaveMessage(receipted, kHeldMessages, m, false), S_OK);
+  m.props.Erase(PROP_ID(PR_RECEIPT));
+  saved = std::filesystem::file_size(DataFile());
+  ASSERT_EQ(s->SaveMessage(receipted, kInTray, m, true), S_OK);
+  EXPECT_LT(std::filesystem::file_size(DataFile()) - saved, 100u);
+  MessageContent back;
+  ASSERT_EQ(s->LoadContent(receipted, back), S_OK);
+  EXPECT_EQ(back.props.FindTag(PR_RECEIPT), nullptr);
   s.reset();
   s = OpenStore();
-  EXPECT_EQ(s->MessagesIn(kInTray), (std::set<uint64_t>{id, other}));
+  EXPECT_EQ(s->MessagesIn(kInTray), (std::set<uint64_t>{id, other, receipted}));
   EXPECT_EQ(Subject(*s, other), "changed");
+  ASSERT_EQ(s->LoadContent(receipted, back), S_OK);
+  EXPECT_EQ(back.props.FindTag(PR_RECEIPT), nullptr);
 }
 
 // The spooler's queue follows the flags, moves and deletions, and comes back at the next open.

@@ -160,6 +160,41 @@ TEST_F(ModalSeam, OwnModalLoopsAskTheSeam) {
   if (saved) SetEnvironmentVariableA("CORVAN_TEST_BOXES", mode);
 }
 
+// Without a user, each box is printed and takes its default button, whatever a script or the harness say.
+TEST_F(ModalSeam, HeadlessEveryBoxIsPrintedAndTakesItsDefaultButton) {
+  modal::Script script;
+  script.Box("Go on?").Press(IDCANCEL);
+  modal::AnswerBoxesHeadless();
+  struct Case {
+    UINT type;
+    int button;
+  } cases[] = {
+      {MB_OK | MB_ICONEXCLAMATION | MB_SYSTEMMODAL, IDOK},
+      {MB_OKCANCEL, IDOK},
+      {MB_RETRYCANCEL | MB_TASKMODAL, IDRETRY},
+      {MB_YESNO | MB_DEFBUTTON2, IDNO},
+      {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+      {MB_ABORTRETRYIGNORE | MB_DEFBUTTON2, IDRETRY},
+      {MB_OKCANCEL | MB_DEFBUTTON3, IDOK},  // no third button: the first
+  };
+  for (const Case& c : cases) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(modal::ShowMessageBox(nullptr, "Go on?", "Mail Module Warning 1", c.type), c.button) << c.type;
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Mail Module Warning 1: Go on?\n");
+  }
+  ProbeResult result;
+  EXPECT_EQ(RunProbe(&result), IDCANCEL);
+  int button = 0;
+  std::string text = "x";
+  EXPECT_TRUE(modal::Intercept("Save As", &button, &text));
+  EXPECT_EQ(button, IDCANCEL);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(g_failures, "");
+  EXPECT_EQ(script.Remaining(), "message box \"Go on?\" pressing 2\n");  // never asked
+  SetEnvironmentVariableA("CORVAN_HEADLESS", nullptr);
+  EXPECT_FALSE(modal::InHeadlessMode());
+}
+
 TEST(ModalSeamDefault, HarnessRunsInTestModeAndAnUnexpectedBoxEndsTheProcess) {
   EXPECT_TRUE(modal::InTestMode());
   EXPECT_EXIT(modal::ShowMessageBox(nullptr, "Connection lost.", "Mail", MB_OK), testing::ExitedWithCode(3),

@@ -57,8 +57,16 @@ bool ReceivedUids::Load() {
   return readable;
 }
 
-void ReceivedUids::KeepOnly(const std::set<std::string>& onServer) {
+bool ReceivedUids::Record(const std::string& uid) {
+  uids_.insert(uid);
+  std::ofstream file(path_, std::ios::binary | std::ios::app);
+  return file << Line(uid) << "\r\n" && file.flush();
+}
+
+bool ReceivedUids::KeepOnly(const std::set<std::string>& onServer) {
+  size_t before = uids_.size();
   for (auto it = uids_.begin(); it != uids_.end();) it = onServer.count(*it) ? std::next(it) : uids_.erase(it);
+  return uids_.size() != before;
 }
 
 bool ReceivedUids::Save() const {

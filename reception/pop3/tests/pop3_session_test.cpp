@@ -189,6 +189,33 @@ TEST_F(Pop3SessionTest, FailedRetrievalsAndTheirStatus) {
   }
 }
 
+// The server states counts; nothing is kept per message it claims.
+TEST_F(Pop3SessionTest, AHugeCountCostsNothingUntilTheMessagesCome) {
+  LoggedIn(server, "+OK 100000000 1000\r\n")
+      .On("RETR 1", "+OK\r\none\r\n.\r\n")
+      .On("RETR 2", "-ERR no such message\r\n");
+  ASSERT_EQ(session.Open(Login(false), nullptr), 100000000);
+  MessageFile file;
+  ASSERT_EQ(session.Retrieve(file.get(), notCancelled), 0);
+  EXPECT_EQ(session.left(), 99999999);
+  MessageFile next;
+  EXPECT_EQ(session.Retrieve(next.get(), notCancelled), E_FAIL);  // the count was wrong
+}
+
+// A value with a line break would reach the server as a command of its own: nothing is sent at all.
+TEST_F(Pop3SessionTest, ALoginWithALineBreakIsNeverSent) {
+  for (Pop3Login login :
+       {Pop3Login{"anne\r\nDELE 1", "secret"}, Pop3Login{"anne", "secret\nDELE 1"}, Pop3Login{"anne", "secret\r"}}) {
+    ScriptedNetwork peer("+OK ready\r\n");
+    LoggedIn(peer, "+OK 1 10\r\n");
+    Pop3Session refusing(&peer, &host);
+    EXPECT_EQ(refusing.Open(login, nullptr), -1);
+    EXPECT_TRUE(peer.sent().empty());
+  }
+  EXPECT_TRUE(SendableLoginText("anne smith"));
+  EXPECT_FALSE(SendableLoginText("a\rb"));
+}
+
 class Pop3UidlTest : public Pop3SessionTest {
  protected:
   void SetUp() override { std::filesystem::remove(path); }
@@ -234,6 +261,47 @@ TEST_F(Pop3UidlTest, RefusedLastFallsBackToTheIdsAlreadyReceived) {
 TEST_F(Pop3UidlTest, AMessageNotSavedIsNotRemembered) {
   OpenRefusingLast(1, "1 id-1\r\n", 1);
   session.Disconnect(MAPI_E_DISK_ERROR);
+  EXPECT_FALSE(Remembered("id-1"));
+}
+
+// With ids from the server, mail that does not stay there is remembered too: a message saved in a session
+// that was cut before QUIT is deleted by the next session, not saved again.
+TEST_F(Pop3UidlTest, ReceivedIdsAreKeptWhenMailIsDeletedToo) {
+  ReceivedUids before(path, "mail.example", "anne");
+  ASSERT_TRUE(before.Record("id-1"));  // saved, but its session never reached QUIT
+  LoggedIn(server, "+OK 2 40\r\n")
+      .On("UIDL", "+OK\r\n1 id-1\r\n2 id-2\r\n.\r\n")
+      .On("DELE 1", "+OK\r\n")
+      .On("RETR 2", "+OK\r\ntwo\r\n.\r\n")
+      .On("DELE 2", "-ERR cannot delete\r\n");
+  ASSERT_EQ(session.Open(Login(false), &received), 1);
+  EXPECT_FALSE(server.SentCommand("LAST"));
+  EXPECT_TRUE(server.SentCommand("DELE 1"));
+  MessageFile file;
+  ASSERT_EQ(session.Retrieve(file.get(), notCancelled), 0);
+  EXPECT_EQ(file.Contents(), "two\r\n");
+  bool remembered = false;
+  EXPECT_EQ(session.Saved(&remembered), E_FAIL);  // the deletion was refused ...
+  EXPECT_TRUE(remembered);                        // ... but the message is received: the next session deletes it
+  EXPECT_TRUE(Remembered("id-2"));
+  EXPECT_FALSE(server.SentCommand("RETR 1"));
+  EXPECT_EQ(host.shown, std::vector<std::string>{"refused: -ERR cannot delete"});
+}
+
+// The answer to LAST still counts where the server gives one, and the ids keep what it missed.
+TEST_F(Pop3UidlTest, LastAndIdsTogether) {
+  ASSERT_TRUE(received.Record("id-3"));
+  LoggedIn(server, "+OK 4 40\r\n")
+      .On("LAST", "+OK 1\r\n")
+      .On("UIDL", "+OK\r\n1 id-1\r\n2 id-2\r\n3 id-3\r\n4 id-4\r\n.\r\n");
+  EXPECT_EQ(session.Open(Login(), &received), 2);  // 2 and 4
+  for (const auto& command : server.sent()) EXPECT_NE(command.substr(0, 4), "DELE");
+}
+
+// A listing with a line that is no id cannot be trusted for any: the messages go by their numbers.
+TEST_F(Pop3UidlTest, AMalformedListingFallsBackToTheNumbers) {
+  LoggedIn(server, "+OK 2 40\r\n").On("UIDL", "+OK\r\n1 id-1\r\n2 id\x01two\r\n.\r\n");
+  EXPECT_EQ(session.Open(Login(false), &received), 2);
   EXPECT_FALSE(Remembered("id-1"));
 }
 

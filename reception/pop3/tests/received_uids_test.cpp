@@ -40,11 +40,25 @@ TEST_F(ReceivedUidsTest, KeptPerHostAndLogin) {
   EXPECT_FALSE(again.Contains("u9"));
 }
 
+TEST_F(ReceivedUidsTest, RecordedIdsAreInTheFileAtOnce) {
+  ReceivedUids uids(path_, "h", "l");
+  ASSERT_TRUE(uids.Load());
+  ASSERT_TRUE(uids.Record("u1"));
+  ASSERT_TRUE(uids.Record("u2"));
+  ReceivedUids other(path_, "h", "other");
+  ASSERT_TRUE(other.Record("x"));
+  ReceivedUids again(path_, "h", "l");
+  ASSERT_TRUE(again.Load());
+  EXPECT_TRUE(again.Contains("u1") && again.Contains("u2"));
+  EXPECT_FALSE(again.Contains("x"));
+}
+
 TEST_F(ReceivedUidsTest, IdsGoneFromTheServerAreDropped) {
   ReceivedUids uids(path_, "h", "l");
   uids.Add("u1");
   uids.Add("u2");
-  uids.KeepOnly({"u2", "u3"});
+  EXPECT_FALSE(uids.KeepOnly({"u1", "u2", "u3"}));
+  EXPECT_TRUE(uids.KeepOnly({"u2", "u3"}));
   ASSERT_TRUE(uids.Save());
   ReceivedUids again(path_, "h", "l");
   ASSERT_TRUE(again.Load());

@@ -4,12 +4,14 @@
 #include "modal.h"
 #include "pop3_app.h"
 #include "pop3_resource.h"
+#include "pop3_session.h"
 #include "xport_catalogue.h"
 #include "xport_contract.h"
 
 namespace {
 
 constexpr int kCodeNoName = 301;
+constexpr int kCodeUnsendable = 302;
 constexpr int kCodeLoginIncorrect = 303;
 constexpr DWORD kHelpContext = 963;
 
@@ -40,6 +42,9 @@ void TryLogin(HWND dialog, const LoginDialog& state) {
   if (name.empty()) {
     Warn(state, IDS_ENTER_LOGIN_NAME, kCodeNoName);
     SetFocus(GetDlgItem(dialog, IDC_LOGIN_NAME));
+  } else if (!SendableLoginText(name) || !SendableLoginText(password)) {
+    state.support->m_pApp->ModuleWarning(state.support->m_hWnd, kUnsendableLoginText, kCodeUnsendable);
+    SetFocus(GetDlgItem(dialog, SendableLoginText(name) ? IDC_LOGIN_PASSWORD : IDC_LOGIN_NAME));
   } else if (state.trial->TryLogin(name.c_str(), password.c_str()) >= 0) {
     *state.values = {name, password};
     EndDialog(dialog, IDOK);

@@ -9,6 +9,7 @@
 #include "module_library.h"
 #include "password_store.h"
 #include "pop3_app.h"
+#include "session_file.h"
 #include "xport_catalogue.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr int kCodeLoginDialogFailed = 206;
 constexpr int kCodeUnexpected = 1401;
 constexpr int kCodeAttachments = 1499;
+constexpr int kCodeUnsendableLogin = 1402;
 
 std::string ProfileString(const char* profile, const char* section, const char* key, const char* defaultValue) {
   char value[256] = "";
@@ -106,6 +108,11 @@ int CPOP3::Waiting(const char* loginName, const char* password) {
     return -1;
   }
   Pop3Login login{loginName, password ? password : "", protocol_, leaveMail_};
+  if (!SendableLoginText(login.name) || !SendableLoginText(login.password)) {
+    ModuleError(kUnsendableLoginText, kCodeUnsendableLogin);
+    return -1;
+  }
+  RemoveAbandonedSessionFiles();  // those of sessions that were killed
   received_ = std::make_unique<ReceivedUids>(ReceivedUidsPath(), hostName_, login.name);
   return session_->Open(login, received_.get());
 }
@@ -115,10 +122,9 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) try {
   if (!session_ || !session_->connected() || session_->left() == 0) return kStatusNothingReceived;
 
   // One temporary file serves every message of a session: each message rewrites it.
-  if (tempName_.empty()) tempName_ = NewTemporaryFile("POP3");
-  if (!tempName_.empty()) tempFile_ = fopen(tempName_.c_str(), "w+b");
+  if (file_.Make()) tempFile_ = fopen(file_.name().c_str(), "w+b");
   if (!tempFile_) {
-    ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), tempName_.c_str()), kCodeUnexpected);
+    ModuleError(Format(CatalogueText(IDS_NO_TEMPORARY_FILE), file_.name().c_str()), kCodeUnexpected);
     return Disconnect(MAPI_E_DISK_ERROR);
   }
   SCODE status = session_->Retrieve(tempFile_, cancel_);
@@ -131,26 +137,55 @@ SCODE WINAPI CPOP3::Receive(IMessage* message) try {
   return Disconnect(boundary::FailureStatus());
 }
 
+// A message that cannot be converted or saved stays on the server, and the session goes on with the next one.
 SCODE CPOP3::ConvertAndSave(IMessage* message) {
-  mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
-  uint32_t parts = 0;
-  if (!converter.OpenMessage(message, tempName_, &parts)) {
-    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
-    return Disconnect(MAPI_E_DISK_ERROR);
+  SCODE saved = Convert(message);
+  if (saved == 0) saved = Receipt(message);
+  if (saved == 0) saved = message->SaveChanges(0);
+  if (saved != 0) {
+    session_->Skip();
+    if (!session_->connected()) RemoveTemporaryFile();
+    return saved;
   }
-  if (parts > 0 && !converter.PopulateMessageAttachments()) {
-    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeAttachments);
-    return Disconnect(MAPI_E_DISK_ERROR);
-  }
-  SCODE saved = message->SaveChanges(0);
-  if (saved == 0) {
-    SCODE after = session_->Saved();
-    if (after != 0) return Disconnect(after);
-  } else if (session_->left() == 0) {
-    session_->Disconnect(0);  // not saved: kept on the server, and the session ends
+  bool remembered = false;
+  SCODE after = session_->Saved(&remembered);
+  if (after != 0) {
+    Disconnect(after);
+    return remembered ? 0 : after;  // a remembered message is deleted by a later session
   }
   if (!session_->connected()) RemoveTemporaryFile();
-  return saved;
+  return 0;
+}
+
+// Should the spooler's process end between the save and the record of the message's id, the store writes the
+// record from this receipt when it next opens, and the message is not taken for new again.
+SCODE CPOP3::Receipt(IMessage* message) {
+  std::optional<std::string> receipt = session_->Receipt();
+  if (!receipt) return 0;
+  SPropValue value = {};
+  value.ulPropTag = PR_RECEIPT;
+  value.Value.lpszA = &(*receipt)[0];
+  return message->SetProps(1, &value, nullptr);
+}
+
+SCODE CPOP3::Convert(IMessage* message) {
+  try {
+    mime::CMimeMsg converter(m_pSupport->m_pMAPISupport, true, section_);
+    uint32_t parts = 0;
+    if (!converter.OpenMessage(message, file_.name(), &parts)) {
+      ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
+      return MAPI_E_DISK_ERROR;
+    }
+    if (parts > 0 && !converter.PopulateMessageAttachments()) {
+      ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeAttachments);
+      return MAPI_E_DISK_ERROR;
+    }
+    return 0;
+  } catch (...) {  // out of memory in the middle of a conversion: that message fails, the others go on
+    SCODE status = boundary::FailureStatus();
+    ModuleError(CatalogueText(IDS_MESSAGE_NOT_LOADED), kCodeUnexpected);
+    return status;
+  }
 }
 
 void WINAPI CPOP3::Cancel(int now) try {
@@ -170,8 +205,7 @@ SCODE CPOP3::Disconnect(SCODE status) {
 void CPOP3::RemoveTemporaryFile() {
   if (tempFile_) fclose(tempFile_);
   tempFile_ = nullptr;
-  if (!tempName_.empty()) DeleteFileA(tempName_.c_str());
-  tempName_.clear();
+  file_.Remove();
 }
 
 std::string CPOP3::ReceivedUidsPath() const {

@@ -7,6 +7,7 @@
 #include "login_dialog.h"
 #include "pop3_session.h"
 #include "received_uids.h"
+#include "session_file.h"
 #include "xport_contract.h"
 
 // Exported whole, with the this-adjusting entry points of its second base.
@@ -32,6 +33,9 @@ class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host, pr
   // Closes and removes the session's temporary file, when there is one.
   void RemoveTemporaryFile();
   SCODE ConvertAndSave(IMessage* message);
+  // 0 when the message holds the converted file, else the failure (shown in its box).
+  SCODE Convert(IMessage* message);
+  SCODE Receipt(IMessage* message);
   void ReadSettings();
   void ModuleError(const std::string& text, int code) const;
   std::string CatalogueText(int id) const;
@@ -46,7 +50,7 @@ class __declspec(dllexport) CPOP3 final : public CReception, public Pop3Host, pr
   volatile bool cancel_ = false;
   bool initialised_ = false;
   FILE* tempFile_ = nullptr;
-  std::string tempName_;
+  SessionFile file_;
   std::string loginName_, password_, hostName_;
   const char* section_;
   bool leaveMail_ = true;

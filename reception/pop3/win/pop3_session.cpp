@@ -1,5 +1,6 @@
 #include "pop3_session.h"
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -29,6 +30,18 @@ std::optional<std::string> Pop3Session::ReadReply() {
   return reply;
 }
 
+SCODE Pop3Session::StatusOf(Outcome outcome) {
+  switch (outcome) {
+    case Outcome::kFailed:
+      return MAPI_E_NETWORK_ERROR;
+    case Outcome::kRefused:
+      return E_FAIL;
+    case Outcome::kPositive:
+      break;
+  }
+  return 0;
+}
+
 Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::string* reply) {
   if (!network_->Puts((command + "\r\n").c_str())) return Outcome::kFailed;
   std::optional<std::string> line = ReadReply();
@@ -37,22 +50,34 @@ Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::strin
   return IsPositive(*reply) ? Outcome::kPositive : Outcome::kRefused;
 }
 
+const char kUnsendableLoginText[] = "The login name or password holds a line break and cannot be sent to the server.";
+
+bool SendableLoginText(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
+
+int Pop3Session::left() const { return static_cast<int>(received_ ? listed_.size() : std::max(0L, last_ - next_ + 1)); }
+
 int Pop3Session::FailOpen(Outcome outcome, const std::string& reply) {
   if (outcome == Outcome::kRefused) {
     host_->CommandRefused(reply);
     network_->Puts("QUIT\r\n");
   }
   network_->Close();
-  pending_.clear();
+  listed_.clear();
+  received_ = nullptr;
+  next_ = 1;
+  last_ = 0;
   return -1;
 }
 
 int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
   connected_ = false;
-  pending_.clear();
+  listed_.clear();
+  next_ = 1;
+  last_ = 0;
   current_.reset();
   leaveMail_ = login.leaveMail;
   received_ = nullptr;
+  if (!SendableLoginText(login.name) || !SendableLoginText(login.password)) return -1;
   if (!network_->Connect()) return -1;
 
   std::optional<std::string> greeting = ReadReply();
@@ -80,22 +105,29 @@ int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
   if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
 
   long last = 0;
+  bool lastKnown = !login.leaveMail;
   if (login.leaveMail) {
     outcome = Command("LAST", &reply);
     std::optional<long> answer = ReplyNumber(reply);
-    if (outcome == Outcome::kPositive && answer) {
-      last = *answer;
-    } else if (outcome == Outcome::kRefused && received) {
-      outcome = QueueByUidl(received, &reply);
-      if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
-      received_ = received;
-    } else {
-      return FailOpen(outcome == Outcome::kPositive ? Outcome::kRefused : outcome, reply);
-    }
+    if (outcome == Outcome::kFailed) return FailOpen(outcome, reply);
+    lastKnown = outcome == Outcome::kPositive && answer;
+    if (lastKnown) last = *answer;
   }
-  if (!received_) QueueByLast(*count, last);
+  std::string lastReply = reply;
+  bool listed = false;
+  if (received) {
+    outcome = QueueByUidl(received, last, &listed, &reply);
+    if (outcome != Outcome::kPositive) return FailOpen(outcome, reply);
+  }
+  if (!listed && !lastKnown) return FailOpen(Outcome::kRefused, lastReply);  // which messages are new is unknown
+  if (listed) {
+    received_ = received;
+  } else {
+    next_ = last + 1;  // the numbers alone: nothing is kept per message
+    last_ = *count;
+  }
 
-  if (pending_.empty()) {
+  if (left() == 0) {
     Quit();
     return 0;
   }
@@ -103,45 +135,65 @@ int Pop3Session::Open(const Pop3Login& login, ReceivedUids* received) {
   return left();
 }
 
-void Pop3Session::QueueByLast(long count, long last) {
-  for (long number = last + 1; number <= count; ++number) pending_.push_back({number, {}});
-}
-
-Pop3Session::Outcome Pop3Session::QueueByUidl(ReceivedUids* received, std::string* reply) {
-  if (!received->Load()) {
-    *reply = "-ERR the list of received messages cannot be read";
-    return Outcome::kRefused;
-  }
+Pop3Session::Outcome Pop3Session::QueueByUidl(ReceivedUids* received, long last, bool* listed, std::string* reply) {
+  *listed = false;
   Outcome outcome = Command("UIDL", reply);
+  if (outcome == Outcome::kRefused) return Outcome::kPositive;  // no ids: the numbers must do
   if (outcome != Outcome::kPositive) return outcome;
+  bool loaded = received->Load();
   std::set<std::string> onServer;
+  std::vector<long> toDelete;
+  bool malformed = false;
   for (;;) {
     std::optional<std::string> line = ReadReply();
     if (!line) return Outcome::kFailed;
     if (*line == ".") break;
     std::optional<UidlEntry> entry = ParseUidlLine(*line);
-    if (!entry) continue;
+    malformed = malformed || !entry;
+    if (!entry || malformed) continue;
     onServer.insert(entry->uid);
-    if (!received->Contains(entry->uid)) pending_.push_back({entry->number, entry->uid});
+    if (received->Contains(entry->uid)) {
+      if (!leaveMail_) toDelete.push_back(entry->number);  // saved before: only its deletion was lost
+    } else if (entry->number > last) {
+      listed_.push_back({entry->number, entry->uid});
+    }
   }
-  received->KeepOnly(onServer);
+  if (malformed) {  // ids the listing cannot be trusted for: the numbers must do, and no message is lost
+    listed_.clear();
+    return Outcome::kPositive;
+  }
+  if (!loaded) {
+    listed_.clear();
+    *reply = "-ERR the list of received messages cannot be read";
+    return Outcome::kRefused;
+  }
+  if (received->KeepOnly(onServer)) received->Save();
+  for (long number : toDelete) {
+    outcome = Delete(number, reply);
+    if (outcome == Outcome::kFailed) return outcome;
+  }
+  *listed = true;
   return Outcome::kPositive;
 }
 
+Pop3Session::Outcome Pop3Session::Delete(long number, std::string* reply) {
+  Outcome outcome = Command("DELE " + std::to_string(number), reply);
+  if (outcome == Outcome::kRefused) host_->CommandRefused(*reply);
+  return outcome;
+}
+
 SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
-  if (!connected_ || pending_.empty()) return kStatusNothingReceived;
-  current_ = pending_.front();
-  pending_.pop_front();
+  if (!connected_ || left() == 0) return kStatusNothingReceived;
+  if (received_) {
+    current_ = listed_.front();
+    listed_.pop_front();
+  } else {
+    current_ = Pending{next_++, {}};
+  }
 
   std::string reply;
-  switch (Command("RETR " + std::to_string(current_->number), &reply)) {
-    case Outcome::kFailed:
-      return MAPI_E_NETWORK_ERROR;
-    case Outcome::kRefused:
-      return E_FAIL;
-    case Outcome::kPositive:
-      break;
-  }
+  SCODE status = StatusOf(Command("RETR " + std::to_string(current_->number), &reply));
+  if (status != 0) return status;
 
   DotUnstuffer unstuffer;
   std::vector<char> buffer(kRecvBufferSize);
@@ -169,21 +221,33 @@ SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
   return 0;
 }
 
-SCODE Pop3Session::Saved() {
+SCODE Pop3Session::Saved(bool* remembered) {
+  bool recorded = false;
+  if (remembered) *remembered = false;
   if (!current_) return kStatusNothingReceived;
   Pending message = *current_;
   current_.reset();
+  // Remembered before the deletion: a session cut before QUIT leaves it on the server, and the next one
+  // deletes it without saving it again.
+  if (received_) recorded = received_->Record(message.uid);
+  if (remembered) *remembered = recorded;
   if (!leaveMail_) {
-    if (!network_->Puts(("DELE " + std::to_string(message.number) + "\r\n").c_str())) return MAPI_E_NETWORK_ERROR;
-    std::optional<std::string> reply = ReadReply();
-    if (!reply) return MAPI_E_NETWORK_ERROR;
-    if (!IsPositive(*reply)) return kStatusNothingReceived;
-  } else if (received_) {
-    received_->Add(message.uid);
-    received_->Save();
+    std::string reply;
+    SCODE status = StatusOf(Delete(message.number, &reply));
+    if (status != 0) return status;
   }
-  if (pending_.empty()) Quit();
+  if (left() == 0) Quit();
   return 0;
+}
+
+std::optional<std::string> Pop3Session::Receipt() const {
+  if (!received_ || !current_) return std::nullopt;
+  return received_->path() + "\t" + received_->Line(current_->uid);
+}
+
+void Pop3Session::Skip() {
+  current_.reset();
+  if (connected_ && left() == 0) Quit();
 }
 
 void Pop3Session::Quit() {
@@ -198,6 +262,9 @@ void Pop3Session::Disconnect(SCODE status) {
     network_->Close();
   }
   connected_ = false;
-  pending_.clear();
+  listed_.clear();
+  received_ = nullptr;
+  next_ = 1;
+  last_ = 0;
   current_.reset();
 }

@@ -3,6 +3,7 @@
 #include "password_store.h"
 #include "pop3_app.h"
 #include "pop3_resource.h"
+#include "pop3_session.h"
 #include "receive_setup.h"
 
 namespace {
@@ -97,6 +98,13 @@ void CPOP3SetupDlg::OnCancel() {
 
 void CPOP3SetupDlg::OnOK() {
   if (!UpdateData(TRUE)) return;
+  if (!SendableLoginText(static_cast<const char*>(loginName_)) ||
+      !SendableLoginText(static_cast<const char*>(password_))) {
+    AfxMessageBox(kUnsendableLoginText, MB_OK | MB_ICONEXCLAMATION);
+    GetDlgItem(SendableLoginText(static_cast<const char*>(loginName_)) ? IDC_SETUP_PASSWORD : IDC_SETUP_LOGIN)
+        ->SetFocus();
+    return;  // nothing written
+  }
   WriteLogin(hostName_, loginName_, password_);
   Write("LeaveMail", leaveMail_ ? "1" : "0");
   Write("PollTime", std::to_string(pollTime_));

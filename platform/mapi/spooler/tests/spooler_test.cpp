@@ -190,18 +190,26 @@ TEST_F(SpoolerTest, DeliversEachReceivedMessageWithItsDeliveryTime) {
   EXPECT_EQ(log, expected);
 }
 
-TEST_F(SpoolerTest, AFailedOrEmptyReceptionIsDiscardedAndEndsTheRound) {
-  for (SCODE status : {MAPI_E_NETWORK_ERROR, XP_NOTHING_RECEIVED}) {
+// A message that fails is discarded and reported, and the next one is started; a transport with nothing more
+// to give ends the round without a failure.
+TEST_F(SpoolerTest, AFailedReceptionIsDiscardedAndTheNextStartsAnEmptyOneEndsTheRound) {
+  struct Case {
+    SCODE status;
+    size_t delivered;
+    int failed, starts;
+  } cases[] = {{MAPI_E_NETWORK_ERROR, 2, 1, 3}, {MAPI_E_DISK_ERROR, 2, 1, 3}, {XP_NOTHING_RECEIVED, 0, 0, 1}};
+  for (const Case& c : cases) {
     SetUp();
     transport.waiting = 3;
-    transport.receiveResults = {status};
+    transport.receiveResults = {c.status};
     sp->Step();
-    EXPECT_TRUE(store.delivered.empty()) << std::hex << status;
+    EXPECT_EQ(store.delivered.size(), c.delivered) << std::hex << c.status;
     ASSERT_EQ(store.discarded.size(), 1u);
     EXPECT_EQ(store.discarded[0]->refs(), 0u);
-    EXPECT_EQ(events.receiveFailed, 1);
-    EXPECT_EQ(Count("start"), 1);
+    EXPECT_EQ(events.receiveFailed, c.failed);
+    EXPECT_EQ(Count("start"), c.starts);
     store.discarded.clear();
+    store.delivered.clear();
     events.receiveFailed = 0;
   }
 }

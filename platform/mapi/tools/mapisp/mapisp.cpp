@@ -1,8 +1,10 @@
-// MAPISP.EXE <profile file> [/p password] [/polls N]: the spooler without the client. Logs on to the
-// profile through MAPI.DLL, runs N rounds of polling, receiving and sending (by default until a round gets
-// nothing done), logs off, and prints a line per message received or sent and a summary. A damage report of
-// the store is printed first. Exit status 0 when nothing failed, 1 when something did or the store reports
-// damage, 2 for a wrong command line.
+// MAPISP.EXE <profile file> [/p password] [/polls N] [/timeout seconds]: the spooler without the client. Logs
+// on to the profile through MAPI.DLL, runs N rounds of polling, receiving and sending (by default until a round
+// gets nothing done, at most kMaxRounds), logs off, and prints a line per message received or sent and a
+// summary. Every box is answered by itself (printed to the error stream, the default button taken). After the
+// time limit it cancels what runs and logs off. A damage report of the store is printed first. Exit status 0
+// when nothing failed, 1 when something did (the time limit or the round limit reached included) or the store
+// reports damage, 2 for a wrong command line.
 #include <windows.h>
 
 #include <cstdio>
@@ -11,15 +13,22 @@
 
 #include "mapi_memory.h"
 #include "mapisp_session.h"
+#include "modal.h"
 #include "session_spooler.h"
+#include "time_limit.h"
 
 namespace {
 
 struct Options {
   std::string profile;
   std::string password;
-  int polls = 0;  // 0: until a round gets nothing done
+  int polls = 0;    // 0: until a round gets nothing done
+  int timeout = 0;  // seconds; 0: no limit
 };
+
+// Rounds that each get something done, at most: a server that keeps handing out mail does not hold the
+// spooler for good.
+constexpr int kMaxRounds = 50;
 
 bool ParseOptions(int argc, char** argv, Options& options) {
   if (argc < 2) return false;
@@ -31,6 +40,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     } else if ((arg == "/polls" || arg == "-polls") && i + 1 < argc) {
       options.polls = std::atoi(argv[++i]);
       if (options.polls <= 0) return false;
+    } else if ((arg == "/timeout" || arg == "-timeout") && i + 1 < argc) {
+      options.timeout = std::atoi(argv[++i]);
+      if (options.timeout <= 0 || options.timeout > 24 * 3600) return false;
     } else {
       return false;
     }
@@ -75,11 +87,14 @@ class Report : public spooler::SpoolerEvents {
 }  // namespace
 
 int main(int argc, char** argv) {
+  modal::AnswerBoxesHeadless();  // nobody is there to press a button
   Options options;
   if (!ParseOptions(argc, argv, options)) {
-    std::fprintf(stderr, "usage: MAPISP <profile file> [/p password] [/polls N]\n");
+    std::fprintf(stderr, "usage: MAPISP <profile file> [/p password] [/polls N] [/timeout seconds]\n");
     return 2;
   }
+  std::unique_ptr<mapisp::TimeLimit> limit;
+  if (options.timeout) limit = std::make_unique<mapisp::TimeLimit>(options.timeout);
   mapisp::Logon logon;
   std::string problem;
   if (!logon.Open(options.profile, options.password, problem)) {
@@ -104,14 +119,30 @@ int main(int argc, char** argv) {
     return 1;
   }
   spooler::Spooler& spooler = spool->spooler();
+  if (limit) limit->Watch(&spooler);
+  bool stopped = false;
   for (int round = 1;; ++round) {
+    if (limit && limit->Reached()) {
+      stopped = true;
+      break;
+    }
     int before = report.received + report.sent;
     spooler.RequestPoll();
     spooler.Step();
+    if (limit && limit->Reached()) {
+      stopped = true;
+      break;
+    }
     if (options.polls ? round >= options.polls : report.received + report.sent == before) break;
+    if (!options.polls && round >= kMaxRounds) {
+      std::fprintf(stderr, "MAPISP: stopped after %d rounds that each got something done\n", kMaxRounds);
+      stopped = true;
+      break;
+    }
   }
+  if (limit) limit->Watch(nullptr);
   spool.reset();  // logs the transports off
   std::printf("MAPISP: %d received, %d sent, %d failed%s\n", report.received, report.sent, report.failed,
               logon.storeDamage().empty() ? "" : "; the message store is damaged");
-  return report.failed || !logon.storeDamage().empty() ? 1 : 0;
+  return report.failed || stopped || !logon.storeDamage().empty() ? 1 : 0;
 }

@@ -2,6 +2,7 @@
 // into a store of the MAPI stand-in as the spooler does: Poll, then StartMessage for each waiting message.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 
 #include "../../win/pop3_resource.h"
@@ -69,9 +70,9 @@ class Pop3ModuleTest : public testing::Test {
   }
 
   // The module's temporary files left in its directory.
-  int TemporaryFiles() const {
+  int TemporaryFiles(const char* pattern = "POP*.tmp") const {
     WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((directory.Path() + "\\POP*.tmp").c_str(), &found);
+    HANDLE search = FindFirstFileA((directory.Path() + "\\" + pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return 0;
     int count = 0;
     do ++count;
@@ -82,6 +83,13 @@ class Pop3ModuleTest : public testing::Test {
 
   // Polls and receives every waiting message; the subjects of the messages saved.
   std::vector<std::string> FetchSubjects() {
+    std::vector<SCODE> statuses;
+    std::vector<std::string> subjects = Fetch(&statuses);
+    for (SCODE status : statuses) EXPECT_EQ(status, S_OK);
+    return subjects;
+  }
+  // The same with the status of each message; the subject of one that failed is "(none)".
+  std::vector<std::string> Fetch(std::vector<SCODE>* statuses) {
     std::vector<std::string> subjects;
     ULONG count = 0;
     EXPECT_EQ(transport.spi->Poll(session, &count), S_OK);
@@ -89,11 +97,22 @@ class Pop3ModuleTest : public testing::Test {
       IMessage* message = nullptr;
       EXPECT_EQ(folder->CreateMessage(nullptr, 0, &message), S_OK);
       ULONG_PTR ref = 0;
-      EXPECT_EQ(transport.spi->StartMessage(session, 0, message, &ref), S_OK);
-      subjects.push_back(Subject(message));
+      statuses->push_back(transport.spi->StartMessage(session, 0, message, &ref));
+      subjects.push_back(statuses->back() == S_OK ? Subject(message) : "(none)");
       message->Release();
     }
     return subjects;
+  }
+
+  static std::string EntryId(IMAPIProp* object) {
+    SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
+    ULONG count = 0;
+    LPSPropValue values = nullptr;
+    std::string id;
+    if (SUCCEEDED(object->GetProps(tags.get(), &count, &values)) && values[0].ulPropTag == PR_ENTRYID)
+      id.assign(reinterpret_cast<char*>(values[0].Value.bin.lpb), values[0].Value.bin.cb);
+    mapicom::Free(values);
+    return id;
   }
 
   static std::string Subject(IMessage* message) {
@@ -128,6 +147,67 @@ TEST_F(Pop3ModuleTest, MailLeftOnTheServerIsReceivedOnce) {
   EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
   EXPECT_NE(GetFileAttributesA(ReceivedIdsFile().c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(FetchSubjects().empty());
+}
+
+// A message whose save fails stays on the server with the save's status; the messages after it arrive, and the
+// next poll offers it alone again.
+TEST_F(Pop3ModuleTest, AMessageThatCannotBeSavedStaysAndTheOthersArrive) {
+  Login("unsaved", "secret", false);
+  IMAPIFolder* gone = nullptr;
+  ASSERT_EQ(folder->CreateFolder(FOLDER_GENERIC, const_cast<char*>("gone"), nullptr, nullptr, 0, &gone), S_OK);
+  ULONG count = 0;
+  ASSERT_EQ(transport.spi->Poll(session, &count), S_OK);
+  ASSERT_EQ(count, 3u);
+  std::vector<SCODE> statuses;
+  for (int n = 0; n < 3; ++n) {
+    IMessage* message = nullptr;
+    // The second message is made in a folder that is deleted before the module saves it.
+    EXPECT_EQ((n == 1 ? gone : folder)->CreateMessage(nullptr, 0, &message), S_OK);
+    if (n == 1) {
+      std::string id = EntryId(gone);
+      EXPECT_EQ(folder->DeleteFolder(static_cast<ULONG>(id.size()), reinterpret_cast<LPENTRYID>(&id[0]), 0, nullptr,
+                                     DEL_MESSAGES),
+                S_OK);
+    }
+    ULONG_PTR ref = 0;
+    statuses.push_back(transport.spi->StartMessage(session, 0, message, &ref));
+    message->Release();
+  }
+  gone->Release();
+  EXPECT_EQ(statuses, (std::vector<SCODE>{S_OK, MAPI_E_NOT_FOUND, S_OK}));
+  EXPECT_EQ(FetchSubjects(), std::vector<std::string>{"long line"});
+  EXPECT_EQ(TemporaryFiles(), 0);
+}
+
+// Parts of more than 0x8000 bytes pass through files of the engine, which the store removes once it holds them.
+TEST_F(Pop3ModuleTest, LargeAttachmentsLeaveNothingInTheTemporaryFolder) {
+  Login("large", "secret", false);
+  EXPECT_EQ(FetchSubjects(), std::vector<std::string>{"large attachments"});
+  EXPECT_EQ(TemporaryFiles(), 0);
+  EXPECT_EQ(TemporaryFiles("Q-LN*"), 0);
+}
+
+// A session file that no running session holds is one a killed session left: the next session removes it.
+TEST_F(Pop3ModuleTest, SessionFilesNoSessionHoldsAreRemovedWhenASessionStarts) {
+  std::string left = directory.Path() + "\\POP1A2B.tmp", held = directory.Path() + "\\POP3C4D.tmp";
+  for (const std::string& name : {left, held}) std::ofstream(name, std::ios::binary) << "From: x\r\n\r\nhalf";
+  HANDLE hold = CreateFileA(held.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(hold, INVALID_HANDLE_VALUE);
+  Login("moduleleave", "secret", true);
+  EXPECT_EQ(GetFileAttributesA(left.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_NE(GetFileAttributesA(held.c_str()), INVALID_FILE_ATTRIBUTES);
+  CloseHandle(hold);
+  DeleteFileA(held.c_str());
+}
+
+// A login name or password with a line break is refused before anything reaches the server.
+TEST_F(Pop3ModuleTest, ALoginWithALineBreakIsRefusedAndNeverSent) {
+  StoreLogin("module", "secret\r\nDELE 1", false);
+  modal::Script script;
+  script.Box("The login name or password holds a line break and cannot be sent to the server.").Press(IDOK);
+  EXPECT_NE(transport.Logon(support.get(), LOGON_NO_DIALOG, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
 }
 
 TEST_F(Pop3ModuleTest, AFailedSaveKeepsTheMessageOnTheServerAndReturnsTheSaveStatus) {
@@ -223,6 +303,17 @@ TEST_F(Pop3ModuleTest, TheLoginDialogAsksForAMissingPasswordAndTheLogonUsesIt) {
   EXPECT_EQ(FetchSubjects(), (std::vector<std::string>{"Second through the module"}));
   EXPECT_EQ(profile.Get(kSection, "Password"),
             EncipherPassword("", MakePasswordKey(kModuleTitle, profile.path()), kSection));
+}
+
+// The login dialog refuses a password with a line break before it tries anything, and stays open.
+TEST_F(Pop3ModuleTest, TheLoginDialogRefusesALineBreak) {
+  StoreLogin("moduleleave", "", true);
+  modal::Script script;
+  script.Dialog(101).Set(1005, "secret\r\nDELE 1").Press(IDOK);
+  script.Box("The login name or password holds a line break").Press(IDOK);
+  script.Dialog(101).Set(1005, "secret").Press(IDOK);
+  ASSERT_EQ(transport.Logon(support.get(), 0, &session), S_OK);
+  EXPECT_EQ(script.Remaining(), "");
 }
 
 TEST_F(Pop3ModuleTest, CancellingTheLoginDialogFailsTheLogon) {
@@ -321,6 +412,18 @@ TEST_F(Pop3ExportsTest, APollTimeOutOfRangeKeepsTheDialogOpenAndWritesNothing) {
   EXPECT_EQ(script.Remaining(), "");
   EXPECT_EQ(profile.Get(kSection, "PollTime"), "(none)");
   EXPECT_EQ(profile.Get(kSection, "LoginName"), "(none)");
+}
+
+TEST_F(Pop3ExportsTest, SetupRefusesALineBreakInTheLoginAndWritesNothing) {
+  for (int control : {IDC_SETUP_LOGIN, IDC_SETUP_PASSWORD}) {
+    modal::Script script;
+    script.Dialog(IDD_POP3_SETUP).Set(control, "anne\r\nDELE 1").Press(IDOK);
+    script.Box("The login name or password holds a line break").Press(IDOK);
+    script.Dialog(IDD_POP3_SETUP).Press(IDCANCEL);
+    RunSetup();
+    EXPECT_EQ(script.Remaining(), "");
+    EXPECT_EQ(profile.Get(kSection, "LoginName"), "(none)");
+  }
 }
 
 TEST_F(Pop3ExportsTest, SetupMimeRunsTheEnginesDialogForTheSection) {
