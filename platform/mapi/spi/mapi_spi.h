@@ -34,6 +34,8 @@
 
 // The non-error status with which a reception gives no message (nothing waits, the server refused, asked to stop).
 #define XP_NOTHING_RECEIVED ((SCODE)2)
+// The non-error status with which a reception that a cancel stopped gives no message.
+#define XP_RECEIVE_CANCELLED ((SCODE)1)
 
 typedef void* LPXPLOGON;  // the session a transport's logon hands back, opaque to the spooler
 

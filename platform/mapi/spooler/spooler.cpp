@@ -10,8 +10,11 @@ namespace {
 
 using boundary::BusyScope;
 
-// A received message counts only when the transport says it filled it: status 2 and errors give nothing.
-bool Received(SCODE status) { return !MapiFailed(status) && status != XP_NOTHING_RECEIVED; }
+// A received message counts only when the transport says it filled it: statuses 1 and 2 and errors give
+// nothing.
+bool Received(SCODE status) {
+  return !MapiFailed(status) && status != XP_NOTHING_RECEIVED && status != XP_RECEIVE_CANCELLED;
+}
 
 }  // namespace
 
@@ -124,7 +127,7 @@ Spooler::Reception Spooler::ReceiveOne(Transport& t) {
     status = message->SetProps(1, &delivered, nullptr);
     if (!MapiFailed(status)) status = setup_.store->DeliverInbound(message);
   } else if (!MapiFailed(status)) {
-    status = MAPI_E_NOT_FOUND;  // a warning the transport should not give: nothing was received
+    status = MAPI_E_NOT_FOUND;  // nothing was received: a cancel stopped it, or a warning no transport gives
   }
   if (MapiFailed(status)) {
     setup_.store->DiscardInbound(message);

@@ -16,18 +16,6 @@ namespace {
 
 using LogonSpoolerTest = UserFixture;
 
-// Dispatches this thread's messages until `done` holds or `ms` have passed.
-bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
-  DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > ms) return false;
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    Sleep(10);
-  }
-  return true;
-}
-
 LONG STDMETHODCALLTYPE CountNewMail(LPVOID context, ULONG count, LPNOTIFICATION) {
   *static_cast<int*>(context) += static_cast<int>(count);
   return 0;

@@ -5,6 +5,17 @@
 
 #include "child_process.h"
 
+bool PumpUntil(const std::function<bool()>& done, DWORD ms) {
+  DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > ms) return false;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    Sleep(10);
+  }
+  return true;
+}
+
 void UserFixture::SetUp() {
   char temp[MAX_PATH];
   GetTempPathA(sizeof(temp), temp);

@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "mapi_early.h"
+
+// Dispatches this thread's messages until `done` holds or `ms` have passed; whether it held.
+bool PumpUntil(const std::function<bool()>& done, DWORD ms);
 
 class UserFixture : public ::testing::Test {
  protected:

@@ -11,7 +11,7 @@
 
 namespace {
 
-class RecordingHost final : public Pop3Host {
+class RecordingHost final : public SessionHost {
  public:
   SCODE YieldToSpooler() override { return yieldStatus; }
   void UnexpectedGreeting(const std::string& greeting) override { shown.push_back("greeting: " + greeting); }

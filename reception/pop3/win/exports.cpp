@@ -1,33 +1,16 @@
 // What the transport calls by name.
-#include "pop3_app.h"
 #include "pop3_module.h"
+#include "reception_exports.h"
 #include "setup_dialog.h"
 
-namespace {
-
-const COLORREF kGrey = RGB(192, 192, 192);
-const COLORREF kWhite = RGB(255, 255, 255);
-
-}  // namespace
-
-extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) try {
-  return new CPOP3(support, section);
-} catch (...) {
-  boundary::CaughtOutOfMemory();
-  return nullptr;
+extern "C" CReception* WINAPI ConstructReception(CXportSupport* support, const char* section) {
+  return ConstructModule<CPOP3>(support, section);
 }
 
 // The module's setup dialog, run from the transport's setup.
 extern "C" void WINAPI Setup(const char* userName, const char* section, const char* profileFile, CXportDLL*,
                              CWnd* parent) {
-  SetModuleDialogColour(kWhite);
-  try {
-    CPOP3SetupDlg dialog(userName, section, profileFile, parent);
-    dialog.DoModal();
-  } catch (...) {
-    AfxReportCaughtException();
-  }
-  SetModuleDialogColour(kGrey);
+  RunSetupDialog<CPOP3SetupDlg>(userName, section, profileFile, parent);
 }
 
 // The transport's setup hands on the login it was given.

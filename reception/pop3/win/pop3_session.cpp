@@ -9,26 +9,12 @@
 
 namespace {
 
-// RFC 1939 allows 512 octets per reply line; the network object's Gets keeps one byte for the terminator.
+// RFC 1939 allows 512 octets per reply line.
 constexpr int kReplyBufferSize = 1024;
-// One read of a message takes whatever has arrived up to this size, so that a message that is already
-// there costs one read and one yield rather than one per kilobyte.
-constexpr int kRecvBufferSize = 64 * 1024;
 
 }  // namespace
 
-std::optional<std::string> Pop3Session::ReadReply() {
-  std::vector<char> buffer(kReplyBufferSize);
-  int length = network_->Gets(buffer.data(), kReplyBufferSize);
-  if (length < 0) return std::nullopt;
-  std::string reply(buffer.data(), static_cast<size_t>(length));
-  // A full buffer means the line goes on: read it to its end so that the next reply starts on its own line.
-  while (length == kReplyBufferSize - 1) {
-    length = network_->Gets(buffer.data(), kReplyBufferSize);
-    if (length < 0) return std::nullopt;
-  }
-  return reply;
-}
+std::optional<std::string> Pop3Session::ReadReply() { return ReadReplyLine(network_, kReplyBufferSize); }
 
 SCODE Pop3Session::StatusOf(Outcome outcome) {
   switch (outcome) {
@@ -49,10 +35,6 @@ Pop3Session::Outcome Pop3Session::Command(const std::string& command, std::strin
   *reply = *line;
   return IsPositive(*reply) ? Outcome::kPositive : Outcome::kRefused;
 }
-
-const char kUnsendableLoginText[] = "The login name or password holds a line break and cannot be sent to the server.";
-
-bool SendableLoginText(const std::string& text) { return text.find_first_of("\r\n") == std::string::npos; }
 
 int Pop3Session::left() const { return static_cast<int>(received_ ? listed_.size() : std::max(0L, last_ - next_ + 1)); }
 
@@ -196,27 +178,21 @@ SCODE Pop3Session::Retrieve(FILE* file, const volatile bool& cancel) {
   if (status != 0) return status;
 
   DotUnstuffer unstuffer;
-  std::vector<char> buffer(kRecvBufferSize);
+  DataReader reader(network_, host_);
+  std::vector<char> buffer(kDataReadSize);
   std::string kept;
-  long emptyReads = 0;
   while (!unstuffer.Ended()) {
     if (cancel) return MAPI_E_USER_CANCEL;
-    int received = network_->Recv(buffer.data(), kRecvBufferSize);
-    if (received < 0) return MAPI_E_NETWORK_ERROR;
-    if (received == 0) {
-      if (++emptyReads >= kEmptyReadLimit) {
-        if (!host_->RetryAfterTimeout()) return MAPI_E_NETWORK_ERROR;
-        emptyReads = 0;
-      }
-    } else {
-      emptyReads = 0;
+    int received = 0;
+    SCODE status = reader.Read(buffer.data(), kDataReadSize, &received);
+    if (status != 0) return status;
+    if (received > 0) {
       kept.clear();
       unstuffer.Feed(buffer.data(), static_cast<size_t>(received), kept);
       if (fwrite(kept.data(), 1, kept.size(), file) != kept.size()) return MAPI_E_DISK_ERROR;
     }
-    SCODE yield = host_->YieldToSpooler();
-    if (yield == MAPI_W_CANCEL_MESSAGE) return MAPI_E_USER_CANCEL;
-    if (yield != 0) return kStatusNothingReceived;
+    status = reader.Yield();
+    if (status != 0) return status;
   }
   return 0;
 }

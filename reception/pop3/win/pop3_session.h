@@ -7,13 +7,7 @@
 #include <string>
 
 #include "received_uids.h"
-#include "xport_contract.h"
-
-// Not an error: nothing was received, or the server refused a command.
-constexpr SCODE kStatusNothingReceived = 2;
-
-// Consecutive empty reads after which the user is asked whether to wait on.
-constexpr long kEmptyReadLimit = 100000;
+#include "session_host.h"
 
 enum class PassProtocol { kNormal = 0, kRpop = 1, kApop = 2 };
 
@@ -24,26 +18,9 @@ struct Pop3Login {
   bool leaveMail = true;
 };
 
-// A login name or password with a line break would reach the server as two commands: it is never sent.
-bool SendableLoginText(const std::string& text);
-// What the user is told about such a value.
-extern const char kUnsendableLoginText[];
-
-// What the session needs from the module around it.
-class Pop3Host {
- public:
-  virtual SCODE YieldToSpooler() = 0;
-  virtual void UnexpectedGreeting(const std::string& greeting) = 0;
-  virtual void CommandRefused(const std::string& reply) = 0;
-  virtual bool RetryAfterTimeout() = 0;
-
- protected:
-  ~Pop3Host() = default;
-};
-
 class Pop3Session {
  public:
-  Pop3Session(CNetworkBase* network, Pop3Host* host) : network_(network), host_(host) {}
+  Pop3Session(CNetworkBase* network, SessionHost* host) : network_(network), host_(host) {}
 
   // Connects and logs in; the count of waiting messages, -1 on failure (a login that cannot be sent fails
   // before connecting). With messages waiting the session stays open. `received` keeps the ids of the messages
@@ -91,7 +68,7 @@ class Pop3Session {
   void Quit();
 
   CNetworkBase* network_;
-  Pop3Host* host_;
+  SessionHost* host_;
   bool connected_ = false;
   bool leaveMail_ = true;
   ReceivedUids* received_ = nullptr;  // set while the server's ids are known

@@ -103,6 +103,13 @@ void TestProfile::UseTestModules() const {
   Set("TestNet", "DLLName", "TCPLINK.DLL");
 }
 
+void TestProfile::UseReceptionModule(const char* section, const char* library) const {
+  UseTestModules();
+  Set(kTransportSection, "CurrentRecv", section);
+  Set(section, "DLLName", library);
+  Set(section, "HostName", "127.0.0.1");
+}
+
 Transport::Transport(const std::string& libraryPath) {
   library = LoadLibraryA(libraryPath.c_str());
   if (!library) {

@@ -46,6 +46,9 @@ class TestProfile {
   // A transport section whose three modules are the test module (reception, delivery) and the network
   // library, by their bare names.
   void UseTestModules() const;
+  // The same with the reception module `library` in place of the test module (its build copies it beside the
+  // tests, where the transport loads it from), its section `section` fetching from 127.0.0.1.
+  void UseReceptionModule(const char* section, const char* library) const;
 
   static constexpr const char* kTransportSection = "Transport1";
 

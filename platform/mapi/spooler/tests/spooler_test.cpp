@@ -190,14 +190,17 @@ TEST_F(SpoolerTest, DeliversEachReceivedMessageWithItsDeliveryTime) {
   EXPECT_EQ(log, expected);
 }
 
-// A message that fails is discarded and reported, and the next one is started; a transport with nothing more
-// to give ends the round without a failure.
+// A message that fails, or that a cancel stopped, is discarded and reported, and the next one is started; a
+// transport with nothing more to give ends the round without a failure.
 TEST_F(SpoolerTest, AFailedReceptionIsDiscardedAndTheNextStartsAnEmptyOneEndsTheRound) {
   struct Case {
     SCODE status;
     size_t delivered;
     int failed, starts;
-  } cases[] = {{MAPI_E_NETWORK_ERROR, 2, 1, 3}, {MAPI_E_DISK_ERROR, 2, 1, 3}, {XP_NOTHING_RECEIVED, 0, 0, 1}};
+  } cases[] = {{MAPI_E_NETWORK_ERROR, 2, 1, 3},
+               {MAPI_E_DISK_ERROR, 2, 1, 3},
+               {XP_RECEIVE_CANCELLED, 2, 1, 3},
+               {XP_NOTHING_RECEIVED, 0, 0, 1}};
   for (const Case& c : cases) {
     SetUp();
     transport.waiting = 3;

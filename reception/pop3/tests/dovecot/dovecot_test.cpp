@@ -46,7 +46,7 @@ std::vector<std::string> MailboxFiles(const char* list) {
   return files;
 }
 
-class YieldingHost final : public Pop3Host {
+class YieldingHost final : public SessionHost {
  public:
   explicit YieldingHost(CXportSupport* support) : supportObject_(support) {}
   SCODE YieldToSpooler() override { return supportObject_->Yield(0); }

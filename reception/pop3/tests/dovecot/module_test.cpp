@@ -9,10 +9,10 @@
 #include "mapi_memory.h"
 #include "mapi_tags.h"
 #include "modal.h"
-#include "open_store.h"
 #include "password_cipher.h"
-#include "store_objects.h"
+#include "file_count.h"
 #include "test_directory.h"
+#include "test_inbox.h"
 #include "transport_harness.h"
 
 namespace {
@@ -24,29 +24,13 @@ class Pop3ModuleTest : public testing::Test {
  protected:
   void SetUp() override {
     ResetTestModule();
-    profile.UseTestModules();
-    profile.Set(TestProfile::kTransportSection, "CurrentRecv", kSection);
-    profile.Set(kSection, "DLLName", "POP3.DLL");
-    profile.Set(kSection, "HostName", "127.0.0.1");
-
-    std::string storeDirectory = directory.Path() + "\\STORE";
-    CreateDirectoryA(storeDirectory.c_str(), nullptr);
-    std::shared_ptr<mapicom::OpenStore> open;
-    ASSERT_EQ(mapicom::OpenStore::Get(storeDirectory, "Local Store", "store-id", true, open), S_OK);
-    store = new mapicom::MsgStoreObject(open);
-    ULONG size = 0, type = 0;
-    LPENTRYID id = nullptr;
-    ASSERT_EQ(store->GetReceiveFolder(nullptr, 0, &size, &id), S_OK);
-    LPUNKNOWN object = nullptr;
-    ASSERT_EQ(store->OpenEntry(size, id, nullptr, MAPI_MODIFY, &type, &object), S_OK);
-    folder = reinterpret_cast<IMAPIFolder*>(object);
-    mapicom::Free(id);
+    profile.UseReceptionModule(kSection, "POP3.DLL");
+    ASSERT_NO_FATAL_FAILURE(inbox.Open(directory.Path()));
+    folder = inbox.folder();
   }
 
   void TearDown() override {
     if (session) transport.spi->TransportLogoff(session, 0);
-    if (folder) folder->Release();
-    if (store) store->Release();
     DeleteFileA(ReceivedIdsFile().c_str());
   }
 
@@ -70,16 +54,7 @@ class Pop3ModuleTest : public testing::Test {
   }
 
   // The module's temporary files left in its directory.
-  int TemporaryFiles(const char* pattern = "POP*.tmp") const {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA((directory.Path() + "\\" + pattern).c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return 0;
-    int count = 0;
-    do ++count;
-    while (FindNextFileA(search, &found));
-    FindClose(search);
-    return count;
-  }
+  int TemporaryFiles(const char* pattern = "POP*.tmp") const { return CountFiles(directory.Path(), pattern); }
 
   // Polls and receives every waiting message; the subjects of the messages saved.
   std::vector<std::string> FetchSubjects() {
@@ -104,35 +79,16 @@ class Pop3ModuleTest : public testing::Test {
     return subjects;
   }
 
-  static std::string EntryId(IMAPIProp* object) {
-    SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
-    ULONG count = 0;
-    LPSPropValue values = nullptr;
-    std::string id;
-    if (SUCCEEDED(object->GetProps(tags.get(), &count, &values)) && values[0].ulPropTag == PR_ENTRYID)
-      id.assign(reinterpret_cast<char*>(values[0].Value.bin.lpb), values[0].Value.bin.cb);
-    mapicom::Free(values);
-    return id;
-  }
-
-  static std::string Subject(IMessage* message) {
-    SizedSPropTagArray<1> tags = {1, {PR_SUBJECT}};
-    ULONG count = 0;
-    LPSPropValue values = nullptr;
-    std::string subject = "(none)";
-    if (SUCCEEDED(message->GetProps(tags.get(), &count, &values)) && values[0].ulPropTag == PR_SUBJECT)
-      subject = values[0].Value.lpszA;
-    mapicom::Free(values);
-    return subject;
-  }
+  static std::string EntryId(IMAPIProp* object) { return TestInbox::EntryId(object); }
+  static std::string Subject(IMessage* message) { return TestInbox::Subject(message); }
 
   TestDirectory directory{"pop3module"};
+  TestInbox inbox;
   TestProfile profile;
   std::unique_ptr<FakeXPSupport> support;
   Transport transport;
   LPXPLOGON session = nullptr;
-  mapicom::MsgStoreObject* store = nullptr;
-  IMAPIFolder* folder = nullptr;
+  IMAPIFolder* folder = nullptr;  // the inbox's
 };
 
 TEST_F(Pop3ModuleTest, FetchesIntoTheStoreAndDeletesOnTheServer) {

@@ -1,8 +1,11 @@
-"""What the tests that run MAPISP.EXE share: a user whose profile fetches from 127.0.0.1 through POP3.DLL, a
-spooler run in a temporary folder of its own, and the store as MAPIDUMP.EXE shows it."""
+"""What the tests that run MAPISP.EXE share: a user whose profile fetches from 127.0.0.1 through a reception
+module (POP3.DLL or POP2.DLL), a spooler run in a temporary folder of its own, and the store as MAPIDUMP.EXE
+shows it."""
 import json
 import os
 import subprocess
+
+import fixture_support
 
 SUBJECT, BODY, MIME_TYPE = "0x0037001E", "0x1000001E", "0x8182001E"
 
@@ -12,19 +15,25 @@ def windows(path):
 
 
 class SpoolerUser:
-    """A program folder and a user LOGIN in WORK, made by MAKEUSER.EXE; mail is deleted on the server unless
-    leave_mail. Every program runs with TMP and TEMP naming WORK/temp, so that what a run leaves there is its own."""
+    """A program folder and a user LOGIN in WORK, made by MAKEUSER.EXE, fetching through MODULE ("POP3" or
+    "POP2"); mail is deleted on the server unless leave_mail. Every program runs with TMP and TEMP naming
+    WORK/temp, so that what a run leaves there is its own."""
 
-    def __init__(self, source, build, work, login, leave_mail=False):
-        self.build, self.work = build, work
+    def __init__(self, source, build, work, login, leave_mail=False, module="POP3"):
+        self.source, self.build, self.work, self.module = source, build, work, module
         self.temp = os.path.join(work, "temp")
         os.makedirs(self.temp, exist_ok=True)
-        made = subprocess.run([source + "/scripts/lib/pop3-user", build, work, login], capture_output=True, text=True)
+        made = subprocess.run([source + "/scripts/lib/pop3-user", build, work, login] + [module] * (module != "POP3"),
+                              capture_output=True, text=True)
         assert made.returncode == 0, made.stderr
         self.profile = made.stdout.strip()
         if leave_mail:
-            subprocess.run([source + "/scripts/lib/profile-keys", work + "/user/user.prf", "POP3", "LeaveMail=1"],
-                           check=True)
+            self.set_key("LeaveMail", "1")
+
+    def set_key(self, key, value):
+        """A key of the module's section of the profile."""
+        subprocess.run([self.source + "/scripts/lib/profile-keys", self.work + "/user/user.prf", self.module,
+                        f"{key}={value}"], check=True)
 
     def run(self, program, *arguments, **options):
         command = "set TMP=%s&& set TEMP=%s&& %s %s" % (windows(self.temp), windows(self.temp),
@@ -57,14 +66,5 @@ def subject(message):
 
 
 def point_service_at(services, port):
-    """Names the port as "pop-3" in the Wine prefix's services file (CR LF lines, where only a line's first name
-    is matched); gives back the file's old text."""
-    try:
-        with open(services, "rb") as f:
-            old = f.read()
-    except FileNotFoundError:
-        old = b""
-    lines = [line for line in old.split(b"\r\n") if line and not line.startswith(b"pop-3 ")]
-    with open(services, "wb") as f:
-        f.write(b"\r\n".join(lines + [b"pop-3 %d/tcp" % port]) + b"\r\n")
-    return old
+    """Names the port as "pop-3" in the Wine prefix's services file; gives back the file's old text."""
+    return fixture_support.point_service_at(services, "pop-3", port)

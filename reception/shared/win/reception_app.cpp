@@ -1,8 +1,8 @@
-#include "pop3_app.h"
+#include "reception_app.h"
 
 #include <string>
 
-#include "pop3_resource.h"
+#include "reception_resource.h"
 #include "xport_catalogue.h"
 #include "module_library.h"
 
@@ -13,7 +13,7 @@ CModuleApp theApp;
 }  // namespace
 
 const char* ModuleTitle() {
-  static const std::string title = ModuleText(theApp.m_hInstance, IDS_POP3_TITLE);
+  static const std::string title = ModuleText(theApp.m_hInstance, IDS_MODULE_TITLE);
   return title.c_str();
 }
 

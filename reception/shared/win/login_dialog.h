@@ -21,6 +21,13 @@ struct LoginDialogValues {
   std::string password;
 };
 
+// Where the modules' login dialogs differ.
+struct LoginDialogRules {
+  DWORD helpContext;
+  bool passwordRequired;  // an empty password is refused like an empty name instead of being tried
+};
+
 // IDOK with the values taken, IDCANCEL, or -1 when the dialog could not run. Its boxes go through the
 // support object's services.
-INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, LoginDialogValues* values);
+INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, const LoginDialogRules& rules,
+                       LoginDialogValues* values);

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr char kPrefix[] = "POP3";  // GetTempFileName takes its first three letters
-
 std::string TemporaryFolder() {
   char folder[MAX_PATH] = "C:\\";
   DWORD length = GetEnvironmentVariableA("TMP", folder, sizeof folder);
@@ -18,7 +16,7 @@ std::string TemporaryFolder() {
 bool SessionFile::Make() {
   if (!name_.empty()) return true;
   char name[MAX_PATH];
-  if (!GetTempFileNameA(TemporaryFolder().c_str(), kPrefix, 0, name)) return false;
+  if (!GetTempFileNameA(TemporaryFolder().c_str(), prefix_, 0, name)) return false;
   name_ = name;
   // Read access only, sharing reading and writing: the session's writer and the converter open it as usual;
   // a deletion by anyone else fails while the hold lasts.
@@ -34,10 +32,11 @@ void SessionFile::Remove() {
   name_.clear();
 }
 
-void RemoveAbandonedSessionFiles() {
+void RemoveAbandonedSessionFiles(const char* prefix) {
   std::string folder = TemporaryFolder();
   WIN32_FIND_DATAA found;
-  HANDLE search = FindFirstFileA((folder + std::string(kPrefix, 3) + "*.tmp").c_str(), &found);
+  // GetTempFileName takes the prefix's first three letters.
+  HANDLE search = FindFirstFileA((folder + std::string(prefix).substr(0, 3) + "*.tmp").c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());

@@ -1,5 +1,5 @@
-// A network object that plays a POP3 server from a script: each expected command gets its reply, and
-// multi-line data comes out of Recv in chunks of the sizes the test gives.
+// A network object that plays a mail server from a script: each expected command gets its reply, and data
+// comes out of Recv in chunks of the sizes the test gives.
 #pragma once
 #include <deque>
 #include <string>

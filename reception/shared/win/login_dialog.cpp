@@ -2,22 +2,23 @@
 
 #include "boundary.h"
 #include "modal.h"
-#include "pop3_app.h"
-#include "pop3_resource.h"
-#include "pop3_session.h"
+#include "reception_app.h"
+#include "reception_resource.h"
+#include "session_host.h"
 #include "xport_catalogue.h"
 #include "xport_contract.h"
 
 namespace {
 
 constexpr int kCodeNoName = 301;
-constexpr int kCodeUnsendable = 302;
+constexpr int kCodeNoPassword = 302;
 constexpr int kCodeLoginIncorrect = 303;
-constexpr DWORD kHelpContext = 963;
+constexpr int kCodeUnsendable = 304;  // 302 is the empty password's
 
 struct LoginDialog {
   LoginTrial* trial;
   CXportSupport* support;
+  LoginDialogRules rules;
   LoginDialogValues* values;
 };
 
@@ -42,6 +43,9 @@ void TryLogin(HWND dialog, const LoginDialog& state) {
   if (name.empty()) {
     Warn(state, IDS_ENTER_LOGIN_NAME, kCodeNoName);
     SetFocus(GetDlgItem(dialog, IDC_LOGIN_NAME));
+  } else if (password.empty() && state.rules.passwordRequired) {
+    Warn(state, IDS_ENTER_LOGIN_PASSWORD, kCodeNoPassword);
+    SetFocus(GetDlgItem(dialog, IDC_LOGIN_PASSWORD));
   } else if (!SendableLoginText(name) || !SendableLoginText(password)) {
     state.support->m_pApp->ModuleWarning(state.support->m_hWnd, kUnsendableLoginText, kCodeUnsendable);
     SetFocus(GetDlgItem(dialog, SendableLoginText(name) ? IDC_LOGIN_PASSWORD : IDC_LOGIN_NAME));
@@ -81,7 +85,7 @@ INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
           EndDialog(dialog, IDCANCEL);
           return TRUE;
         case IDC_LOGIN_HELP:
-          ShowModuleHelp(kHelpContext);
+          ShowModuleHelp(state->rules.helpContext);
           return TRUE;
       }
       break;
@@ -95,8 +99,9 @@ INT_PTR CALLBACK LoginDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 }  // namespace
 
-INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, LoginDialogValues* values) {
-  LoginDialog state{trial, support, values};
-  return modal::RunDialog(ModuleInstance(), MAKEINTRESOURCEA(IDD_POP3_LOGIN), nullptr, LoginDialogProc,
+INT_PTR RunLoginDialog(LoginTrial* trial, CXportSupport* support, const LoginDialogRules& rules,
+                       LoginDialogValues* values) {
+  LoginDialog state{trial, support, rules, values};
+  return modal::RunDialog(ModuleInstance(), MAKEINTRESOURCEA(IDD_LOGIN), nullptr, LoginDialogProc,
                           reinterpret_cast<LPARAM>(&state));
 }
