@@ -92,13 +92,14 @@ function(corvan_core_library name)
 endfunction()
 
 # A GoogleTest program: run natively or under Wine; each test case is one CTest test.
-#   corvan_gtest(NAME SOURCES... [LIBS ...] [WORKING_DIRECTORY dir] [FIXTURES ...])
-# FIXTURES names CTest fixtures (set up by tests of the caller's own) that every case needs.
+#   corvan_gtest(NAME SOURCES... [LIBS ...] [WORKING_DIRECTORY dir] [FIXTURES ...] [RESOURCE_LOCK name])
+# FIXTURES names CTest fixtures (set up by tests of the caller's own) that every case needs; RESOURCE_LOCK a
+# resource that no two cases holding it use at once.
 function(corvan_gtest name)
   if(CORVAN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "LIBS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(T "" "WORKING_DIRECTORY;RESOURCE_LOCK" "LIBS;FIXTURES" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVAN_TEST_DIR})
@@ -113,14 +114,18 @@ function(corvan_gtest name)
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST WORKING_DIRECTORY ${T_WORKING_DIRECTORY})
   endif()
-  if(T_FIXTURES)
+  if(T_FIXTURES OR T_RESOURCE_LOCK)
     # Discovery flattens list-valued properties; the cases get the whole list from a script run after it.
     if(CORVAN_WINDOWS)
       list(PREPEND T_FIXTURES wine)
     endif()
+    set(properties "FIXTURES_REQUIRED \"${T_FIXTURES}\"")
+    if(T_RESOURCE_LOCK)
+      string(APPEND properties " RESOURCE_LOCK ${T_RESOURCE_LOCK}")
+    endif()
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_fixtures.cmake)
     file(WRITE ${script} "foreach(test IN LISTS ${name}_TESTS)\n"
-                         "  set_tests_properties(\"\${test}\" PROPERTIES FIXTURES_REQUIRED \"${T_FIXTURES}\")\n"
+                         "  set_tests_properties(\"\${test}\" PROPERTIES ${properties})\n"
                          "endforeach()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endif()

@@ -50,7 +50,10 @@ class CToolBar : public CControlBar {
   BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT id = AFX_IDW_TOOLBAR);
   void SetSizes(SIZE button, SIZE image);
   BOOL LoadBitmap(UINT id) { return LoadBitmap(MAKEINTRESOURCEA(id)); }
-  BOOL LoadBitmap(const char* name);  // may be called again to swap the images
+  // May be called again to swap the images. The images' light grey, dark grey and white take the system's
+  // button face, shadow and highlight colours, so that the buttons look like the system's own.
+  BOOL LoadBitmap(const char* name);
+  HBITMAP GetBitmap() const { return bitmap_; }
   // ID_SEPARATOR entries are gaps; the others take the strip's images in order.
   BOOL SetButtons(const UINT* ids, int count);
 

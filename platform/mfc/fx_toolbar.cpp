@@ -49,9 +49,43 @@ void CToolBar::SetSizes(SIZE button, SIZE image) {
   if (m_hWnd) Invalidate();
 }
 
+namespace {
+
+// A 24- or 32-bit image's button colours replaced by the system's; other depths stay as they are.
+void MapButtonColours(HBITMAP bitmap) {
+  DIBSECTION dib = {};
+  if (::GetObjectA(bitmap, sizeof dib, &dib) != sizeof dib || !dib.dsBm.bmBits) return;
+  int bytes = dib.dsBm.bmBitsPixel / 8;
+  if (bytes != 3 && bytes != 4) return;
+  const struct {
+    COLORREF from;
+    int to;
+  } kMap[] = {{RGB(192, 192, 192), COLOR_BTNFACE},
+              {RGB(128, 128, 128), COLOR_BTNSHADOW},
+              {RGB(255, 255, 255), COLOR_BTNHIGHLIGHT}};
+  for (int y = 0; y < dib.dsBm.bmHeight; ++y) {
+    BYTE* pixel = static_cast<BYTE*>(dib.dsBm.bmBits) + static_cast<size_t>(y) * dib.dsBm.bmWidthBytes;
+    for (int x = 0; x < dib.dsBm.bmWidth; ++x, pixel += bytes) {
+      COLORREF colour = RGB(pixel[2], pixel[1], pixel[0]);
+      for (const auto& map : kMap) {
+        if (colour != map.from) continue;
+        COLORREF system = ::GetSysColor(map.to);
+        pixel[0] = GetBValue(system);
+        pixel[1] = GetGValue(system);
+        pixel[2] = GetRValue(system);
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace
+
 BOOL CToolBar::LoadBitmap(const char* name) {
-  HBITMAP bitmap = ::LoadBitmapA(AfxGetResourceHandle(), name);
+  auto bitmap =
+      static_cast<HBITMAP>(::LoadImageA(AfxGetResourceHandle(), name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (!bitmap) return FALSE;
+  MapButtonColours(bitmap);
   if (bitmap_) ::DeleteObject(bitmap_);
   bitmap_ = bitmap;
   if (m_hWnd) Invalidate();
@@ -164,16 +198,29 @@ void CToolBar::DrawButton(HDC dc, HDC images, const Button& button, const RECT& 
     ::BitBlt(dc, x, y, imageSize_.cx, imageSize_.cy, images, source, 0, SRCCOPY);
     return;
   }
-  // A disabled image is drawn embossed from a copy of its own cell.
-  HDC cell = ::CreateCompatibleDC(dc);
-  HBITMAP cellBitmap = ::CreateCompatibleBitmap(dc, imageSize_.cx, imageSize_.cy);
-  HGDIOBJ old = ::SelectObject(cell, cellBitmap);
-  ::BitBlt(cell, 0, 0, imageSize_.cx, imageSize_.cy, images, source, 0, SRCCOPY);
-  ::SelectObject(cell, old);
-  ::DrawStateA(dc, nullptr, nullptr, reinterpret_cast<LPARAM>(cellBitmap), 0, x, y, imageSize_.cx, imageSize_.cy,
-               DST_BITMAP | DSS_DISABLED);
-  ::DeleteObject(cellBitmap);
-  ::DeleteDC(cell);
+  // A disabled image is drawn embossed: its shape (every pixel that is not the button face) once in the
+  // highlight colour one pixel down and right, then in the shadow colour.
+  HDC mask = ::CreateCompatibleDC(dc);
+  HBITMAP maskBitmap = ::CreateBitmap(imageSize_.cx, imageSize_.cy, 1, 1, nullptr);
+  HGDIOBJ oldMask = ::SelectObject(mask, maskBitmap);
+  COLORREF oldImagesBack = ::SetBkColor(images, ::GetSysColor(COLOR_BTNFACE));
+  ::BitBlt(mask, 0, 0, imageSize_.cx, imageSize_.cy, images, source, 0, SRCCOPY);
+  ::SetBkColor(images, ::GetSysColor(COLOR_BTNHIGHLIGHT));
+  ::BitBlt(mask, 0, 0, imageSize_.cx, imageSize_.cy, images, source, 0, SRCPAINT);
+  ::SetBkColor(images, oldImagesBack);
+  COLORREF oldText = ::SetTextColor(dc, RGB(0, 0, 0));
+  COLORREF oldBack = ::SetBkColor(dc, RGB(255, 255, 255));
+  const DWORD kPatternWhereSourceIsBlack = 0x00B8074A;
+  HGDIOBJ oldBrush = ::SelectObject(dc, ::GetSysColorBrush(COLOR_BTNHIGHLIGHT));
+  ::BitBlt(dc, x + 1, y + 1, imageSize_.cx, imageSize_.cy, mask, 0, 0, kPatternWhereSourceIsBlack);
+  ::SelectObject(dc, ::GetSysColorBrush(COLOR_BTNSHADOW));
+  ::BitBlt(dc, x, y, imageSize_.cx, imageSize_.cy, mask, 0, 0, kPatternWhereSourceIsBlack);
+  ::SelectObject(dc, oldBrush);
+  ::SetTextColor(dc, oldText);
+  ::SetBkColor(dc, oldBack);
+  ::SelectObject(mask, oldMask);
+  ::DeleteObject(maskBitmap);
+  ::DeleteDC(mask);
 }
 
 void CToolBar::OnPaint() {

@@ -51,6 +51,13 @@ int ShowMessageBox(HWND owner, const char* text, const char* caption, UINT type)
     ReportUnexpected('B', text ? text : "");
     return 0;
   }
+  std::string shown = caption ? caption : "";
+  if (shown.find(step.caption) == std::string::npos)
+    ReportFailure("message box \"" + std::string(text ? text : "") + "\" has the caption \"" + shown +
+                  "\", not one with \"" + step.caption + "\"");
+  if (!step.type.empty() && step.type != std::to_string(type))
+    ReportFailure("message box \"" + std::string(text ? text : "") + "\" has the type " + std::to_string(type) +
+                  ", not " + step.type);
   return step.press;
 }
 

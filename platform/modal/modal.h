@@ -62,6 +62,9 @@ class Script {
     Step& Focus(int controlId);
     Step& Press(int button);
     Step& Answer(int button, const std::string& text);
+    // A box must also have a caption that contains captionPart, and exactly this type (MB_ flags).
+    Step& Caption(const std::string& captionPart);
+    Step& Type(unsigned type);
 
    private:
     friend class Script;

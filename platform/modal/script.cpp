@@ -32,7 +32,8 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 std::string Encode(const ScriptStep& step) {
   std::string record(1, step.kind);
-  record += kField + step.match + kField + std::to_string(step.press) + kField + step.text;
+  record += kField + step.match + kField + std::to_string(step.press) + kField + step.text + kField + step.caption +
+            kField + step.type;
   for (const auto& set : step.sets) record += kField + std::to_string(set.first) + '=' + set.second;
   if (step.focus) record += kField + std::string(1, kFocusMark) + std::to_string(step.focus);
   return record;
@@ -40,13 +41,15 @@ std::string Encode(const ScriptStep& step) {
 
 ScriptStep Decode(const std::string& record) {
   std::vector<std::string> fields = Split(record, kField);
-  fields.resize(std::max<size_t>(fields.size(), 4));
+  fields.resize(std::max<size_t>(fields.size(), 6));
   ScriptStep step;
   step.kind = fields[0].empty() ? 0 : fields[0][0];
   step.match = fields[1];
   step.press = std::atoi(fields[2].c_str());
   step.text = fields[3];
-  for (size_t i = 4; i < fields.size(); ++i) {
+  step.caption = fields[4];
+  step.type = fields[5];
+  for (size_t i = 6; i < fields.size(); ++i) {
     if (!fields[i].empty() && fields[i][0] == kFocusMark) {
       step.focus = std::atoi(fields[i].c_str() + 1);
       continue;
@@ -167,6 +170,16 @@ Script::Step& Script::Step::Focus(int controlId) {
 
 Script::Step& Script::Step::Press(int button) {
   ChangeStep(index_, [&](ScriptStep& step) { step.press = button; });
+  return *this;
+}
+
+Script::Step& Script::Step::Caption(const std::string& captionPart) {
+  ChangeStep(index_, [&](ScriptStep& step) { step.caption = captionPart; });
+  return *this;
+}
+
+Script::Step& Script::Step::Type(unsigned type) {
+  ChangeStep(index_, [&](ScriptStep& step) { step.type = std::to_string(type); });
   return *this;
 }
 

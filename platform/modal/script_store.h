@@ -8,10 +8,12 @@
 namespace modal {
 
 struct ScriptStep {
-  char kind = 0;      // 'B' message box, 'D' dialog, 'L' own modal loop
-  std::string match;  // part of the box's text, the dialog's template ("#101" or a name), part of the loop's name
-  int press = 0;      // the button pressed; 0 until the script says
-  std::string text;   // the answer of a loop
+  char kind = 0;        // 'B' message box, 'D' dialog, 'L' own modal loop
+  std::string match;    // part of the box's text, the dialog's template ("#101" or a name), part of the loop's name
+  int press = 0;        // the button pressed; 0 until the script says
+  std::string text;     // the answer of a loop
+  std::string caption;  // a box: part of the caption it must have (empty: any)
+  std::string type;     // a box: the type it must have, as a number (empty: any)
   std::vector<std::pair<int, std::string>> sets;  // control id, value: set in a dialog before the press
   int focus = 0;                                  // the control that gets the focus before the press
 };

@@ -82,6 +82,21 @@ TEST_F(ModalSeam, UnexpectedBoxFailsNamingItsText) {
   EXPECT_EQ(script.Remaining(), "message box \"Delete\" pressing 6\n");
 }
 
+TEST_F(ModalSeam, ABoxCanBeHeldToItsCaptionAndType) {
+  modal::Script script;
+  script.Box("Disk full").Caption("Error 3, in module").Type(MB_TASKMODAL | MB_ICONSTOP).Press(IDOK);
+  script.Box("Again").Caption("Warning").Press(IDOK);
+  script.Box("Typed").Type(MB_OK).Press(IDOK);
+  EXPECT_EQ(modal::ShowMessageBox(nullptr, "Disk full.", "Error 3, in module Utils", MB_TASKMODAL | MB_ICONSTOP), IDOK);
+  EXPECT_EQ(g_failures, "");
+  modal::ShowMessageBox(nullptr, "Again.", "Error 4, in module Utils", MB_OK);
+  EXPECT_NE(g_failures.find("has the caption \"Error 4, in module Utils\""), std::string::npos) << g_failures;
+  g_failures.clear();
+  modal::ShowMessageBox(nullptr, "Typed.", "", MB_ICONSTOP);
+  EXPECT_NE(g_failures.find("has the type 16, not 0"), std::string::npos) << g_failures;
+  EXPECT_EQ(script.Remaining(), "");
+}
+
 TEST_F(ModalSeam, DialogRunsItsOwnProcedureWithScriptedControls) {
   modal::Script script;
   script.Dialog(IDD_PROBE)

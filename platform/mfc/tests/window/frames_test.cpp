@@ -86,6 +86,12 @@ TEST_F(Frames, StatusTextShowsAtOnceAndToolbarImagesSwap) {
   RECT pending;
   EXPECT_FALSE(::GetUpdateRect(frame->statusBar.m_hWnd, &pending, FALSE));  // already painted
   EXPECT_TRUE(frame->toolBar.LoadBitmap(IDB_TOOLS_ALT));
+  // The images' light grey became the system's button face.
+  HDC memory = ::CreateCompatibleDC(nullptr);
+  HGDIOBJ old = ::SelectObject(memory, frame->toolBar.GetBitmap());
+  EXPECT_EQ(::GetPixel(memory, 0, 0), ::GetSysColor(COLOR_BTNFACE));
+  ::SelectObject(memory, old);
+  ::DeleteDC(memory);
   EXPECT_FALSE(frame->toolBar.LoadBitmap(9999));  // a missing bitmap leaves the images as they are
   EXPECT_EQ(frame->toolBar.GetCount(), 5);
   EXPECT_EQ(frame->toolBar.GetItemID(1), static_cast<UINT>(ID_SEPARATOR));

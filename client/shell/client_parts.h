@@ -1,0 +1,36 @@
+// What the families above the shell add to the program. POSTDESK.EXE's own source fills one ClientParts for
+// the application object; a part that is not there leaves its commands without a handler (so they stand
+// disabled) and its start-up and exit steps out.
+#pragma once
+
+#include <vector>
+
+#include "framework.h"
+
+class CStoreWindowBase;
+
+struct ClientParts {
+  // The message store window: a new window object, not yet created.
+  CStoreWindowBase* (*newStoreWindow)() = nullptr;
+  // The message store chooser, placed with its top-left corner at (x, y): the chosen name, empty on Cancel.
+  CString (*chooseMessageStore)(CWnd* parent, int x, int y) = nullptr;
+  // Loads the local character mapping when [environment] use_local_mapping is 1.
+  void (*loadLocalMapping)() = nullptr;
+
+  // The document, frame and view classes of a message window's template.
+  struct WindowClasses {
+    const CRuntimeClass* document = nullptr;
+    const CRuntimeClass* frame = nullptr;
+    const CRuntimeClass* view = nullptr;
+  };
+  WindowClasses form, signature, read, compose;
+  // Gives a new compose window the initial focus as a new message.
+  void (*startNewMessage)(CDocument* compose) = nullptr;
+
+  // Start-up: the windows' saved show commands (before the main window shows), then the other settings once
+  // the splash exists; exit: each part's save, in order.
+  std::vector<void (*)()> loadShowCommands, loadSettings, saveSettings;
+
+  // Targets that answer the main window's commands after the window itself.
+  std::vector<CCmdTarget*> commandTargets;
+};

@@ -1,0 +1,3 @@
+#include "store_window_base.h"
+
+IMPLEMENT_DYNAMIC(CStoreWindowBase, CMDIChildWnd)

@@ -1,0 +1,91 @@
+#include "window_driver.h"
+
+namespace driver {
+namespace {
+
+struct Search {
+  const std::string* title;
+  HWND found;
+};
+
+BOOL CALLBACK MatchTitle(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<Search*>(param);
+  if (!IsWindowVisible(window) || WindowText(window) != *search->title) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+// The state of the command in this menu or its popups; -1 when it is in none.
+int StateIn(HMENU menu, UINT command) {
+  for (int i = 0, count = GetMenuItemCount(menu); i < count; ++i) {
+    if (HMENU popup = GetSubMenu(menu, i)) {
+      int inner = StateIn(popup, command);
+      if (inner >= 0) return inner;
+    } else if (GetMenuItemID(menu, i) == command) {
+      return static_cast<int>(GetMenuState(menu, i, MF_BYPOSITION));
+    }
+  }
+  return -1;
+}
+
+void BringUpToDate(HWND frame, HMENU menu) {
+  for (int i = 0, count = GetMenuItemCount(menu); i < count; ++i) {
+    if (HMENU popup = GetSubMenu(menu, i)) {
+      SendMessageA(frame, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), i);
+      BringUpToDate(frame, popup);
+    }
+  }
+}
+
+}  // namespace
+
+std::string WindowText(HWND window) {
+  char text[512] = {};
+  GetWindowTextA(window, text, sizeof text);
+  return text;
+}
+
+HWND FindTopWindow(const std::string& title) {
+  Search search{&title, nullptr};
+  EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND WaitForTopWindow(const std::string& title, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  for (;;) {
+    if (HWND found = FindTopWindow(title)) return found;
+    if (GetTickCount() - start > milliseconds) return nullptr;
+    Sleep(50);
+  }
+}
+
+bool WaitUntilGone(HWND window, DWORD milliseconds) {
+  DWORD start = GetTickCount();
+  while (IsWindow(window)) {
+    if (GetTickCount() - start > milliseconds) return false;
+    Sleep(50);
+  }
+  return true;
+}
+
+std::vector<std::string> MdiChildTitles(HWND frame) {
+  std::vector<std::string> titles;
+  HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+    titles.push_back(WindowText(child));
+  return titles;
+}
+
+std::string MenuState(HWND frame, UINT command) {
+  HMENU menu = GetMenu(frame);
+  if (!menu) return "missing";
+  BringUpToDate(frame, menu);
+  int state = StateIn(menu, command);
+  if (state < 0) return "missing";
+  return (state & (MF_GRAYED | MF_DISABLED)) ? "grayed" : "enabled";
+}
+
+void Command(HWND window, UINT command) { PostMessageA(window, WM_COMMAND, command, 0); }
+
+}  // namespace driver

@@ -1,0 +1,134 @@
+// POSTDESK.EXE as its own process on a user made by MAKEUSER.EXE, driven from outside: it stands with its
+// menus, refuses a second start, closes writing its settings, and receives mail from Dovecot through the
+// spooler that runs in its own message loop (MAPIDUMP.EXE is the witness).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "child_process.h"
+#include "modal.h"
+#include "password_cipher.h"
+#include "program_folder.h"
+#include "resource.h"
+#include "window_driver.h"
+
+namespace {
+
+const char kTitle[] = "Mail Corvan";
+const DWORD kStartMs = 60000;
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class Postdesk : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string failed;
+    ASSERT_TRUE(programs_.Copy(CORVAN_BIN_DIR,
+                               {"POSTDESK.EXE", "MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE",
+                                "MAPIDUMP.EXE", "XPORT.DLL", "TCPLINK.DLL", "POP3.DLL"},
+                               failed))
+        << failed;
+    ASSERT_TRUE(programs_.Copy(".", {"TESTMOD.DLL"}, failed));
+    profile_ = programs_.MakeUser("anne");
+    ASSERT_NE(profile_, "");
+    Key("Transports", "NumberOfTransports", "0");  // no spooler unless a test names a transport
+  }
+  void TearDown() override {
+    if (HWND window = driver::FindTopWindow(kTitle)) {
+      PostMessageA(window, WM_CLOSE, 0, 0);
+      driver::WaitUntilGone(window, 30000);
+    }
+  }
+  void Key(const char* section, const char* key, const std::string& value) {
+    WritePrivateProfileStringA(section, key, value.c_str(), profile_.c_str());
+  }
+  // The profile fetches from the tests' Dovecot as "postdesk", leaving the mail there for the next run.
+  void FetchFromDovecot() {
+    Key("Transports", "NumberOfTransports", "1");
+    Key("Transports", "Transport1", "Internet");
+    Key("Internet", "CurrentSend", "LOCALSEND");
+    Key("LOCALSEND", "DLLName", "TESTMOD.DLL");
+    Key("POP3", "HostName", "127.0.0.1");
+    Key("POP3", "LoginName", "postdesk");
+    Key("POP3", "LeaveMail", "1");
+    Key("POP3", "Password",
+        EncipherPassword("secret", MakePasswordKey("Mail Corvan POP3 Transport Module", profile_), "POP3"));
+  }
+  bool Start(ChildProcess& process, const std::string& arguments) {
+    return process.Start("\"" + folder_ + "POSTDESK.EXE\" " + arguments);
+  }
+  std::string Dump() {
+    DWORD code = 0;
+    return RunProgram("\"" + folder_ + "MAPIDUMP.EXE\" \"" + profile_ + "\"", code);
+  }
+
+  ProgramFolder programs_{"postdesk_"};
+  const std::string& folder_ = programs_.path();
+  std::string profile_;
+};
+
+// Wine keeps menus and icons in their own process: their states are the window tests' to check.
+TEST_F(Postdesk, StandsAndClosesWritingItsSettings) {
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(driver::MdiChildTitles(window).empty());  // no store window until its part lands
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  EXPECT_EQ(client.Wait(), 0u);
+  std::string settings = ReadWhole(folder_ + "anne\\CORVANUI.INI");
+  EXPECT_NE(settings.find("WindowPos="), std::string::npos) << settings;
+  EXPECT_NE(settings.find("show_toolbar=1"), std::string::npos) << settings;
+}
+
+TEST_F(Postdesk, ASecondStartIsRefusedAndLeavesTheRunningClientAlone) {
+  ChildProcess first;
+  ASSERT_TRUE(Start(first, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  ASSERT_NE(window, nullptr);
+  {
+    modal::Script script;  // the second process takes its steps from the environment it inherits
+    script.Box("Mail Corvan Is Already Running").Caption(kTitle).Press(IDOK);
+    ChildProcess second;
+    ASSERT_TRUE(Start(second, "/n anne"));
+    EXPECT_EQ(second.Wait(), 0u);  // a box the script did not expect would have ended it with 3
+  }
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_EQ(driver::FindTopWindow(kTitle), window);
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  EXPECT_EQ(first.Wait(), 0u);
+}
+
+TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
+  FetchFromDovecot();
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  ASSERT_NE(window, nullptr);
+  std::string dump;
+  DWORD start = GetTickCount();
+  while ((dump = Dump()).find("Delivery Notification") == std::string::npos && GetTickCount() - start < 60000)
+    Sleep(500);
+  EXPECT_NE(dump.find("This is a test message"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Delivery Notification: Delivery has failed"), std::string::npos) << dump;
+
+  // The signal that the store window will post once new mail reaches it: the van sets off.
+  EXPECT_EQ(driver::FindTopWindow("Van"), nullptr);
+  PostMessageA(window, WM_CLIENT_NEW_MAIL, 0, 0);
+  EXPECT_NE(driver::WaitForTopWindow("Van", 10000), nullptr);
+
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  EXPECT_EQ(client.Wait(), 0u);
+}
+
+}  // namespace
