@@ -1,5 +1,7 @@
 // The store window on a real store: its tree at start-up with the IN-TRAY's list open, the open marks, the
 // commands' states, a root without folders, a two-word folder name, the tree font, new mail and placement.
+#include <fstream>
+
 #include "folder_rows.h"
 #include "mailbox_program.h"
 #include "mailbox_state.h"
@@ -157,6 +159,34 @@ TEST_F(StoreWindow, NewMailReachesTheMainWindowOnlyWithACount) {
   store->SendMessage(WM_CLIENT_STORE_NEW_MAIL, 1, 0);
   PumpPending();
   EXPECT_EQ(MailIndicatorState, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A store whose file was damaged opens with its damage report (the store's warning): the window opens it as
+// any other, with no box, and shows what the store still holds.
+TEST_F(StoreWindow, ADamagedStoreOpensWithItsTree) {
+  ASSERT_TRUE(Start());
+  AddMessage("IN-TRAY", "Kept");
+  AddMessage("IN-TRAY", "Damaged");
+  Close();
+  std::fstream file(folder_ + "anne\\STORE\\STORE.DAT", std::ios::in | std::ios::out | std::ios::binary);
+  ASSERT_TRUE(file.is_open());
+  file.seekp(-100, std::ios::end);
+  file.put('\x7F');
+  file.close();
+  ASSERT_TRUE(Start());
+  ASSERT_NE(Store(), nullptr);
+  EXPECT_EQ(TreeRows().size(), 4u);
+  ASSERT_NE(ListOf("\\IN-TRAY"), nullptr);
+  EXPECT_GE(ListOf("\\IN-TRAY")->RowCount(), 1);
+  LPMAPIERROR error = nullptr;
+  ASSERT_EQ(CurrentStore->GetLastError(MAPI_W_ERRORS_RETURNED, 0, &error), S_OK);
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(std::string(error->lpszError).find("STORE.BAD"), std::string::npos) << error->lpszError;
+  Mapi.freeBuffer(error);
 }
 
 }  // namespace
