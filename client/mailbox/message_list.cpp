@@ -9,6 +9,7 @@
 #include "main_window.h"
 #include "mapi_loader.h"
 #include "message_lines.h"
+#include "list_drawing.h"
 #include "resource.h"
 #include "window_helpers.h"
 
@@ -55,10 +56,7 @@ void message_list::DrawItem(LPDRAWITEMSTRUCT item) {
   HDC dc = item->hDC;
   if (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
     const CMessageEntry* entry = reinterpret_cast<const CMessageEntry*>(item->itemData);
-    bool selected = (item->itemState & ODS_SELECTED) != 0;
-    ::FillRect(dc, &item->rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    ::SetTextColor(dc, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    ::SetBkMode(dc, TRANSPARENT);
+    PaintRowBackground(item);
     if (entry) {
       int icon = MessageIconId(entry->Read(), entry->Priority(), entry->FromMe());
       if (HICON handle = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(icon)))
@@ -70,13 +68,7 @@ void message_list::DrawItem(LPDRAWITEMSTRUCT item) {
       if (old) ::SelectObject(dc, old);
     }
   }
-  if ((item->itemAction & ODA_FOCUS) || (item->itemState & ODS_FOCUS)) {
-    RECT client;
-    GetClientRect(&client);
-    RECT focus = item->rcItem;
-    focus.right = client.right - 1;
-    ::DrawFocusRect(dc, &focus);
-  }
+  DrawRowFocus(m_hWnd, item);
 }
 
 CMessageList::CMessageList(const CString& folderTitle, const CInterfacePtr<IMAPIFolder>& folder, ULONG length,
@@ -177,6 +169,7 @@ int CMessageList::LoadContents() {
       if (MapiFailed(GetScode(contents_->QueryRows(static_cast<LONG>(count), 0, &rows)))) rows = nullptr;
     }
   }
+  if (rows) list_.SendMessage(LB_INITSTORAGE, rows->cRows, 0);
   for (ULONG r = 0; rows && r < rows->cRows; ++r) {
     SRow& row = rows->aRow[r];
     if (result == -2 || !row.lpProps) continue;  // the rest is freed below

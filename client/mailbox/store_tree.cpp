@@ -1,6 +1,7 @@
 #include "store_tree.h"
 
 #include "folder_rows.h"
+#include "list_drawing.h"
 #include "resource.h"
 
 IMPLEMENT_DYNAMIC(mstore_list, CListBox)
@@ -53,24 +54,15 @@ void mstore_list::DeleteItem(LPDELETEITEMSTRUCT item) { delete reinterpret_cast<
 void mstore_list::DrawItem(LPDRAWITEMSTRUCT item) {
   if (item->itemID == static_cast<UINT>(-1)) return;
   HDC dc = item->hDC;
-  bool selected = (item->itemState & ODS_SELECTED) != 0;
   if (item->itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
     FolderRow row = ParseFolderRow(RowText(static_cast<int>(item->itemID)).str());
-    ::FillRect(dc, &item->rcItem, ::GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-    ::SetTextColor(dc, ::GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    ::SetBkMode(dc, TRANSPARENT);
+    PaintRowBackground(item);
     int iconLeft = item->rcItem.left + kIndentPerDepth * row.depth;
     HICON icon = ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(row.open ? IDI_FOLDER_OPEN : IDI_FOLDER_CLOSED));
     if (icon) ::DrawIcon(dc, iconLeft, item->rcItem.top, icon);
     ::TextOutA(dc, iconLeft + kNameOffset, item->rcItem.top, row.name.c_str(), static_cast<int>(row.name.size()));
   }
-  if ((item->itemAction & ODA_FOCUS) || (item->itemState & ODS_FOCUS)) {
-    RECT client;
-    GetClientRect(&client);
-    RECT focus = item->rcItem;
-    focus.right = client.right - 1;
-    ::DrawFocusRect(dc, &focus);
-  }
+  DrawRowFocus(m_hWnd, item);
 }
 
 void mstore_list::OnKeyDown(UINT key, UINT repeat, UINT flags) {

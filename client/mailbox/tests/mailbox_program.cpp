@@ -3,50 +3,22 @@
 #include <fstream>
 #include <sstream>
 
-#include "mailbox_parts.h"
+#include "mailbox_app.h"
+#include "window_driver.h"
 
 namespace {
 
-class CMailboxTestApp : public CMailApp {
- public:
-  CMailboxTestApp() : CMailApp(Parts()) {}
-  std::string programFolder;
-
- protected:
-  CMainWindow* NewMainWindow() override {
-    CMainWindow* window = CMailApp::NewMainWindow();
-    AppDirectory = programFolder.c_str();
-    return window;
-  }
-
- private:
-  static ClientParts Parts() {
-    ClientParts parts;
-    AddMailboxParts(parts);
-    return parts;
-  }
-};
-
-CMailboxTestApp theApp;
+CMailboxApp theApp;
 
 }  // namespace
 
-void PumpPending() {
-  MSG msg;
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) continue;
-    ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
-  }
-}
+void PumpPending() { driver::DispatchPending(); }
 
 void MailboxProgram::SetUp() {
   programs_ = std::make_unique<ProgramFolder>("mailbox_");
   folder_ = programs_->path();
   std::string failed;
-  ASSERT_TRUE(
-      programs_->Copy(CORVAN_BIN_DIR, {"MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE"}, failed))
-      << failed;
+  ASSERT_TRUE(programs_->Copy(CORVAN_BIN_DIR, ProgramFolder::ClientFiles(), failed)) << failed;
   ASSERT_NE(programs_->MakeUser("anne"), "");
   WritePrivateProfileStringA("Transports", "NumberOfTransports", "0", (folder_ + "anne\\user.prf").c_str());
   theApp.programFolder = folder_;

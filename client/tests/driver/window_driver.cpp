@@ -111,4 +111,13 @@ std::string MenuState(HWND frame, UINT command) {
 
 void Command(HWND window, UINT command) { PostMessageA(window, WM_COMMAND, command, 0); }
 
+void DispatchPending() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
 }  // namespace driver

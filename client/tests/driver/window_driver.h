@@ -33,4 +33,7 @@ std::string MenuState(HWND frame, UINT command);
 void Command(HWND window, UINT command);
 std::string WindowText(HWND window);
 
+// Dispatches the messages waiting for this thread (a quit message is dropped), as a message loop would.
+void DispatchPending();
+
 }  // namespace driver
