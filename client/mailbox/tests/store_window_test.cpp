@@ -50,10 +50,17 @@ TEST_F(StoreWindow, StartUpShowsTheTreeWithTheInTrayOpen) {
   CMessageList* outTray = ListOf("\\OUT-TRAY");
   ASSERT_NE(outTray, nullptr);
   EXPECT_EQ(TreeRows()[2], "1" + Marker(outTray) + "OUT-TRAY");
-  store->Tree().SetCurSel(3);
+  store->Tree().SetCurSel(3);  // a double click on a row opens it too
+  store->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_STORE_TREE, LBN_DBLCLK),
+                     reinterpret_cast<LPARAM>(store->Tree().m_hWnd));
+  ASSERT_NE(ListOf("\\SENT"), nullptr);
   store->FillFolderTree(0);  // a refill keeps the marks and selects the preferred row
   EXPECT_EQ(TreeRows()[2], "1" + Marker(outTray) + "OUT-TRAY");
   EXPECT_EQ(store->Tree().GetCurSel(), 0);
+  // 0x65E restores a window that was made an icon.
+  store->ShowWindow(SW_MINIMIZE);
+  store->SendMessage(WM_CLIENT_RESTORE);
+  EXPECT_FALSE(store->IsIconic());
 }
 
 TEST_F(StoreWindow, CommandsFollowTheSelectedRow) {
