@@ -79,7 +79,7 @@ void CMessageList::HandleRowAdded(const TABLE_NOTIFICATION& change, int& selecte
   }
   ++rowCount_;
   if (!entry->Read()) ++unreadCount_;
-  if (selected == 0) {
+  if (selected <= 0) {
     list_.SetSel(result);
     ++selected;
   }
