@@ -21,3 +21,7 @@ CMainWindow* CMailboxApp::NewMainWindow() {
   AppDirectory = programFolder.c_str();
   return window;
 }
+
+void CMailboxApp::WinHelp(DWORD_PTR data, UINT command) {
+  helpCalls += std::to_string(command) + ":" + std::to_string(data) + "\n";
+}

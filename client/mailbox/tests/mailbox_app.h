@@ -10,6 +10,8 @@ class CMailboxApp : public CMailApp {
  public:
   CMailboxApp();
   std::string programFolder;  // ends with '\'
+  std::string helpCalls;      // "command:data" of each help call, one a line, in place of WinHelp's window
+  void WinHelp(DWORD_PTR data, UINT command) override;
 
  protected:
   CMainWindow* NewMainWindow() override;

@@ -22,6 +22,7 @@ void MailboxProgram::SetUp() {
   ASSERT_NE(programs_->MakeUser("anne"), "");
   WritePrivateProfileStringA("Transports", "NumberOfTransports", "0", (folder_ + "anne\\user.prf").c_str());
   theApp.programFolder = folder_;
+  theApp.helpCalls.clear();
   Setting("environment", "auto_intray", "0");  // the tests open the store themselves, without the splash's wait
 }
 
@@ -72,6 +73,8 @@ void MailboxProgram::Close() {
   PumpPending();
   theApp.ExitInstance();
 }
+
+std::string MailboxProgram::HelpCalls() { return theApp.helpCalls; }
 
 CMStoreWindow* MailboxProgram::Store() {
   return TheMainWindow ? dynamic_cast<CMStoreWindow*>(TheMainWindow->StoreWindow()) : nullptr;

@@ -30,6 +30,7 @@ class MailboxProgram : public testing::Test {
   // InitInstance, then the store window and its IN-TRAY as start-up opens them once the splash is gone.
   BOOL Start(bool openStore = true);
   void Close();
+  std::string HelpCalls();
 
   CMStoreWindow* Store();
   std::vector<std::string> TreeRows();

@@ -84,6 +84,8 @@ TEST_F(StoreWindow, CommandsFollowTheSelectedRow) {
   store->SendMessage(WM_COMMAND, ID_NEXT);
   store->SendMessage(WM_COMMAND, ID_NEXT);  // the last row stays
   EXPECT_EQ(store->Tree().GetCurSel(), 3);
+  store->Tree().SendMessage(WM_KEYDOWN, VK_F1, 0);  // F1 in the tree: the store window's help context
+  EXPECT_EQ(HelpCalls(), "1:784\n");
   // The folder commands of a later family stand disabled.
   for (UINT command : {ID_CREATE_FOLDER, ID_COPY_FOLDER, ID_MOVE_FOLDER, ID_RENAME_FOLDER, ID_DELETE_FOLDER})
     EXPECT_EQ(driver::MenuState(frame, command), "grayed") << command;
@@ -153,6 +155,10 @@ TEST_F(StoreWindow, SetFontWithCancelStillSavesTheFontAndClosingSavesThePlacemen
   EXPECT_NE(settings.find("MStoreWinSize=2,3,"), std::string::npos) << settings;
   EXPECT_NE(settings.find("ShowCmd=3"), std::string::npos) << settings;
   EXPECT_NE(settings.find("[MesslistFont]"), std::string::npos) << settings;  // the list font, at exit
+  ASSERT_TRUE(Start(false));  // the next opening places the window as it was (without a list to take its place)
+  TheMainWindow->OpenDefaultMessageStore();
+  ASSERT_NE(Store(), nullptr);
+  EXPECT_TRUE(Store()->IsZoomed());
 }
 
 TEST_F(StoreWindow, NewMailReachesTheMainWindowOnlyWithACount) {
