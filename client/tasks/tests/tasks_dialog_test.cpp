@@ -127,6 +127,8 @@ TEST_F(TaskEditor, EnterActsOnTheFocusedControl) {
   modal::Script script;
   script.Dialog("TASKS").Set(IDC_TASK_EVENTS, "Time Period").Focus(IDC_TASK_EVENTS).Press(IDOK);
   script.Dialog("SPECIFY_TIME").Set(IDC_TASK_MINUTES, "15").Press(IDOK);
+  script.Dialog("TASKS").Press(IDC_TASK_ACTIVATE);  // disabled for users: only user tasks would run
+  script.Box("Only User Tasks supported at present").Press(IDOK);
   script.Dialog("TASKS").Set(IDC_TASK_ACTIONS, "Call .EXE").Focus(IDC_TASK_ACTIONS).Press(IDOK);
   script.Dialog("SPECIFY_DLLEXE").Set(IDC_TASK_PATH, Path("MISSING.EXE")).Press(IDOK);
   script.Box("File not found").Caption("Warning 5").Press(IDOK);
