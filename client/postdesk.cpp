@@ -1,9 +1,17 @@
 // POSTDESK.EXE: the mail client's application object and the parts of the client it is made of.
 #include "mail_app.h"
 
+// Page setup.
+#include "page_setup.h"
+
 namespace {
 
-ClientParts PostdeskParts() { return ClientParts(); }
+ClientParts PostdeskParts() {
+  ClientParts parts;
+  // Page setup.
+  AddPageSetupPart(parts);
+  return parts;
+}
 
 CMailApp theApp(PostdeskParts());
 
