@@ -1,11 +1,19 @@
 // POSTDESK.EXE: the mail client's application object and the parts of the client it is made of.
 #include "mail_app.h"
+
+// Page setup.
+#include "page_setup.h"
+
+// The store window, the message lists and the local character mapping.
 #include "mailbox_parts.h"
 
 namespace {
 
 ClientParts PostdeskParts() {
   ClientParts parts;
+  // Page setup.
+  AddPageSetupPart(parts);
+  // The store window, the message lists and the local character mapping.
   AddMailboxParts(parts);
   return parts;
 }
