@@ -74,7 +74,6 @@ void message_list::DrawItem(LPDRAWITEMSTRUCT item) {
 CMessageList::CMessageList(const CString& folderTitle, const CInterfacePtr<IMAPIFolder>& folder, ULONG length,
                            LPENTRYID id)
     : folder_(folder), folderTitle_(folderTitle) {
-  list_.folder = folder;
   if (length && id) {
     folderId_ = new BYTE[length];
     std::memcpy(folderId_, id, length);
@@ -106,14 +105,12 @@ LONG STDMETHODCALLTYPE CMessageList::OnTableNotify(LPVOID context, ULONG count, 
 int CMessageList::OnCreate(LPCREATESTRUCTA cs) {
   if (CMDIChildWnd::OnCreate(cs) == -1) return -1;
   if (!list_.Create(kListStyle, CRect(0, 26, 10, 36), this, IDC_MESSAGE_LIST)) return -1;
-  shift_ = FALSE;
   SetWindowText(folderTitle_ + kListTitlePlaceholder);
   LoadContents();
   int lines = list_.GetCount();
   if (lines > 0) {
     list_.SetSel(lines - 1);
     list_.SetCaretIndex(lines - 1);
-    keyboardAnchor_ = lines - 1;
   }
   LoadMesslistFont("MesslistFont");
   if (listFont_.CreateFontIndirect(&MesslistFont)) ApplyListFont();
@@ -126,7 +123,6 @@ int CMessageList::OnCreate(LPCREATESTRUCTA cs) {
 void CMessageList::ApplyListFont() {
   itemHeight_ = MeasureFont(m_hWnd, static_cast<HFONT>(listFont_.m_hObject));
   if (itemHeight_ <= 0) itemHeight_ = 10;
-  list_.itemHeight = itemHeight_;
   list_.font = static_cast<HFONT>(listFont_.m_hObject);
   list_.SetItemHeight(0, itemHeight_);
   list_.SetFont(&listFont_);

@@ -7,8 +7,6 @@
 #include "interface_holder.h"
 #include "mapi_early.h"
 #include "message_entry.h"
-#include "message_records.h"
-#include "mime_date.h"
 
 // message_list: the list's owner-drawn, multiple-selection list box; each line's item data is its record.
 class message_list : public CListBox {
@@ -18,9 +16,6 @@ class message_list : public CListBox {
   void DrawItem(LPDRAWITEMSTRUCT item) override;
   void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
-  CInterfacePtr<IMAPIFolder> folder;
-  int selectionAnchor = 0;
-  int itemHeight = 0;
   HFONT font = nullptr;
 };
 
@@ -60,8 +55,6 @@ class CMessageList : public CMDIChildWnd {
   LRESULT OnRestore(WPARAM, LPARAM);
   void OnSetFont();
 
-  CMessageRef messageRef;
-
  private:
   static LONG STDMETHODCALLTYPE OnTableNotify(LPVOID context, ULONG count, LPNOTIFICATION notifications);
   int LoadContents();
@@ -75,7 +68,6 @@ class CMessageList : public CMDIChildWnd {
   int unreadCount_ = 0;
   int rowCount_ = 0;
   int alive_ = 0;
-  BOOL shift_ = FALSE;
   CInterfacePtr<IMAPIFolder> folder_;
   BYTE* folderId_ = nullptr;
   ULONG folderIdLength_ = 0;
@@ -84,7 +76,6 @@ class CMessageList : public CMDIChildWnd {
   CString folderTitle_;
   message_list list_;
   int itemHeight_ = 0;
-  int keyboardAnchor_ = 0;
   LPUNKNOWN connection_ = nullptr;
 
   DECLARE_MESSAGE_MAP()

@@ -20,8 +20,5 @@ class mstore_list : public CListBox {
   void DeleteItem(LPDELETEITEMSTRUCT item) override;
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
-  int dragRow = -1;  // the row under the cursor during a drag
-  CRect dropFrameDrawn, dropFrameNew;
-
   DECLARE_MESSAGE_MAP()
 };
