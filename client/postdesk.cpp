@@ -1,9 +1,14 @@
 // POSTDESK.EXE: the mail client's application object and the parts of the client it is made of.
 #include "mail_app.h"
+#include "option_commands.h"
 
 namespace {
 
-ClientParts PostdeskParts() { return ClientParts(); }
+ClientParts PostdeskParts() {
+  ClientParts parts;
+  AddSettingsParts(parts);
+  return parts;
+}
 
 CMailApp theApp(PostdeskParts());
 
