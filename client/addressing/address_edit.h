@@ -21,8 +21,8 @@ class CRecipientFocusOwner {
 
 class CAddressEdit : public CEdit {
  public:
-  static const UINT kInCompose = 90;
-  static const UINT kInOptions = 0;
+  static constexpr UINT kInCompose = 90;
+  static constexpr UINT kInOptions = 0;
 
   explicit CAddressEdit(UINT ownerKind) : ownerKind_(ownerKind) {}
 

@@ -6,7 +6,7 @@
 
 class CUserDetailsDlg : public CDialog {
  public:
-  static const int kEditUser = 25;
+  static constexpr int kEditUser = 25;
 
   CUserDetailsDlg(const char* address, const char* displayName, int x, int y, CWnd* parent);
 

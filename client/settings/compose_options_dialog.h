@@ -9,8 +9,8 @@
 
 class CComposeOptionsDlg : public CPlacedDialog {
  public:
-  static const int kGlobal = 0;
-  static const int kPerMessage = 1;
+  static constexpr int kGlobal = 0;
+  static constexpr int kPerMessage = 1;
 
   explicit CComposeOptionsDlg(int mode, CWnd* parent = nullptr);
 

@@ -8,10 +8,10 @@
 
 class CFolderSelectDlg : public CPlacedDialog {
  public:
-  static const int kMoveFolder = 136;
-  static const int kCopyFolder = 138;
-  static const int kSaveFolderOption = 171;
-  static const int kFileMessages = 176;
+  static constexpr int kMoveFolder = 136;
+  static constexpr int kCopyFolder = 138;
+  static constexpr int kSaveFolderOption = 171;
+  static constexpr int kFileMessages = 176;
 
   explicit CFolderSelectDlg(int mode, CWnd* parent = nullptr);
 

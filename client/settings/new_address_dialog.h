@@ -7,8 +7,8 @@
 
 class CNewAddressDlg : public CDialog {
  public:
-  static const int kAddName = 1;
-  static const int kUseIt = 7;
+  static constexpr int kAddName = 1;
+  static constexpr int kUseIt = 7;
 
   explicit CNewAddressDlg(CWnd* parent = nullptr);
 

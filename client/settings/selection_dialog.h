@@ -7,13 +7,13 @@
 
 class CSelectionDlg : public CPlacedDialog {
  public:
-  static const int kSignatures = 150;
-  static const int kForms = 152;
-  static const int kMessageStores = 157;
-  static const int kStoreChosen = 1;
-  static const int kNewChosen = 10;
-  static const int kEditChosen = 12;
-  static const int kUseChosen = 14;
+  static constexpr int kSignatures = 150;
+  static constexpr int kForms = 152;
+  static constexpr int kMessageStores = 157;
+  static constexpr int kStoreChosen = 1;
+  static constexpr int kNewChosen = 10;
+  static constexpr int kEditChosen = 12;
+  static constexpr int kUseChosen = 14;
 
   explicit CSelectionDlg(int mode, CWnd* parent = nullptr);
 
