@@ -34,8 +34,8 @@ int FindFolderByName(const std::vector<std::string>& displayTexts, const std::st
     const std::string& text = displayTexts[i];
     if (text.size() != name.size()) continue;
     size_t k = 0;
-    while (k < text.size() && std::tolower(static_cast<unsigned char>(text[k])) ==
-                                  std::tolower(static_cast<unsigned char>(name[k])))
+    while (k < text.size() &&
+           std::tolower(static_cast<unsigned char>(text[k])) == std::tolower(static_cast<unsigned char>(name[k])))
       ++k;
     if (k == text.size()) return static_cast<int>(i);
   }

@@ -22,11 +22,11 @@ const int kChooserOffsetX = 10, kChooserOffsetY = 140;
 
 // In the order they are written; compress_message has no control and is written as "0".
 const FlagControl kComposeFlags[] = {
-    {IDC_DELIVERY_RECEIPT, "delivery_receipt", 0}, {IDC_READ_RECEIPT, "read_receipt", 0},
-    {IDC_COMPRESS_MESSAGE, "compress_message", 0}, {IDC_USE_WORDWRAP, "use_wordwrap", 1},
+    {IDC_DELIVERY_RECEIPT, "delivery_receipt", 0},     {IDC_READ_RECEIPT, "read_receipt", 0},
+    {IDC_COMPRESS_MESSAGE, "compress_message", 0},     {IDC_USE_WORDWRAP, "use_wordwrap", 1},
     {IDC_FORCE_HARD_RETURNS, "force_hard_returns", 1}, {IDC_HIGH_PRIORITY, "high_priority", 0},
-    {IDC_MEDIUM_PRIORITY, "medium_priority", 1},   {IDC_LOW_PRIORITY, "low_priority", 0},
-    {IDC_CLOSE_ON_SEND, "close_on_send", 1},       {IDC_AUTO_SAVE, "auto_save", 1},
+    {IDC_MEDIUM_PRIORITY, "medium_priority", 1},       {IDC_LOW_PRIORITY, "low_priority", 0},
+    {IDC_CLOSE_ON_SEND, "close_on_send", 1},           {IDC_AUTO_SAVE, "auto_save", 1},
     {IDC_RESIZE_WARNINGS, "resize_warnings", 1},
 };
 const size_t kComposeFlagCount = sizeof kComposeFlags / sizeof kComposeFlags[0];
@@ -60,7 +60,8 @@ BOOL CComposeOptionsDlg::OnInitDialog() {
   }
   ShowFlags(this, section_, kComposeFlags, kComposeFlagCount);
   bool wrap = ReadSettingInt(section_, "use_wordwrap", 1) == 1;
-  GetDlgItem(IDC_FORCE_HARD_RETURNS)->EnableWindow(mode_ == kPerMessage ? hardReturnsSwitch_ : wrap && mode_ == kGlobal);
+  GetDlgItem(IDC_FORCE_HARD_RETURNS)
+      ->EnableWindow(mode_ == kPerMessage ? hardReturnsSwitch_ : wrap && mode_ == kGlobal);
   if (!IsDlgButtonChecked(IDC_AUTO_SAVE)) TellDisabled(GetDlgItem(IDC_SAVE_FOLDER_NAME));
 
   CEntryID fallback = DefaultSaveFolder();
@@ -125,9 +126,10 @@ bool CComposeOptionsDlg::WidthAccepted() {
       AfxMessageBox("Please enter a number larger than 25 for the Default Width.", MB_ICONEXCLAMATION);
       return false;
     case WidthVerdict::kAskWide:
-      return AfxMessageBox("Using a value of larger than 70 for the Default Width may cause display problems if "
-                           "message recipients do not have a MIME mail application.",
-                           MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+      return AfxMessageBox(
+                 "Using a value of larger than 70 for the Default Width may cause display problems if "
+                 "message recipients do not have a MIME mail application.",
+                 MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     case WidthVerdict::kFine:
       break;
   }

@@ -145,8 +145,8 @@ SCODE GetEntryDisplayName(ULONG length, const BYTE* bytes, CString& text) {
   if (!CurrentStore) return MAPI_E_NOT_FOUND;
   ULONG type = 0;
   LPUNKNOWN object = nullptr;
-  SCODE sc = GetScode(CurrentStore->OpenEntry(length, reinterpret_cast<LPENTRYID>(const_cast<BYTE*>(bytes)), nullptr,
-                                              0, &type, &object));
+  SCODE sc = GetScode(CurrentStore->OpenEntry(length, reinterpret_cast<LPENTRYID>(const_cast<BYTE*>(bytes)), nullptr, 0,
+                                              &type, &object));
   if (MapiFailed(sc) || !object) return MapiFailed(sc) ? sc : MAPI_E_NOT_FOUND;
   if (type == MAPI_FOLDER) {
     SizedSPropTagArray<1> tags = {1, {PR_DISPLAY_NAME}};

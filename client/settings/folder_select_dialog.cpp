@@ -17,7 +17,7 @@ const char kSection[] = "folder_select";
 
 const char* TemplateOf(int mode) {
   return mode == CFolderSelectDlg::kMoveFolder || mode == CFolderSelectDlg::kCopyFolder ? "MOVE_FOLDER"
-                                                                                          : "SELECT_FOLDER";
+                                                                                        : "SELECT_FOLDER";
 }
 
 long HelpContextOf(int mode) {

@@ -68,7 +68,8 @@ BOOL CIncludedTextDlg::OnInitDialog() {
 }
 
 void CIncludedTextDlg::OnOK() {
-  for (const auto& text : kIncludedTexts) WriteSettingString(section_, text.key, ControlText(this, text.id, kTextLimit));
+  for (const auto& text : kIncludedTexts)
+    WriteSettingString(section_, text.key, ControlText(this, text.id, kTextLimit));
   EndDialog(IDOK);
 }
 

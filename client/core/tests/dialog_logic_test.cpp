@@ -124,10 +124,10 @@ TEST(TypedText, CommaBecomesTheSeparatorAtTheCaretOrOverTheSelection) {
     size_t caret;
   };
   const Case cases[] = {
-      {"anne", 4, 4, "anne;", 5},           // at the end: appended
-      {"anne bob", 4, 4, "anne; bob", 5},   // elsewhere: inserted at the caret
+      {"anne", 4, 4, "anne;", 5},                 // at the end: appended
+      {"anne bob", 4, 4, "anne; bob", 5},         // elsewhere: inserted at the caret
       {"anne bob carl", 5, 8, "anne ; carl", 6},  // over a selected middle word
-      {"anne", 4, 0, ";", 1},               // a selection made backwards
+      {"anne", 4, 0, ";", 1},                     // a selection made backwards
       {"", 0, 0, ";", 1},
       {"ab", 9, 9, "ab;", 3},  // a caret past the end is at the end
   };

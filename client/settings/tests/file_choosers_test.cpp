@@ -126,9 +126,8 @@ TEST_F(FileChoosers, TestPathRefusesDevicesFoldersAndHiddenFiles) {
     WORD result;
   };
   const Case cases[] = {
-      {MailFile("HOME.SIG"), 0},     {MailFile("NEW.SIG"), 0},       {MailFile("CON.SIG"), 8},
-      {MailFile("nul"), 8},          {MailFile("SECRET.SIG"), 18},   {folder_ + "anne", 4},
-      {MailFile("NOWHERE\\A.SIG"), 20},
+      {MailFile("HOME.SIG"), 0},    {MailFile("NEW.SIG"), 0}, {MailFile("CON.SIG"), 8},         {MailFile("nul"), 8},
+      {MailFile("SECRET.SIG"), 18}, {folder_ + "anne", 4},    {MailFile("NOWHERE\\A.SIG"), 20},
   };
   for (const Case& c : cases) EXPECT_EQ(TestPath(c.path.c_str()), c.result) << c.path;
   EXPECT_FALSE(Exists(MailFile("NEW.SIG")));  // the test leaves no file behind
@@ -139,7 +138,10 @@ TEST_F(FileChoosers, ARefusedNameIsShownAsAWarningWhenAsked) {
   EXPECT_EQ(ValidateFileName(name, kNameWithExtension), IDS_INVALID_EXTENSION);
   EXPECT_STREQ(name, "A.TXTX");
   modal::Script script;
-  script.Box("No extension allowed").Caption("Warning 54, in module Utils").Type(MB_TASKMODAL | MB_ICONEXCLAMATION).Press(IDOK);
+  script.Box("No extension allowed")
+      .Caption("Warning 54, in module Utils")
+      .Type(MB_TASKMODAL | MB_ICONEXCLAMATION)
+      .Press(IDOK);
   name = "WORK.SIG";
   EXPECT_EQ(ValidateFileName(name, kNameShowsWarning), IDS_NO_EXTENSION_ALLOWED);
   name = "WORK";

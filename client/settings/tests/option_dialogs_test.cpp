@@ -214,8 +214,11 @@ TEST_F(OptionDialogs, NameEntryRenameAndSearch) {
   ASSERT_TRUE(shown.Create("SEARCHTEXT"));
   EXPECT_EQ(shown.IsDlgButtonChecked(IDC_SEARCH_SUBJECT), 1u);  // none of the keys set
   shown.DestroyWindow();
-  script.Dialog("SEARCHTEXT").Set(IDC_SEARCH_BODY, "1").Set(IDC_SEARCH_CASE, "1").Set(IDC_SEARCH_TEXT, "invoice").Press(
-      IDOK);
+  script.Dialog("SEARCHTEXT")
+      .Set(IDC_SEARCH_BODY, "1")
+      .Set(IDC_SEARCH_CASE, "1")
+      .Set(IDC_SEARCH_TEXT, "invoice")
+      .Press(IDOK);
   CSearchTextDlg search;
   EXPECT_EQ(search.DoModal(), 1);
   EXPECT_EQ(search.kind_, 2);
