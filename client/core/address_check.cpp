@@ -49,18 +49,3 @@ AddressVerdict CheckEmailAddress(const std::string& address) {
   }
   return {};
 }
-
-std::string NormaliseDisplayName(const std::string& name) {
-  std::string out;
-  bool pendingBlank = false;
-  for (char c : name) {
-    if (c == ' ' || c == '\t') {
-      pendingBlank = !out.empty();
-      continue;
-    }
-    if (pendingBlank) out += ' ';
-    pendingBlank = false;
-    out += c;
-  }
-  return out;
-}

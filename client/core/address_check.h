@@ -1,8 +1,10 @@
-// The e-mail address check of the user details and "Name not found" dialogs, and the display names they
-// store. The check gives the box to show; the caller shows it.
+// The e-mail address check of the user details and "Name not found" dialogs. The check gives the box to
+// show; the caller shows it.
 #pragma once
 
 #include <string>
+
+#include "display_name.h"
 
 struct AddressVerdict {
   enum Kind {
@@ -22,6 +24,3 @@ AddressVerdict CheckEmailAddress(const std::string& address);
 // A byte below 0x20 or 0x7F: such text would break the header line it goes into. Tabs count when
 // `tabAllowed` is false.
 bool HoldsControlByte(const std::string& text, bool tabAllowed);
-
-// Leading and trailing blanks and tabs dropped, each run of them between words made one blank.
-std::string NormaliseDisplayName(const std::string& name);

@@ -36,32 +36,19 @@ int RunAt(CPlacedDialog& dialog, int offsetX, int offsetY) {
   return static_cast<int>(dialog.DoModal());
 }
 
+template <typename Dialog, typename... Arguments>
+void RunOptionsDialog(Arguments... arguments) {
+  Dialog dialog(arguments...);
+  RunAt(dialog, kOptionsOffsetX, kOptionsOffsetY);
+}
+
 }  // namespace
 
-void COptionCommands::OnComposeOptions() {
-  CComposeOptionsDlg dialog(CComposeOptionsDlg::kGlobal);
-  RunAt(dialog, kOptionsOffsetX, kOptionsOffsetY);
-}
-
-void COptionCommands::OnReadOptions() {
-  CReadOptionsDlg dialog;
-  RunAt(dialog, kOptionsOffsetX, kOptionsOffsetY);
-}
-
-void COptionCommands::OnReplyOptions() {
-  CReplyOptionsDlg dialog;
-  RunAt(dialog, kOptionsOffsetX, kOptionsOffsetY);
-}
-
-void COptionCommands::OnForwardOptions() {
-  CForwardOptionsDlg dialog;
-  RunAt(dialog, kOptionsOffsetX, kOptionsOffsetY);
-}
-
-void COptionCommands::OnEnvironment() {
-  CEnvironmentDlg dialog;
-  RunAt(dialog, kOptionsOffsetX, kOptionsOffsetY);
-}
+void COptionCommands::OnComposeOptions() { RunOptionsDialog<CComposeOptionsDlg>(CComposeOptionsDlg::kGlobal); }
+void COptionCommands::OnReadOptions() { RunOptionsDialog<CReadOptionsDlg>(); }
+void COptionCommands::OnReplyOptions() { RunOptionsDialog<CReplyOptionsDlg>(); }
+void COptionCommands::OnForwardOptions() { RunOptionsDialog<CForwardOptionsDlg>(); }
+void COptionCommands::OnEnvironment() { RunOptionsDialog<CEnvironmentDlg>(); }
 
 // New and Edit open the signature window, once the program has one.
 void COptionCommands::OnSignatures() {
