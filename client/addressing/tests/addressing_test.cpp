@@ -169,8 +169,14 @@ TEST_F(UserDetails, TheComposeOptionsBccFieldTypesTheSeparatorButLeavesTabToTheD
   ASSERT_TRUE(Start("/n anne"));
   CComposeOptionsDlg options(CComposeOptionsDlg::kGlobal);
   ASSERT_TRUE(options.Create("COMPOSE_DEFAULTS"));
+  options.ShowWindow(SW_SHOW);
   CWnd* bcc = options.GetDlgItem(IDC_BCC_FIELD);
-  Type(*bcc, "anne,bob\t");
+  Type(*bcc, "anne,bob");
+  EXPECT_EQ(Text(*bcc), "anne;bob");
+  options.GotoDlgCtrl(bcc);
+  MSG tab = {bcc->m_hWnd, WM_KEYDOWN, VK_TAB, 0, 0, {0, 0}};
+  EXPECT_TRUE(IsDialogMessageA(options.m_hWnd, &tab));
+  EXPECT_EQ(GetFocus(), options.GetDlgItem(IDC_REPLY_TO_FIELD)->m_hWnd);  // the dialog's next field
   EXPECT_EQ(Text(*bcc), "anne;bob");
   options.DestroyWindow();
 }
