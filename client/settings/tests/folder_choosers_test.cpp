@@ -99,33 +99,20 @@ TEST_F(FolderChoosers, WithoutAStoreTheListsStayEmptyAndOkChoosesNothing) {
 TEST_F(FolderChoosers, ComposeOptionsSaveToSentUnlessANamedFolderOrAChosenOneSaysOtherwise) {
   MakeFolder("MAIL");
   const char* section = "default_compose_options";
-  {
+  // The folder kept by name is read once and replaced by its identifier; a name no folder has gives SENT.
+  const std::pair<const char*, const char*> cases[] = {{nullptr, "SENT"}, {"mail", "MAIL"}, {"GONE", "SENT"}};
+  for (const auto& c : cases) {
+    if (c.first) Setting(section, "folder_name_to_save_to", c.first);
     modal::Script script;
     script.Dialog("COMPOSE_DEFAULTS").Press(IDOK);
     CComposeOptionsDlg dialog(CComposeOptionsDlg::kGlobal);
     EXPECT_EQ(dialog.DoModal(), 1);
-    EXPECT_EQ(Key(section, "folder_id_to_save_to"), FolderIdText("SENT"));
-    EXPECT_EQ(Key(section, "max_columns"), "70");
-    EXPECT_EQ(Key(section, "auto_save"), "1");
-    EXPECT_EQ(Key(section, "compress_message"), "0");
+    EXPECT_EQ(Key(section, "folder_id_to_save_to"), FolderIdText(c.second)) << (c.first ? c.first : "no name");
+    EXPECT_EQ(Key(section, "folder_name_to_save_to"), "<none>");
   }
-  Setting(section, "folder_name_to_save_to", "mail");
-  {
-    modal::Script script;
-    script.Dialog("COMPOSE_DEFAULTS").Press(IDOK);
-    CComposeOptionsDlg dialog(CComposeOptionsDlg::kGlobal);
-    EXPECT_EQ(dialog.DoModal(), 1);
-    EXPECT_EQ(Key(section, "folder_id_to_save_to"), FolderIdText("MAIL"));
-    EXPECT_EQ(Key(section, "folder_name_to_save_to"), "<none>");  // read once, then removed
-  }
-  Setting(section, "folder_name_to_save_to", "GONE");
-  {
-    modal::Script script;
-    script.Dialog("COMPOSE_DEFAULTS").Press(IDOK);
-    CComposeOptionsDlg dialog(CComposeOptionsDlg::kGlobal);
-    EXPECT_EQ(dialog.DoModal(), 1);
-    EXPECT_EQ(Key(section, "folder_id_to_save_to"), FolderIdText("SENT"));
-  }
+  EXPECT_EQ(Key(section, "max_columns"), "70");
+  EXPECT_EQ(Key(section, "auto_save"), "1");
+  EXPECT_EQ(Key(section, "compress_message"), "0");
   Setting(section, "folder_id_to_save_to", "0000000401020304");  // no folder of this store
   {
     CComposeOptionsDlg dialog(CComposeOptionsDlg::kGlobal);
