@@ -2,11 +2,16 @@
 #include "mail_app.h"
 #include "option_commands.h"
 
+// Page setup.
+#include "page_setup.h"
+
 namespace {
 
 ClientParts PostdeskParts() {
   ClientParts parts;
   AddSettingsParts(parts);
+  // Page setup.
+  AddPageSetupPart(parts);
   return parts;
 }
 
