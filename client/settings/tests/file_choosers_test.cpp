@@ -103,6 +103,9 @@ TEST_F(FileChoosers, TheStoreChooserOffersTheLocalStoreByItsProfileName) {
   script.Dialog("SELECTION_BOX").Press(IDC_CHOOSER_CANCEL);
   EXPECT_STREQ(ChooseMessageStore(TheMainWindow, 10, 10), "");
   script.Dialog("SELECTION_BOX").Press(IDC_CHOOSER_DELETE);  // the button that reads "&Use"
+  EXPECT_STREQ(ChooseMessageStore(TheMainWindow, 10, 10), "Local Message Store");  // the skeleton's name
+  ProfileKey("QuillanLocalMessageStore", "DisplayName", "");
+  script.Dialog("SELECTION_BOX").Press(IDC_CHOOSER_DELETE);
   EXPECT_STREQ(ChooseMessageStore(TheMainWindow, 10, 10), "[None]");
   ProfileKey("QuillanLocalMessageStore", "DisplayName", "Local Message Store");
   CSelectionDlg shown(CSelectionDlg::kMessageStores);
