@@ -1,5 +1,6 @@
 // POSTDESK.EXE: the mail client's application object and the parts of the client it is made of.
 #include "mail_app.h"
+#include "option_commands.h"
 
 // Page setup.
 #include "page_setup.h"
@@ -11,6 +12,7 @@ namespace {
 
 ClientParts PostdeskParts() {
   ClientParts parts;
+  AddSettingsParts(parts);
   // Page setup.
   AddPageSetupPart(parts);
   // The store window, the message lists and the local character mapping.
