@@ -8,7 +8,6 @@ LOGFONTA MStoreFont = {};
 int TreeItemHeight = 0;
 int TreeAverageWidth = 0;
 int TreeExternalLeading = 0;
-CEntryID DefaultSaveFolder;
 LOGFONTA MesslistFont = {};
 int ListItemHeight = 0;
 

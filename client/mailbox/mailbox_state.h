@@ -1,17 +1,14 @@
-// The mailbox's program-wide values: the folder tree's font and measures, the default save folder, and the
-// message lists' shared font and item height.
+// The mailbox's program-wide values: the folder tree's font and measures, and the message lists' shared font
+// and item height.
 #pragma once
 
 #include <windows.h>
 
-#include "entry_id.h"
 
 extern LOGFONTA MStoreFont;
 extern int TreeItemHeight;
 extern int TreeAverageWidth;
 extern int TreeExternalLeading;
-// The store's SENT folder once the store is open; the compose options may replace it.
-extern CEntryID DefaultSaveFolder;
 
 extern LOGFONTA MesslistFont;
 extern int ListItemHeight;

@@ -197,7 +197,6 @@ void CMStoreWindow::OpenRootFolder() {
   if (!OpeningInTray()) Status(IDS_READY);
   root_.Assign(folder);
   folder->Release();
-  FindFolderNamed(root_.Get(), "SENT", DefaultSaveFolder);
 }
 
 void CMStoreWindow::ApplyTreeFont(CFont& font) {

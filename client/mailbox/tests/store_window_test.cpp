@@ -29,9 +29,6 @@ TEST_F(StoreWindow, StartUpShowsTheTreeWithTheInTrayOpen) {
                                                   "100000000SENT"}));
   EXPECT_EQ(store->Tree().GetCurSel(), 1);
   EXPECT_EQ(store->GetFolderPath(3), "\\SENT");
-  CEntryID sent;
-  ASSERT_TRUE(store->GetFolderEntryIdAt(3, sent));
-  EXPECT_TRUE(DefaultSaveFolder.IsEqual(sent.Length(), sent.Bytes()));
   EXPECT_EQ(GetClassLongA(store->m_hWnd, GCL_STYLE), 0x1003u);
   UINT close = GetMenuState(::GetSystemMenu(store->m_hWnd, FALSE), 6, MF_BYPOSITION);
   EXPECT_TRUE(close & MF_GRAYED);
