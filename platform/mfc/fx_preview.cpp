@@ -49,6 +49,7 @@ BOOL FxPrintPreview::Open() {
                           CRect(x, 4, x + kButtonWidth, kBand - 4), this, button.id);
     x += kButtonWidth + 4;
   }
+  info_->m_rectDraw = info_->m_pTarget->PageRect();
   view_->OnBeginPrinting(&info_->m_pTarget->AttributeDC(), info_.get());
   begun_ = true;
   info_->m_pTarget->StartDoc("");

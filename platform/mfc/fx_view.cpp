@@ -198,6 +198,7 @@ void CView::OnFilePrint() {
     AfxMessageBox(FxText(FxTextId::printFailed), MB_ICONEXCLAMATION);
     return;
   }
+  info.m_rectDraw = target.PageRect();
   OnBeginPrinting(&measure, &info);
   bool failed = false;
   for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
@@ -282,12 +283,15 @@ void CEditView::OnPrint(CDC* dc, CPrintInfo* info) {
 }
 
 UINT CEditView::PrintInsideRect(CDC* dc, RECT& rect, UINT start, UINT stop, BOOL draw) {
+  return LayOutText(dc, rect, printText_, start, stop, draw);
+}
+
+UINT CEditView::LayOutText(CDC* dc, RECT& rect, const char* text, UINT start, UINT stop, BOOL draw) {
   TEXTMETRICA metrics = {};
   dc->GetTextMetrics(&metrics);
   int lineHeight = metrics.tmHeight + metrics.tmExternalLeading;
   int tab = std::max(1, static_cast<int>(m_nTabStops * metrics.tmAveCharWidth / 4));
   int width = std::max(1, static_cast<int>(rect.right - rect.left));
-  const char* text = printText_;
   UINT at = start;
   int y = rect.top;
   bool first = true;

@@ -104,6 +104,8 @@ class CEditView : public CView {
   // Draws (or, with draw FALSE, only measures) the text from `start` in the rectangle; the index after the
   // last character that fits. rect.bottom becomes the bottom of the last line.
   UINT PrintInsideRect(CDC* dc, RECT& rect, UINT start, UINT stop, BOOL draw = TRUE);
+  // The same for any text, in the view's tab stops.
+  UINT LayOutText(CDC* dc, RECT& rect, const char* text, UINT start, UINT stop, BOOL draw);
 
   int m_nTabStops = 32;
   std::vector<UINT> m_aPageStart;  // the text index each laid-out page starts at
