@@ -1,6 +1,9 @@
 // CView: a child window of a frame that shows a document; CEditView: a view that is a multi-line edit
 // control holding the document's text.
 #pragma once
+#include <windows.h>
+#include <commdlg.h>
+
 #include <vector>
 
 #include "fx_controls.h"
@@ -84,6 +87,22 @@ class CEditView : public CView {
   void OnUpdateNeedText(CCmdUI* cmdUI);
   void OnUpdateEditUndo(CCmdUI* cmdUI);
 
+  // Find and replace: the system's find and replace dialogs, one open at a time for the process, remember
+  // the last texts and options; Find Next repeats the last search. A text that is not found beeps.
+  void OnEditFind() { OnEditFindReplace(TRUE); }
+  void OnEditReplace() { OnEditFindReplace(FALSE); }
+  void OnEditRepeat();
+  void OnUpdateNeedFind(CCmdUI* cmdUI);
+  // Selects the next occurrence (down from the selection's end, or up from its start), round the end of the
+  // text once; FALSE when there is none.
+  BOOL FindText(const char* what, BOOL down = TRUE, BOOL matchCase = TRUE);
+  virtual void OnFindNext(const char* what, BOOL down, BOOL matchCase);
+  virtual void OnReplaceSel(const char* what, BOOL down, BOOL matchCase, const char* with);
+  virtual void OnReplaceAll(const char* what, const char* with, BOOL matchCase);
+  virtual void OnTextNotFound(const char* what) { ::MessageBeep(MB_ICONHAND); }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  static HWND GetFindReplaceDialog();
+
   // Printing: the text is laid out in lines that wrap at words within the page's drawing rectangle, in the
   // printer font, or else in the view's own font scaled to the printer.
   void SetPrinterFont(CFont* font) { printerFont_ = font ? static_cast<HFONT>(font->m_hObject) : nullptr; }
@@ -111,6 +130,9 @@ class CEditView : public CView {
   std::vector<UINT> m_aPageStart;  // the text index each laid-out page starts at
 
  private:
+  void OnEditFindReplace(BOOL findOnly);
+  void OnFindReplaceCommand(const FINDREPLACEA* request);
+
   HFONT printerFont_ = nullptr;
   CFont mirrorFont_;
   CString printText_;

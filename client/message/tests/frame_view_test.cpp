@@ -251,3 +251,25 @@ TEST_F(ViewSettingsFile, SetTabStopsAsksThroughTheProgramsDialogAndNewViewsTakeT
 }
 
 }  // namespace
+
+namespace {
+
+using Find = MessageViewTest;
+
+TEST_F(Find, FindWorksInAReadWindowsText) {
+  NewView(kReadKind, "Dear Ann, lunch at one? Ann");
+  view->GetEditCtrl().SetSel(0, 0);
+  Send(ID_EDIT_FIND);
+  HWND dialog = CEditView::GetFindReplaceDialog();
+  ASSERT_NE(dialog, nullptr);
+  ::SetDlgItemTextA(dialog, edt1, "lunch");
+  ::SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  int start, end;
+  view->GetEditCtrl().GetSel(start, end);
+  EXPECT_EQ(start, 10);
+  EXPECT_EQ(end, 15);
+  EXPECT_EQ(StateOf(ID_EDIT_REPEAT).enabled, 1);
+  ::SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+}  // namespace
