@@ -121,3 +121,52 @@ TEST(TextForSaving, DropsEachCrBeforeAnLf) {
 }
 
 }  // namespace
+
+namespace {
+
+using TextControl = MessageViewTest;
+
+TEST_F(TextControl, TheLimitIs32768AndSavingAWrappedTextLeavesItsLineBreaksAlone) {
+  NewView(kSignatureKind);
+  EXPECT_EQ(view->SendMessage(EM_GETLIMITTEXT), 32768);
+  view->SetWordWrap(FALSE);
+  EXPECT_EQ(view->SendMessage(EM_GETLIMITTEXT), 32768);  // the new control has it too
+  view->SetWordWrap(TRUE);
+  std::string words;
+  for (int i = 0; i < 80; ++i) words += "word ";
+  view->SetWindowText(words.c_str());
+  modal::Script script;
+  script.Loop("Save As").Answer(IDOK, TempFile("wrapped.txt"));
+  Send(ID_FILE_SAVE_AS);
+  EXPECT_NE(ReadFileBytes(TempFile("wrapped.txt")).find("word word"), std::string::npos);
+  CString text;
+  view->GetWindowText(text);
+  EXPECT_EQ(std::string(text), words);  // no soft line breaks left in what the control gives
+}
+
+using MessageDocuments = MessageViewTest;
+
+TEST_F(MessageDocuments, AModifiedDocumentRefusesTheFrameworksCloseWithoutAsking) {
+  NewView(kComposeKind, "draft");
+  CDocument* doc = view->GetDocument();
+  doc->SetModifiedFlag();
+  host->SendMessage(WM_CLOSE);  // no box: the script has none
+  EXPECT_TRUE(::IsWindow(host->m_hWnd));
+  doc->SetModifiedFlag(FALSE);
+  HWND closed = host->m_hWnd;
+  host->SendMessage(WM_CLOSE);
+  EXPECT_FALSE(::IsWindow(closed));
+}
+
+TEST_F(MessageDocuments, SaveStoresTheRawTextAndDeleteContentsEmptiesTheView) {
+  NewView(kSignatureKind, "-- \r\nAnn");
+  std::string path = TempFile("ann.sig");
+  ASSERT_TRUE(view->GetDocument()->OnSaveDocument(path.c_str()));
+  EXPECT_EQ(ReadFileBytes(path), "-- \r\nAnn");
+  view->GetDocument()->DeleteContents();
+  CString text;
+  view->GetWindowText(text);
+  EXPECT_STREQ(text, "");
+}
+
+}  // namespace
