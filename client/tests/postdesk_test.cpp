@@ -31,7 +31,7 @@ class Postdesk : public testing::Test {
   void SetUp() override {
     std::string failed;
     ASSERT_TRUE(programs_.Copy(CORVAN_BIN_DIR,
-                               {"POSTDESK.EXE", "MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE",
+                               {"POSTDESK.EXE", "MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE",
                                 "MAPIDUMP.EXE", "XPORT.DLL", "TCPLINK.DLL", "POP3.DLL"},
                                failed))
         << failed;

@@ -119,7 +119,8 @@ void ClientProgram::SetUp() {
   programs_ = std::make_unique<ProgramFolder>("client_");
   folder_ = programs_->path();
   std::string failed;
-  ASSERT_TRUE(programs_->Copy(CORVAN_BIN_DIR, {"MAPI.DLL", "CVSTORE.DLL", "SKELETON.PRF", "MAKEUSER.EXE"}, failed))
+  ASSERT_TRUE(
+      programs_->Copy(CORVAN_BIN_DIR, {"MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE"}, failed))
       << failed;
   ASSERT_NE(programs_->MakeUser("anne"), "");
   ProfileKey("Transports", "NumberOfTransports", "0");  // no spooler unless a test names a transport
