@@ -2,13 +2,8 @@
 
 namespace {
 
-bool IsFullPath(const char* name) { return (name[0] && name[1] == ':') || (name[0] == '\\' && name[1] == '\\'); }
-
-bool HasDirectory(const char* name) {
-  for (const char* p = name; *p; ++p) {
-    if (*p == '\\' || *p == '/' || *p == ':') return true;
-  }
-  return false;
+bool IsBareFileName(const std::string& name) {
+  return !name.empty() && name.find_first_of("\\/:") == std::string::npos && name != "." && name != "..";
 }
 
 bool FileExists(const std::string& path) {
@@ -27,9 +22,9 @@ std::string SystemDirectory() {
 }  // namespace
 
 std::string LibraryPathFor(const char* name, const std::string& providerDirectory) {
-  if (IsFullPath(name)) return name;
+  if (!IsBareFileName(name)) return std::string();
   std::string own = providerDirectory + name;
-  if (HasDirectory(name) || FileExists(own)) return own;
+  if (FileExists(own)) return own;
   std::string system = SystemDirectory() + name;
   return FileExists(system) ? system : own;
 }

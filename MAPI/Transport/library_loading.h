@@ -4,9 +4,9 @@
 
 #include <string>
 
-// The file to load for `name`: a bare name from the provider's own directory when it is there, else from
-// the system directory (never through the search path); a relative path below the provider's directory; a
-// full path as it is.
+// The file to load for `name`, a bare file name: from the provider's own directory when it is there, else from
+// the system directory (never through the search path). Empty for anything else (a full, relative or UNC
+// path), so that a profile cannot have a library loaded from elsewhere.
 std::string LibraryPathFor(const char* name, const std::string& providerDirectory);
 
 // The loader's error number (0 to 31) that a Windows error of a failed load stands for.

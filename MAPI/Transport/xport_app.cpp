@@ -43,10 +43,11 @@ void WINAPI CXportApp::ModuleError(HWND owner, const char* text, int code) try {
 
 HINSTANCE WINAPI CXportApp::LoadLibrary(const char* name) try {
   std::string path = LibraryPathFor(name, ModuleDirectory(m_hInstance));
-  HINSTANCE library = LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  HINSTANCE library = path.empty() ? nullptr : LoadLibraryExA(path.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (library) return library;
-  // Outside a spooler session (under the profile applet) the catalogue is not at hand.
-  int loaderError = LoaderErrorFor(GetLastError());
+  // A name with a path is refused as a path the loader cannot find. Outside a spooler session (under the
+  // profile applet) the catalogue is not at hand.
+  int loaderError = LoaderErrorFor(path.empty() ? ERROR_PATH_NOT_FOUND : GetLastError());
   std::string reason = BuiltInLoaderText(loaderError);
   std::string format = "Unable to load the Module \"%.128s\"\n%.128s";
   if (m_hResInstance) {

@@ -70,6 +70,30 @@ TEST_F(LibraryLoadingTest, ALibraryInTheCurrentDirectoryIsNeverPickedUp) {
   EXPECT_EQ(GetModuleHandleA((planted.path() + "PLANTED.DLL").c_str()), nullptr);
 }
 
+// A module section's DLLName names a library of the provider's folder; a path there (full, relative or UNC)
+// is refused with the loader's box, and nothing is loaded from it.
+TEST_F(LibraryLoadingTest, ANameWithAPathIsRefused) {
+  TempFolder planted;
+  planted.Copy(TestsDirectory() + "TESTMOD.DLL", "POP3.DLL");
+  std::string folder = planted.path().substr(0, planted.path().size() - 1);
+  std::string relative = "..\\" + folder.substr(folder.find_last_of('\\') + 1) + "\\POP3.DLL";
+  const std::string names[] = {planted.path() + "POP3.DLL", relative, "\\\\127.0.0.1\\share\\POP3.DLL", "/tmp/POP3.DLL",
+                               "Z:POP3.DLL"};
+  Transport transport(provider.path() + "XPORT.DLL");
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    profile.Set("Recv", "DLLName", name.c_str());
+    modal::Script script;
+    script.Box("Unable to load the Module \"" + name + "\"\nPath was not found.").Press(IDOK);
+    EXPECT_EQ(Logon(transport), MAPI_E_LOGON_FAILED);
+    EXPECT_EQ(script.Remaining(), "");
+    EXPECT_EQ(GetModuleHandleA((planted.path() + "POP3.DLL").c_str()), nullptr);
+  }
+  // The bare name loads the provider folder's own.
+  profile.Set("Recv", "DLLName", "POP3.DLL");
+  EXPECT_EQ(Logon(transport), S_OK);
+}
+
 TEST_F(LibraryLoadingTest, LoaderErrorsAreExplainedByTheCatalogue) {
   provider.Write("NOTPE.DLL", "this is no executable");
   struct Case {

@@ -18,7 +18,7 @@ class TransportSetupTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetTestModule();
-    library = LoadLibraryA((BinDirectory() + "XPORT.DLL").c_str());
+    library = LoadLibraryA((TestsDirectory() + "XPORT.DLL").c_str());
     ASSERT_NE(library, nullptr);
     setup = ExportAs<SetupProc>(GetProcAddress(library, "Setup"));
     setDetails = ExportAs<SetDetailsProc>(GetProcAddress(library, "SetDetails"));
@@ -29,7 +29,6 @@ class TransportSetupTest : public ::testing::Test {
 
   // One module of each kind in the lists, the test module for delivery and reception.
   void ListModules() const {
-    std::string module = TestsDirectory() + "TESTMOD.DLL";
     profile.Set("Transport1Nets", "NumberOfNets", "1");
     profile.Set("Transport1Nets", "Net0", "TestNet");
     profile.Set("Transport1Sends", "NumberOfSends", "1");
@@ -39,9 +38,9 @@ class TransportSetupTest : public ::testing::Test {
     profile.Set("Transport1Recvs", "Recv1", "TestRecv");
     profile.Set("TestNet", "DLLName", "TCPLINK.DLL");
     profile.Set("TestNet", "DisplayName", "Winsock");
-    profile.Set("TestSend", "DLLName", module.c_str());
+    profile.Set("TestSend", "DLLName", "TESTMOD.DLL");
     profile.Set("TestSend", "DisplayName", "Test Delivery");
-    profile.Set("TestRecv", "DLLName", module.c_str());
+    profile.Set("TestRecv", "DLLName", "TESTMOD.DLL");
     profile.Set("TestRecv", "DisplayName", "Test Reception");
     profile.Set("TestRecv", "PollTime", "15");
   }
@@ -156,10 +155,9 @@ TEST_F(TransportSetupTest, NetSetupAsksTheNetworkLibraryAboutTracing) {
 
 TEST_F(TransportSetupTest, SetDetailsWritesTheUserAndPassesTheValuesOnToTheModules) {
   ListModules();
-  std::string delivery = TestsDirectory() + "TESTSEND.DLL";
-  HMODULE kept = LoadLibraryA(delivery.c_str());
+  HMODULE kept = LoadLibraryA((TestsDirectory() + "TESTSEND.DLL").c_str());
   auto receivedDetails = ExportAs<const char*(WINAPI*)()>(GetProcAddress(kept, "ReceivedDetails"));
-  profile.Set("TestSend", "DLLName", delivery.c_str());
+  profile.Set("TestSend", "DLLName", "TESTSEND.DLL");
   profile.Set(kSection, "CurrentRecv", "TestRecv");
   profile.Set(kSection, "CurrentSend", "TestSend");
   setDetails("ann", kSection, profile.path().c_str(), nullptr, "Ann Smith", "ann@example.org", "ann", "pw",

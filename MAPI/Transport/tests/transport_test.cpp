@@ -44,7 +44,7 @@ class TransportTest : public ::testing::Test {
 };
 
 TEST(TransportInit, AWrongVersionIsRefusedButTheTableIsStillHandedOut) {
-  HMODULE library = LoadLibraryA((BinDirectory() + "XPORT.DLL").c_str());
+  HMODULE library = LoadLibraryA((TestsDirectory() + "XPORT.DLL").c_str());
   ASSERT_NE(library, nullptr);
   auto init = ExportAs<INITTRANSPORT*>(GetProcAddress(library, "_InitTransport"));
   ULONG version = 0;
@@ -86,7 +86,7 @@ TEST_F(TransportTest, LogonBuildsTheModulesAndHandsThemTheSupportObject) {
   EXPECT_NE(xport->m_pfnConstructNetwork, nullptr);
   EXPECT_NE(xport->m_pfnFreeBuffer, nullptr);
   ASSERT_NE(xport->m_pApp, nullptr);
-  EXPECT_EQ(std::string(xport->m_pApp->m_pszHelpFilePath), BinDirectory() + "CORVAN.HLP");
+  EXPECT_EQ(std::string(xport->m_pApp->m_pszHelpFilePath), TestsDirectory() + "CORVAN.HLP");
   EXPECT_EQ(xport->m_pApp->DialogBkColor(), RGB(192, 192, 192));
 
   support->onYield = [] { return MAPI_W_CANCEL_MESSAGE; };

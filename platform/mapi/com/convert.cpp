@@ -198,20 +198,102 @@ void FreeRowSet(LPSRowSet rows) {
   Free(rows);
 }
 
-SCODE ToRowSet(const std::vector<std::vector<Prop>>& rows, LPSRowSet* out) {
+namespace {
+
+size_t Aligned(size_t n) { return (n + 7) & ~static_cast<size_t>(7); }
+
+// What a value needs beside its SPropValue.
+size_t DataSize(const Prop& p) {
+  switch (p.type()) {
+    case PT_STRING8:
+      return Aligned(p.bytes.size() + 1);
+    case PT_BINARY:
+    case PT_CLSID:
+      return Aligned(p.bytes.size());
+    case PT_MV_BINARY: {
+      size_t n = Aligned(p.multi.size() * sizeof(SBinary));
+      for (const std::string& b : p.multi) n += Aligned(b.size());
+      return n;
+    }
+    default:
+      return 0;
+  }
+}
+
+LPBYTE Place(const std::string& bytes, bool terminate, char*& area) {
+  if (bytes.empty() && !terminate) return nullptr;
+  LPBYTE at = reinterpret_cast<LPBYTE>(area);
+  memcpy(area, bytes.data(), bytes.size());
+  if (terminate) area[bytes.size()] = '\0';
+  area += Aligned(bytes.size() + (terminate ? 1 : 0));
+  return at;
+}
+
+// The value with its data at `area`, which then moves past it.
+void PlaceValue(const Prop& p, SPropValue& out, char*& area) {
+  if (DataSize(p) == 0 && p.type() != PT_STRING8) {
+    ToValue(p, out, nullptr);  // fixed size: no data of its own
+    return;
+  }
+  memset(&out, 0, sizeof(out));
+  out.ulPropTag = p.tag;
+  switch (p.type()) {
+    case PT_STRING8:
+      out.Value.lpszA = reinterpret_cast<LPSTR>(Place(p.bytes, true, area));
+      break;
+    case PT_BINARY:
+      out.Value.bin.cb = static_cast<ULONG>(p.bytes.size());
+      out.Value.bin.lpb = Place(p.bytes, false, area);
+      break;
+    case PT_CLSID:
+      out.Value.lpguid = reinterpret_cast<GUID*>(Place(p.bytes, false, area));
+      break;
+    case PT_MV_BINARY: {
+      auto* bins = reinterpret_cast<SBinary*>(area);
+      area += Aligned(p.multi.size() * sizeof(SBinary));
+      for (size_t i = 0; i < p.multi.size(); ++i) {
+        bins[i].cb = static_cast<ULONG>(p.multi[i].size());
+        bins[i].lpb = Place(p.multi[i], false, area);
+      }
+      out.Value.MVbin.cValues = static_cast<ULONG>(p.multi.size());
+      out.Value.MVbin.lpbin = p.multi.empty() ? nullptr : bins;
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+SCODE ToRowSet(const std::vector<const PropBag*>& rows, const std::vector<uint32_t>& columns, LPSRowSet* out) {
   void* mem;
   SCODE sc = Allocate(CbNewSRowSet(std::max<size_t>(1, rows.size())), &mem);
   if (sc != S_OK) return sc;
   auto* set = static_cast<LPSRowSet>(mem);
   set->cRows = 0;
-  for (const auto& row : rows) {
-    SRow& r = set->aRow[set->cRows];
-    sc = ToValueArray(row, &r.cValues, &r.lpProps);
+  std::vector<const Prop*> cells(columns.size());
+  for (const PropBag* row : rows) {
+    size_t size = Aligned(std::max<size_t>(1, columns.size()) * sizeof(SPropValue));
+    for (size_t c = 0; c < columns.size(); ++c) {
+      cells[c] = mapistore::Table::Column(*row, columns[c]);
+      if (cells[c]) size += DataSize(*cells[c]);
+    }
+    void* values;
+    sc = Allocate(size, &values);
     if (sc != S_OK) {
       FreeRowSet(set);
       return sc;
     }
-    ++set->cRows;
+    auto* v = static_cast<LPSPropValue>(values);
+    char* area = static_cast<char*>(values) + Aligned(std::max<size_t>(1, columns.size()) * sizeof(SPropValue));
+    for (size_t c = 0; c < columns.size(); ++c) {
+      if (cells[c])
+        PlaceValue(*cells[c], v[c], area);
+      else
+        ToValue(Prop::Error(columns[c], MAPI_E_NOT_FOUND), v[c], nullptr);
+    }
+    SRow& r = set->aRow[set->cRows++];
+    r.cValues = static_cast<ULONG>(columns.size());
+    r.lpProps = v;
   }
   *out = set;
   return S_OK;
@@ -298,6 +380,21 @@ SCODE ToEntryIdBuffer(const std::string& id, ULONG* size, LPENTRYID* out) {
   memcpy(mem, id.data(), id.size());
   *size = static_cast<ULONG>(id.size());
   *out = static_cast<LPENTRYID>(mem);
+  return S_OK;
+}
+
+SCODE ToErrorBuffer(const std::string& text, const std::string& component, LPMAPIERROR* out) {
+  void* mem;
+  SCODE sc = Allocate(sizeof(MAPIERROR) + text.size() + component.size() + 2, &mem);
+  if (sc != S_OK) return sc;
+  auto* error = static_cast<LPMAPIERROR>(mem);
+  memset(error, 0, sizeof(MAPIERROR));
+  char* texts = static_cast<char*>(mem) + sizeof(MAPIERROR);
+  memcpy(texts, text.c_str(), text.size() + 1);
+  memcpy(texts + text.size() + 1, component.c_str(), component.size() + 1);
+  error->lpszError = texts;
+  error->lpszComponent = texts + text.size() + 1;
+  *out = error;
   return S_OK;
 }
 

@@ -20,8 +20,9 @@ SCODE ToProp(const SPropValue& v, Prop& out);
 SCODE ToValue(const Prop& p, SPropValue& out, void* root);
 // A value array in one root buffer of its own.
 SCODE ToValueArray(const std::vector<Prop>& props, ULONG* count, LPSPropValue* out);
-// A row set: the set in one buffer, each row's values a root buffer of their own.
-SCODE ToRowSet(const std::vector<std::vector<Prop>>& rows, LPSRowSet* out);
+// A row set of the given columns: the set in one buffer, each row's values and their data a root buffer of
+// their own. A column a row lacks is PT_ERROR with MAPI_E_NOT_FOUND.
+SCODE ToRowSet(const std::vector<const PropBag*>& rows, const std::vector<uint32_t>& columns, LPSRowSet* out);
 void FreeRowSet(LPSRowSet rows);
 
 SCODE ToRestriction(const SRestriction* r, mapistore::Restriction& out);
@@ -37,5 +38,7 @@ SCODE ToNotifications(const std::vector<mapistore::TableEvent>& events, LPNOTIFI
 
 // Entry identifier bytes into a buffer of their own (GetReceiveFolder and the like).
 SCODE ToEntryIdBuffer(const std::string& id, ULONG* size, LPENTRYID* out);
+// GetLastError's answer: the structure and its texts in one root buffer.
+SCODE ToErrorBuffer(const std::string& text, const std::string& component, LPMAPIERROR* out);
 
 }  // namespace mapicom

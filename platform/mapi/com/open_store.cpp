@@ -21,11 +21,12 @@ SCODE OpenStore::Get(const std::string& directory, const std::string& display_na
   auto it = stores.find(directory);
   if (it != stores.end()) {
     out = it->second.lock();
-    if (out && (out->store().writable() || !writable)) return S_OK;
+    if (out && (out->store().writable() || !writable))
+      return out->store().DamageReport().empty() ? S_OK : MAPI_W_ERRORS_RETURNED;
   }
   std::unique_ptr<mapistore::Store> store;
   SCODE sc = mapistore::Store::Open(directory, writable, store);
-  if (sc != S_OK) return sc;
+  if (MapiFailed(sc)) return sc;
   std::shared_ptr<OpenStore> open(new OpenStore());
   open->store_ = std::move(store);
   open->directory_ = directory;
@@ -34,7 +35,7 @@ SCODE OpenStore::Get(const std::string& directory, const std::string& display_na
   open->store_->AddListener(open.get());
   stores[directory] = open;
   out = open;
-  return S_OK;
+  return sc;
 }
 
 OpenStore::~OpenStore() {
@@ -69,7 +70,7 @@ void OpenStore::OnNewMail(uint64_t message_id, uint64_t folder_id) {
   n->info.newmail.lpEntryID = reinterpret_cast<LPENTRYID>(bytes);
   n->info.newmail.cbParentID = static_cast<ULONG>(folder.size());
   n->info.newmail.lpParentID = reinterpret_cast<LPENTRYID>(bytes + message.size());
-  n->info.newmail.ulMessageFlags = static_cast<ULONG>(store_->message(message_id)->summary.Number(PR_MESSAGE_FLAGS));
+  n->info.newmail.ulMessageFlags = static_cast<ULONG>(store_->message(message_id)->flags);
   std::vector<Registration> now = registrations_;
   for (const Registration& r : now) {
     bool still = false;

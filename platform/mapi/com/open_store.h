@@ -13,7 +13,8 @@ namespace mapicom {
 
 class OpenStore : private mapistore::StoreListener {
  public:
-  // The same directory gives the same open store while any object still holds it.
+  // The same directory gives the same open store while any object still holds it. MAPI_W_ERRORS_RETURNED: open,
+  // with a damage report (Store::DamageReport).
   static SCODE Get(const std::string& directory, const std::string& display_name, const std::string& store_entry_id,
                    bool writable, std::shared_ptr<OpenStore>& out);
   ~OpenStore();

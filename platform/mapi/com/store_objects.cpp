@@ -90,6 +90,34 @@ HRESULT STDMETHODCALLTYPE MsgStoreObject::GetReceiveFolder(LPSTR, ULONG, ULONG* 
   return boundary::FailureStatus();
 }
 
+HRESULT STDMETHODCALLTYPE MsgStoreObject::GetOutgoingQueue(ULONG, LPMAPITABLE* table) try {
+  if (!table) return MAPI_E_INVALID_PARAMETER;
+  mapistore::Store& s = open_->store();
+  std::vector<mapistore::TableRow> rows;
+  for (uint64_t id : s.Submitted()) {
+    mapistore::TableRow row{id, 0, {}};
+    row.props.Set(Prop::Binary(PR_ENTRYID, s.EntryIdOf(ObjectKind::Message, id)));
+    row.props.Set(Prop::Binary(PR_PARENT_ENTRYID, s.EntryIdOf(ObjectKind::Folder, s.message(id)->folder)));
+    rows.push_back(std::move(row));
+  }
+  *table = new TableObject({PR_ENTRYID, PR_PARENT_ENTRYID}, std::move(rows));
+  return S_OK;
+} catch (...) {
+  return boundary::FailureStatus();
+}
+
+HRESULT STDMETHODCALLTYPE MsgStoreObject::GetLastError(HRESULT hr, ULONG, LPMAPIERROR* error) try {
+  if (!error) return MAPI_E_INVALID_PARAMETER;
+  *error = nullptr;
+  std::vector<std::string> report = open_->store().DamageReport();
+  if (hr != MAPI_W_ERRORS_RETURNED || report.empty()) return S_OK;
+  std::string text;
+  for (const std::string& line : report) text += (text.empty() ? "" : "\n") + line;
+  return ToErrorBuffer(text, "CVSTORE", error);
+} catch (...) {
+  return boundary::FailureStatus();
+}
+
 SCODE FolderObject::Current(PropBag& out) {
   mapistore::Store& s = open_->store();
   if (!s.folder(id_)) return MAPI_E_OBJECT_DELETED;

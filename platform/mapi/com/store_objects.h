@@ -23,6 +23,9 @@ class MsgStoreObject : public PropObject<IMsgStore> {
                                                  LPVOID context, LPUNKNOWN* connection) override;
   MAPI_UNNAMED_SLOT(Slot22)
   HRESULT STDMETHODCALLTYPE GetReceiveFolder(LPSTR message_class, ULONG flags, ULONG* cb, LPENTRYID* id) override;
+  HRESULT STDMETHODCALLTYPE GetOutgoingQueue(ULONG flags, LPMAPITABLE* table) override;
+  // A store opened with MAPI_W_ERRORS_RETURNED explains it: its damage report, one line after another.
+  HRESULT STDMETHODCALLTYPE GetLastError(HRESULT hr, ULONG flags, LPMAPIERROR* error) override;
 
  protected:
   SCODE Current(PropBag& out) override;

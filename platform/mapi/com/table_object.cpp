@@ -179,9 +179,9 @@ HRESULT STDMETHODCALLTYPE TableObject::QuerySortOrder(LPSSortOrderSet* sort) try
 
 HRESULT STDMETHODCALLTYPE TableObject::QueryRows(LONG count, ULONG flags, LPSRowSet* rows) try {
   if (!rows) return MAPI_E_INVALID_PARAMETER;
-  std::vector<std::vector<mapistore::Prop>> out;
-  table_->QueryRows(count, (flags & TBL_NOADVANCE) != 0, out);
-  return ToRowSet(out, rows);
+  std::vector<const mapistore::PropBag*> out;
+  table_->QueryRowBags(count, (flags & TBL_NOADVANCE) != 0, out);
+  return ToRowSet(out, table_->columns(), rows);
 } catch (...) {
   return boundary::FailureStatus();
 }

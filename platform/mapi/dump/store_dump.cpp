@@ -141,7 +141,10 @@ std::string DumpStore(const Store& store, const std::string& display_name) {
   std::string out = "{\"store\": " + Quote(display_name) + ",\n  \"folders\": [\n";
   bool first = true;
   Folder(store, kRootFolder, "", out, first);
-  return out + "\n  ]\n}\n";
+  out += "\n  ],\n  \"damage\": [";
+  std::vector<std::string> report = store.DamageReport();
+  for (size_t i = 0; i < report.size(); ++i) out += (i ? ",\n    " : "\n    ") + Quote(report[i]);
+  return out + (report.empty() ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 }  // namespace mapistore

@@ -154,6 +154,9 @@ struct IMsgStore : public IMAPIProp {
   MAPIMETHOD(GetReceiveFolder)
   (LPSTR lpszMessageClass, ULONG ulFlags, ULONG* lpcbEntryID,
    LPENTRYID* lppEntryID) = 0;  // 23
+  // The stand-in's own, for its spooler: the messages submitted and not yet sent, one row each with PR_ENTRYID
+  // and PR_PARENT_ENTRYID, in the order of their numbers.
+  MAPIMETHOD(GetOutgoingQueue)(ULONG ulFlags, LPMAPITABLE* lppTable) = 0;  // 24
 };
 
 struct IAddrBook : public IMAPIProp {

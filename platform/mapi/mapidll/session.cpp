@@ -18,6 +18,7 @@ namespace {
 
 // Provider libraries stay loaded for the process: their objects may outlive any one session.
 SCODE ProviderOpen(const std::string& program_directory, const std::string& dll, mapicom::LPSTOREPROVIDEROPEN& open) {
+  if (!mapiproviders::IsBareFileName(dll)) return MAPI_E_INVALID_PARAMETER;  // from the program folder only
   static std::map<std::string, HMODULE> loaded;
   HMODULE& module = loaded[dll];
   if (!module) module = LoadLibraryA((program_directory + dll).c_str());

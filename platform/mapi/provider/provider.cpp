@@ -47,9 +47,9 @@ extern "C" SCODE STDMETHODCALLTYPE StoreProviderOpen(LPALLOCATEBUFFER allocate, 
   std::shared_ptr<mapicom::OpenStore> open;
   SCODE sc = mapicom::OpenStore::Get(dir, display_name ? display_name : section, mapicom::StoreTableEntryId(section),
                                      (flags & MDB_WRITE) != 0, open);
-  if (sc != S_OK) return sc;
+  if (MapiFailed(sc)) return sc;
   *store = new mapicom::MsgStoreObject(open, poll);
-  return S_OK;
+  return sc;
 } catch (...) {
   return boundary::FailureStatus();
 }

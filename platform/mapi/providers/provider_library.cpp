@@ -59,13 +59,9 @@ std::string ProgramDirectory() {
   return cut == std::string::npos ? "." : directory.substr(0, cut);
 }
 
-namespace {
-
 bool IsBareFileName(const std::string& name) {
   return !name.empty() && name.find_first_of("\\/:") == std::string::npos && name != "." && name != "..";
 }
-
-}  // namespace
 
 ProviderLibrary::~ProviderLibrary() { Free(); }
 

@@ -41,6 +41,9 @@ HMODULE CodeModule();
 // The directory of the module that holds this code (MAPI.DLL, or a test program), without a trailing '\'.
 std::string ProgramDirectory();
 
+// A file name without any folder part: the only kind of library name a profile may give.
+bool IsBareFileName(const std::string& name);
+
 class ProviderLibrary {
  public:
   ProviderLibrary() = default;

@@ -48,9 +48,23 @@ bool IsStorableType(uint16_t type) {
          type == PT_MV_BINARY;
 }
 
+const std::vector<Prop>& PropBag::all() const {
+  static const std::vector<Prop> none;
+  return props_ ? *props_ : none;
+}
+
+std::vector<Prop>& PropBag::Own() {
+  if (!props_)
+    props_ = std::make_shared<std::vector<Prop>>();
+  else if (props_.use_count() > 1)
+    props_ = std::make_shared<std::vector<Prop>>(*props_);
+  return *props_;
+}
+
 const Prop* PropBag::Find(uint16_t id) const {
-  auto it = std::find_if(props_.begin(), props_.end(), [&](const Prop& p) { return p.id() == id; });
-  return it == props_.end() ? nullptr : &*it;
+  const std::vector<Prop>& props = all();
+  auto it = std::find_if(props.begin(), props.end(), [&](const Prop& p) { return p.id() == id; });
+  return it == props.end() ? nullptr : &*it;
 }
 
 const Prop* PropBag::FindTag(uint32_t tag) const {
@@ -59,19 +73,20 @@ const Prop* PropBag::FindTag(uint32_t tag) const {
 }
 
 void PropBag::Set(Prop p) {
-  for (Prop& q : props_) {
+  std::vector<Prop>& props = Own();
+  for (Prop& q : props) {
     if (q.id() == p.id()) {
       q = std::move(p);
       return;
     }
   }
-  props_.push_back(std::move(p));
+  props.push_back(std::move(p));
 }
 
 bool PropBag::Erase(uint16_t id) {
-  auto it = std::find_if(props_.begin(), props_.end(), [&](const Prop& p) { return p.id() == id; });
-  if (it == props_.end()) return false;
-  props_.erase(it);
+  if (!Find(id)) return false;
+  std::vector<Prop>& props = Own();
+  props.erase(std::find_if(props.begin(), props.end(), [&](const Prop& p) { return p.id() == id; }));
   return true;
 }
 
@@ -124,10 +139,11 @@ void WriteBag(ByteWriter& w, const PropBag& bag) {
   for (const Prop& p : bag.all()) WriteProp(w, p);
 }
 
-bool ReadBag(ByteReader& r, PropBag& bag) {
+bool ReadBag(ByteReader& r, PropBag& bag, size_t spare) {
   bag = PropBag();
   uint32_t n;
   if (!r.U32(n) || n > r.left() / 4) return false;
+  bag.Reserve(n + spare);
   for (uint32_t i = 0; i < n; ++i) {
     Prop p;
     if (!ReadProp(r, p) || bag.Find(p.id())) return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,27 +34,32 @@ struct Prop {
 bool IsStorableType(uint16_t type);
 bool IsFixedSizeType(uint16_t type);
 
-// Properties of one object, in the order they were first set. One property per identifier.
+// Properties of one object, in the order they were first set. One property per identifier. Copies share the
+// properties until one of them changes (tables hold the store's summaries this way).
 class PropBag {
  public:
   const Prop* Find(uint16_t id) const;
   const Prop* FindTag(uint32_t tag) const;  // identifier and type both match
   void Set(Prop p);                         // replaces the value with the same identifier
   bool Erase(uint16_t id);
-  const std::vector<Prop>& all() const { return props_; }
-  bool operator==(const PropBag& o) const { return props_ == o.props_; }
-  bool empty() const { return props_.empty(); }
+  void Reserve(size_t n) { Own().reserve(n); }
+  const std::vector<Prop>& all() const;
+  bool operator==(const PropBag& o) const { return all() == o.all(); }
+  bool empty() const { return all().empty(); }
 
   std::string Text(uint32_t tag) const;  // empty when missing or of another type
   int64_t Number(uint32_t tag, int64_t fallback = 0) const;
 
  private:
-  std::vector<Prop> props_;
+  std::vector<Prop>& Own();  // the properties, no longer shared
+
+  std::shared_ptr<std::vector<Prop>> props_;
 };
 
 void WriteProp(ByteWriter& w, const Prop& p);
 bool ReadProp(ByteReader& r, Prop& p);
 void WriteBag(ByteWriter& w, const PropBag& bag);
-bool ReadBag(ByteReader& r, PropBag& bag);
+// `spare`: room for that many more properties.
+bool ReadBag(ByteReader& r, PropBag& bag, size_t spare = 0);
 
 }  // namespace mapistore

@@ -1,36 +1,41 @@
+// Opening, reading and writing the data file: the replay of records after the newest checkpoint, damage and
+// torn records, commits, checkpoints, and writing the whole store again (compaction, after damage, and from the
+// first layout).
 #include "store.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <random>
+#include <unordered_map>
 
 #include "crc32.h"
+#include "legacy_format.h"
 #include "message_rules.h"
+#include "record_format.h"
+#include "store_damage.h"
 
 namespace mapistore {
 namespace {
 
-const char kMagic[8] = {'C', 'V', 'M', 'S', 'T', 'O', 'R', '1'};
-constexpr size_t kHeaderSize = 32;  // magic, version, store identity, checksum
-constexpr uint32_t kVersion = 1;
-constexpr uint32_t kRecordMagic = 0x52435643;  // "CVCR"
-constexpr size_t kRecordHeader = 12;           // magic, payload size, payload checksum
-constexpr uint32_t kMaxRecord = 1u << 30;
-constexpr size_t kMaxFolderDepth = 64;
+const char kMagic[8] = {'C', 'V', 'M', 'S', 'T', 'O', 'R', '2'};
+constexpr uint32_t kVersion = 2;
+constexpr size_t kHeaderCopy = 32;  // magic, version, store identity, check; the header holds it twice
+constexpr size_t kHeaderSize = 2 * kHeaderCopy;
+constexpr uint64_t kCheckpointGap = 8u << 20;  // record bytes after a checkpoint before the next one
+uint64_t checkpoint_gap = kCheckpointGap;
+constexpr uint64_t kCheckpointRecords = 20000;
+constexpr uint64_t kSummariesApart = 1000;  // summaries outside every section before a checkpoint gathers them
+uint64_t summaries_apart = kSummariesApart;
+constexpr size_t kRewriteBuffer = 4u << 20;
 
 const char kDataFile[] = "STORE.DAT";
 const char kNewFile[] = "STORE.NEW";
 const char kLockFile[] = "STORE.LCK";
 
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-std::string JoinPath(const std::string& dir, const char* name) {
+std::string JoinPath(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
   char last = dir.back();
   return dir + (last == '\\' || last == '/' ? "" : "/") + name;
@@ -42,19 +47,21 @@ std::string MakeHeader(const StoreUid& uid) {
   w.U32(kVersion);
   w.Raw(std::string(reinterpret_cast<const char*>(uid.b), sizeof(uid.b)));
   w.U32(Crc32(w.data().data(), w.data().size()));
-  return w.take();
+  std::string copy = w.take();
+  return copy + copy;
 }
 
-bool ParseHeader(const std::string& h, StoreUid& uid) {
-  if (h.size() != kHeaderSize || memcmp(h.data(), kMagic, sizeof(kMagic)) != 0) return false;
-  ByteReader r(h);
+bool ParseHeaderCopy(const std::string& h, size_t at, StoreUid& uid) {
+  if (h.size() < at + kHeaderCopy || memcmp(h.data() + at, kMagic, sizeof(kMagic)) != 0) return false;
+  ByteReader r(h.data() + at, kHeaderCopy);
   uint32_t version, crc;
   r.Skip(sizeof(kMagic));
   r.U32(version);
-  memcpy(uid.b, h.data() + 12, sizeof(uid.b));
   r.Skip(sizeof(uid.b));
   r.U32(crc);
-  return version == kVersion && crc == Crc32(h.data(), kHeaderSize - 4);
+  if (version != kVersion || crc != Crc32(h.data() + at, kHeaderCopy - 4)) return false;
+  memcpy(uid.b, h.data() + at + 12, sizeof(uid.b));
+  return true;
 }
 
 StoreUid NewUid() {
@@ -67,135 +74,34 @@ StoreUid NewUid() {
   return uid;
 }
 
-std::string Record(const std::string& payload) {
+// A summary as a record holds it: without the row columns a table adds.
+std::string StoredSummary(const PropBag& summary) {
+  PropBag pure = summary;
+  for (uint32_t tag : {PR_ENTRYID, PR_PARENT_ENTRYID, PR_OBJECT_TYPE}) pure.Erase(PROP_ID(tag));
   ByteWriter w;
-  w.Reserve(kRecordHeader + payload.size());
-  w.U32(kRecordMagic);
-  w.U32(static_cast<uint32_t>(payload.size()));
-  w.U32(Crc32(payload.data(), payload.size()));
-  w.Raw(payload);
+  WriteBag(w, pure);
   return w.take();
 }
 
-PropBag FolderProps(const std::string& name, const std::string& comment) {
-  PropBag p;
-  p.Set(Prop::Text(PR_DISPLAY_NAME, name));
-  p.Set(Prop::Text(PR_COMMENT, comment));
-  p.Set(Prop::Number(PR_FOLDER_TYPE, FOLDER_GENERIC));
-  return p;
+void PlaceBlobs(std::vector<Op>& ops, uint64_t payload_at) {
+  for (Op& op : ops)
+    if (op.code == kPutMessage) {
+      op.summary_blob.at += payload_at;
+      op.content_blob.at += payload_at;
+    }
 }
 
 }  // namespace
 
-// Reads data file images for Verify and files for Open alike.
-class Store::Source {
- public:
-  virtual ~Source() = default;
-  virtual uint64_t size() const = 0;
-  virtual bool Read(uint64_t at, size_t n, std::string& out) const = 0;
-};
-
-namespace {
-
-class ImageSource : public Store::Source {
- public:
-  explicit ImageSource(const std::string& image) : image_(image) {}
-  uint64_t size() const override { return image_.size(); }
-  bool Read(uint64_t at, size_t n, std::string& out) const override {
-    if (at > image_.size() || n > image_.size() - at) return false;
-    out.assign(image_, static_cast<size_t>(at), n);
-    return true;
-  }
-
- private:
-  const std::string& image_;
-};
-
-class FileSource : public Store::Source {
- public:
-  explicit FileSource(const StoreFile& f) : f_(f) {}
-  uint64_t size() const override { return f_.size(); }
-  bool Read(uint64_t at, size_t n, std::string& out) const override { return f_.ReadAt(at, n, out); }
-
- private:
-  const StoreFile& f_;
-};
-
-}  // namespace
-
-PropBag Summarize(const PropBag& props) {
-  PropBag out;
-  for (const Prop& p : props.all()) {
-    if (p.type() == PT_STRING8 && p.bytes.size() > 255) {
-      out.Set(Prop::Text(p.tag, p.bytes.substr(0, 255)));
-    } else if ((p.type() == PT_BINARY && p.bytes.size() > 255) || (p.type() == PT_MV_BINARY && p.multi.size() > 16)) {
-      continue;
-    } else {
-      out.Set(p);
-    }
-  }
-  return out;
+void SetCheckpointGap(uint64_t bytes, uint64_t saves) {
+  checkpoint_gap = bytes ? bytes : kCheckpointGap;
+  summaries_apart = saves ? saves : kSummariesApart;
 }
 
-void Store::EncodeOp(ByteWriter& w, const Op& op) {
-  w.U8(op.code);
-  w.U64(op.id);
-  switch (op.code) {
-    case kPutFolder:
-      w.U64(op.folder);
-      WriteBag(w, op.props);
-      w.U32(static_cast<uint32_t>(op.sort.size()));
-      for (const SortKey& k : op.sort) {
-        w.U32(k.tag);
-        w.U32(k.order);
-      }
-      break;
-    case kPutMessage:
-      w.U64(op.folder);
-      WriteBag(w, op.props);
-      w.Bytes(op.content);
-      break;
-    case kMoveMessage:
-      w.U64(op.folder);
-      break;
-    case kCopyMessage:
-      w.U64(op.other);
-      w.U64(op.folder);
-      break;
-    case kDeleteFolder:
-    case kDeleteMessage:
-      break;
-  }
-}
-
-bool Store::DecodeOp(ByteReader& r, Op& op, size_t& content_offset) {
-  uint8_t code;
-  op = Op();
-  if (!r.U8(code) || code < kPutFolder || code > kDeleteMessage || !r.U64(op.id)) return false;
-  op.code = static_cast<OpCode>(code);
-  switch (op.code) {
-    case kPutFolder: {
-      uint32_t n;
-      if (!r.U64(op.folder) || !ReadBag(r, op.props) || !r.U32(n) || n > r.left() / 8) return false;
-      op.sort.resize(n);
-      for (SortKey& k : op.sort)
-        if (!r.U32(k.tag) || !r.U32(k.order)) return false;
-      return true;
-    }
-    case kPutMessage:
-      if (!r.U64(op.folder) || !ReadBag(r, op.props) || !r.U32(op.content_size)) return false;
-      content_offset = r.offset();
-      return r.Skip(op.content_size);
-    case kMoveMessage:
-      return r.U64(op.folder);
-    case kCopyMessage:
-      return r.U64(op.other) && r.U64(op.folder);
-    case kDeleteFolder:
-    case kDeleteMessage:
-      return true;
-  }
-  return false;
-}
+struct Store::Replayed {
+  bool torn = false;
+  uint64_t torn_at = 0;
+};
 
 SCODE Store::Open(const std::string& directory, bool writable, std::unique_ptr<Store>& out) {
   std::unique_ptr<Store> s(new Store());
@@ -203,38 +109,205 @@ SCODE Store::Open(const std::string& directory, bool writable, std::unique_ptr<S
   if (writable) {
     SCODE sc = StoreLock::Acquire(JoinPath(directory, kLockFile), s->lock_);
     if (sc != S_OK) return sc;
+    std::remove(JoinPath(directory, kNewFile).c_str());  // left by a rewrite that did not finish
   }
-  if (writable) std::remove(JoinPath(directory, kNewFile).c_str());  // left by a compaction that did not finish
   SCODE sc = StoreFile::Open(JoinPath(directory, kDataFile), writable, s->file_);
   if (sc != S_OK) return sc;
+  s->source_.reset(new FileSource(*s->file_));
   sc = s->Load();
-  if (sc != S_OK) return sc;
+  if (MapiFailed(sc)) return sc;
   out = std::move(s);
-  return S_OK;
+  return out->DamageReport().empty() ? S_OK : MAPI_W_ERRORS_RETURNED;
+}
+
+SCODE Store::Verify(const std::string& image, std::unique_ptr<Store>* out) {
+  std::unique_ptr<Store> s(new Store());
+  s->image_ = image;
+  s->source_.reset(new ImageSource(s->image_));
+  if (image.empty()) return MAPI_E_CORRUPT_DATA;
+  SCODE sc = s->Load();
+  if (MapiFailed(sc)) return sc;
+  sc = s->DamageReport().empty() ? S_OK : MAPI_W_ERRORS_RETURNED;
+  if (out) *out = std::move(s);
+  return sc;
 }
 
 SCODE Store::Load() {
-  if (file_->size() == 0) {
-    if (!writable()) return MAPI_E_NOT_FOUND;
-    uid_ = NewUid();
-    if (!file_->Append(MakeHeader(uid_)) || !file_->Flush()) return MAPI_E_DISK_ERROR;
-    folders_[kRootFolder] = FolderState{kRootFolder, 0, FolderProps("", ""), {}};
-    by_folder_[kRootFolder];
-    std::vector<Op> ops;
-    const char* names[] = {"IN-TRAY", "OUT-TRAY", "SENT"};
-    uint64_t id = kInTray;
-    for (const char* name : names) {
-      Op op;
-      op.code = kPutFolder;
-      op.id = id++;
-      op.folder = kRootFolder;
-      op.props = FolderProps(name, "");
-      ops.push_back(op);
-    }
-    return Commit(ops);
+  if (source_->size() == 0) return writable() ? Create() : MAPI_E_NOT_FOUND;
+  std::string header;
+  source_->Read(0, static_cast<size_t>(std::min<uint64_t>(source_->size(), kHeaderSize)), header);
+  if (IsLegacyHeader(header)) return LoadLegacy();
+  Replayed result;
+  SCODE sc = Replay(result);
+  if (sc != S_OK || !writable()) return sc;
+  return AfterWritableOpen(result);
+}
+
+SCODE Store::Create() {
+  uid_ = NewUid();
+  if (!file_->Append(MakeHeader(uid_)) || !file_->Flush()) return MAPI_E_DISK_ERROR;
+  checkpoint_end_ = kHeaderSize;
+  std::vector<Op> ops;
+  const char* names[] = {"IN-TRAY", "OUT-TRAY", "SENT"};
+  uint64_t id = kInTray;
+  for (const char* name : names) {
+    Op op;
+    op.code = kPutFolder;
+    op.id = id++;
+    op.folder = kRootFolder;
+    op.props = FolderProps(name, "");
+    ops.push_back(op);
   }
-  SCODE sc = Replay(FileSource(*file_), writable());
-  if (sc == S_OK && writable()) sc = DeliverHeldMessages();
+  SCODE sc = Commit(ops);
+  if (sc == S_OK) WriteCheckpoint();  // the store's identity in a second place early on
+  return sc;
+}
+
+// A store of the first layout: read as it is, and written again in this one at a writable open.
+SCODE Store::LoadLegacy() {
+  state_.Clear();
+  legacy_ = true;
+  SCODE sc = ReadLegacyStore(*source_, uid_, [this](Op& op) { return state_.Apply(op, nullptr); });
+  if (sc != S_OK || !writable()) return sc;
+  legacy_ = false;
+  sc = RewriteFile(Rewrite::kUpgrade);
+  return sc == S_OK ? DeliverHeldMessages() : sc;
+}
+
+// The header (either of its copies), then the newest checkpoint that the last record names and the records
+// after it; without one, every record from the start.
+SCODE Store::Replay(Replayed& result) {
+  state_.Clear();
+  std::string header;
+  source_->Read(0, static_cast<size_t>(std::min<uint64_t>(source_->size(), kHeaderSize)), header);
+  StoreUid second;
+  bool first_good = ParseHeaderCopy(header, 0, uid_), second_good = ParseHeaderCopy(header, kHeaderCopy, second);
+  if (!first_good) uid_ = second;
+  bool uid_known = first_good || second_good;
+  if (!first_good || !second_good) {
+    if (header.size() < kHeaderSize) return MAPI_E_CORRUPT_DATA;
+    NoteDamage(DamagedHeaderLine());  // the identity comes from the other copy or from a checkpoint
+  }
+
+  uint64_t from = kHeaderSize;
+  std::string tail_bytes;
+  RecordTail tail;
+  checkpoint_end_ = kHeaderSize;
+  if (uid_known && source_->size() >= kHeaderSize + kHeadSize + kTailSize &&
+      source_->Read(source_->size() - kTailSize, kTailSize, tail_bytes) && ParseTail(tail_bytes.data(), tail) &&
+      tail.checkpoint_at >= kHeaderSize && tail.checkpoint_at < source_->size() &&
+      !LoadCheckpoint(tail.checkpoint_at, from))
+    from = kHeaderSize;
+
+  RecordReader reader(*source_, from);
+  std::vector<std::pair<size_t, uint64_t>> saves;  // report lines of damaged saves, with their message
+  for (;;) {
+    Found f = reader.Next();
+    if (f.what == Found::kEnd) break;
+    if (f.what == Found::kTorn) {
+      result.torn = true;
+      result.torn_at = f.at;
+      break;
+    }
+    if (f.what == Found::kDamaged) {
+      size_t line = NoteDamage(LostSpanLine(f));
+      if (f.head_known && f.kind == kPutMessage) saves.emplace_back(line, f.subject);
+      continue;
+    }
+    if (f.head_damaged || f.tail_damaged) NoteDamage(DamagedFrameLine(f));
+    if (f.kind == kSummariesKind) continue;  // copies of what the records before it hold
+    if (f.kind == kCheckpointKind) {
+      // Everything it holds is in the records before it; it serves as the newest checkpoint from here on, and
+      // gives the store's identity when the header has lost it.
+      StoreState probe;
+      StoreUid uid;
+      if (!uid_known && probe.DecodeCheckpoint(f.payload, f.payload_size, f.at, uid)) {
+        uid_ = uid;
+        uid_known = true;
+      }
+      if (uid_known) {
+        checkpoint_at_ = f.at;
+        checkpoint_end_ = f.end;
+        checkpoint_size_ = f.payload_size;
+        records_since_checkpoint_ = 0;
+      }
+      continue;
+    }
+    ReplayRecord(f.payload, f.payload_size, f.at);
+    ++records_since_checkpoint_;
+  }
+  if (!uid_known) return MAPI_E_CORRUPT_DATA;
+  // Behind damage, what looks like a write that a crash cut short may be damage as well: it is named too.
+  if (result.torn && !found_.empty()) NoteDamage(UnreadableEndLine(result.torn_at, source_->size()));
+  for (const auto& save : saves) found_[save.first] += MessageFateText(state_.message(save.second) != nullptr);
+  summaries_outside_ = SummariesOutsideTheSections();
+  return S_OK;
+}
+
+// The summaries that no section holds (copies share theirs).
+uint64_t Store::SummariesOutsideTheSections() const {
+  std::set<uint64_t> outside;
+  for (const auto& m : state_.messages())
+    if (!m.second.gathered && m.second.summary.size > 0) outside.insert(m.second.summary.at);
+  return outside.size();
+}
+
+bool Store::LoadCheckpoint(uint64_t at, uint64_t& end) {
+  RecordReader reader(*source_, at);
+  Found f = reader.Next();
+  StoreUid uid;
+  if (f.what != Found::kRecord || f.kind != kCheckpointKind || f.head_damaged ||
+      !state_.DecodeCheckpoint(f.payload, f.payload_size, at, uid) || !(uid == uid_)) {
+    state_.Clear();
+    return false;
+  }
+  if (f.tail_damaged) NoteDamage(DamagedFrameLine(f));
+  checkpoint_at_ = at;
+  checkpoint_end_ = end = f.end;
+  checkpoint_size_ = f.payload_size;
+  records_since_checkpoint_ = 0;
+  return true;
+}
+
+void Store::ReplayRecord(const char* payload, size_t size, uint64_t at) {
+  std::vector<Op> ops;
+  if (!DecodeOps(payload, size, at + kHeadSize, ops)) {
+    NoteDamage(UnreadableRecordLine(at));
+    return;
+  }
+  for (Op& op : ops) ApplyRead(op, at);
+}
+
+// An operation read from the file. What a damaged record lost may make it not fit: a folder it names comes back
+// as a placeholder, a save of a message that the lost record had moved replaces it where it is, and anything
+// else is reported.
+void Store::ApplyRead(Op& op, uint64_t at) {
+  if (state_.Apply(op, nullptr)) return;
+  bool names_folder = op.code == kPutMessage || op.code == kMoveMessage || op.code == kCopyMessage ||
+                      (op.code == kPutFolder && op.id != kRootFolder);
+  if (names_folder && op.folder != kHeldMessages && !state_.folder(op.folder)) {
+    state_.AddPlaceholderFolder(op.folder);
+    NoteDamage(PlaceholderLine(op.folder, state_.folder(op.folder)->props.Text(PR_DISPLAY_NAME)));
+    if (state_.Apply(op, nullptr)) return;
+  }
+  if (op.code == kPutMessage && state_.message(op.id)) {
+    Op gone;
+    gone.code = kDeleteMessage;
+    gone.id = op.id;
+    state_.Apply(gone, nullptr);
+    if (state_.Apply(op, nullptr)) return;
+  }
+  NoteDamage(UnappliedLine(op, at));
+}
+
+SCODE Store::AfterWritableOpen(const Replayed& result) {
+  SCODE sc = S_OK;
+  if (!found_.empty())
+    sc = RewriteFile(Rewrite::kDamage);
+  else if (result.torn && (!file_->Truncate(result.torn_at) || !file_->Flush()))
+    sc = MAPI_E_DISK_ERROR;
+  if (sc == S_OK) sc = DropAnsweredReports();
+  if (sc == S_OK) sc = DeliverHeldMessages();
   return sc;
 }
 
@@ -252,529 +325,417 @@ void Store::KeepReceiptOf(uint64_t id) {
   if (KeepReceipt(content)) SaveMessage(id, kHeldMessages, content, false);
 }
 
-SCODE Store::Verify(const std::string& image) {
-  Store s;
-  ImageSource source(image);
-  return s.Replay(source, false);
+// A report stands while its kept file is there; once the user has removed the file, it is dropped.
+SCODE Store::DropAnsweredReports() {
+  std::vector<Op> ops(1);
+  ops[0].code = kSetReport;
+  for (const DamageNote& note : state_.report())
+    if (FileExists(PathOf(note.kept_file))) ops[0].report.push_back(note);
+  if (ops[0].report.size() == state_.report().size()) return S_OK;
+  return Commit(ops);
 }
 
-SCODE Store::Replay(const Source& source, bool repair) {
-  std::string header;
-  if (!source.Read(0, kHeaderSize, header) || !ParseHeader(header, uid_)) return MAPI_E_CORRUPT_DATA;
-  folders_[kRootFolder] = FolderState{kRootFolder, 0, FolderProps("", ""), {}};
-  by_folder_[kRootFolder];
-  uint64_t at = kHeaderSize;
-  while (at < source.size()) {
-    std::string head, payload;
-    uint32_t magic = 0, size = 0, crc = 0;
-    bool whole = source.Read(at, kRecordHeader, head);
-    if (whole) {
-      ByteReader h(head);
-      h.U32(magic);
-      h.U32(size);
-      h.U32(crc);
-    }
-    // A record is torn only when it is the file's last: its header or payload runs past the end, or the
-    // rest of the file is zeros (space the system gave the file before the data reached it).
-    bool runs_past_end = !whole || size > source.size() - at - kRecordHeader;
-    bool valid = whole && magic == kRecordMagic && size <= kMaxRecord && !runs_past_end &&
-                 source.Read(at + kRecordHeader, size, payload) && Crc32(payload.data(), payload.size()) == crc;
-    if (!valid) {
-      std::string rest;
-      bool torn = runs_past_end || (source.Read(at, static_cast<size_t>(source.size() - at), rest) &&
-                                    (std::all_of(rest.begin(), rest.end(), [](char c) { return c == 0; }) ||
-                                     at + kRecordHeader + size == source.size()));
-      if (!torn) return MAPI_E_CORRUPT_DATA;
-      if (repair && (!file_->Truncate(at) || !file_->Flush())) return MAPI_E_DISK_ERROR;
-      return S_OK;
-    }
-    ByteReader r(payload);
-    uint32_t count;
-    if (!r.U32(count)) return MAPI_E_CORRUPT_DATA;
-    for (uint32_t i = 0; i < count; ++i) {
-      Op op;
-      size_t content_offset = 0;
-      if (!DecodeOp(r, op, content_offset) || !Apply(op, at + kRecordHeader + content_offset, nullptr))
-        return MAPI_E_CORRUPT_DATA;
-    }
-    if (!r.at_end()) return MAPI_E_CORRUPT_DATA;
-    at += kRecordHeader + size;
-  }
-  return S_OK;
-}
-
-std::string Store::EncodeRecord(std::vector<Op>& ops, std::vector<size_t>& content_offsets) {
-  ByteWriter w;
-  size_t contents = 0;
-  for (const Op& op : ops) contents += op.content.size();
-  w.Reserve(contents + 4096);  // the contents and, mostly, the rest
-  w.U32(static_cast<uint32_t>(ops.size()));
-  content_offsets.assign(ops.size(), 0);
-  for (size_t i = 0; i < ops.size(); ++i) {
-    EncodeOp(w, ops[i]);
-    if (ops[i].code == kPutMessage) content_offsets[i] = w.data().size() - ops[i].content.size();
-    ops[i].content_size = static_cast<uint32_t>(ops[i].content.size());
-  }
-  return w.data().size() > kMaxRecord ? std::string() : Record(w.data());
-}
-
-SCODE Store::Commit(std::vector<Op>& ops) {
+SCODE Store::Commit(std::vector<Op>& ops, bool flush) {
   if (!writable()) return MAPI_E_NO_ACCESS;
   if (broken_) return MAPI_E_DISK_ERROR;
-  std::vector<size_t> content_offsets;
-  std::string record = EncodeRecord(ops, content_offsets);
-  if (record.empty()) return MAPI_E_NOT_ENOUGH_DISK;
+  std::string payload = EncodeOps(ops);
+  if (payload.size() > kMaxPayload) return MAPI_E_NOT_ENOUGH_DISK;
   uint64_t at = file_->size();
-  if (!file_->Append(record) || !file_->Flush()) {
-    // Take the partial record back; when even that fails the store takes no further writes until it is
-    // opened again (the next open drops the torn record).
-    if (!file_->Truncate(at) || !file_->Flush()) broken_ = true;
-    return MAPI_E_DISK_ERROR;
+  if (!AppendRecord(MakeRecord(ops[0].id, payload, checkpoint_at_), flush)) return MAPI_E_DISK_ERROR;
+  PlaceBlobs(ops, at + kHeadSize);
+  std::vector<StoreEvent> events;
+  for (const Op& op : ops) {
+    state_.Apply(op, &events);
+    summaries_outside_ += op.code == kPutMessage;
   }
-  std::vector<Event> events;
-  for (size_t i = 0; i < ops.size(); ++i) Apply(ops[i], at + kRecordHeader + content_offsets[i], &events);
+  ++records_since_checkpoint_;
+  MaybeCheckpoint();
   MaybeCompact();
   Fire(events);
   return S_OK;
 }
 
-bool Store::Apply(const Op& op, uint64_t content_at, std::vector<Event>* events) {
-  auto emit = [&](Event::Kind kind, Change change, uint64_t id, uint64_t container) {
-    if (events) events->push_back(Event{kind, change, id, container});
-  };
-  next_number_ = std::max(next_number_, std::max(op.id, op.other) + 1);
-  switch (op.code) {
-    case kPutFolder: {
-      if (op.id == kRootFolder ? op.folder != 0 : !folder(op.folder) || InSubtree(op.folder, op.id)) return false;
-      if (op.id != kRootFolder && Depth(op.folder) + 1 > static_cast<int>(kMaxFolderDepth)) return false;
-      auto it = folders_.find(op.id);
-      bool is_new = it == folders_.end();
-      uint64_t old_parent = is_new ? 0 : it->second.parent;
-      folders_[op.id] = FolderState{op.id, op.folder, op.props, op.sort};
-      by_folder_[op.id];
-      if (!is_new && old_parent != op.folder) emit(Event::FolderEvent, Change::Removed, op.id, old_parent);
-      emit(Event::FolderEvent, is_new || old_parent != op.folder ? Change::Added : Change::Modified, op.id, op.folder);
-      return true;
-    }
-    case kDeleteFolder: {
-      if (op.id == kRootFolder || !folder(op.id)) return false;
-      std::vector<uint64_t> subtree;
-      CollectSubtree(op.id, subtree);
-      for (auto f = subtree.rbegin(); f != subtree.rend(); ++f) {
-        for (uint64_t m : by_folder_[*f]) {
-          messages_.erase(m);
-          emit(Event::MessageEvent, Change::Removed, m, *f);
-        }
-        uint64_t parent = folders_[*f].parent;
-        by_folder_.erase(*f);
-        folders_.erase(*f);
-        emit(Event::FolderEvent, Change::Removed, *f, parent);
-      }
-      return true;
-    }
-    case kPutMessage: {
-      if (!HoldsMessages(op.folder) || op.id == 0) return false;
-      auto it = messages_.find(op.id);
-      bool is_new = it == messages_.end();
-      uint64_t was = is_new ? op.folder : it->second.folder;
-      if (was != op.folder && was != kHeldMessages) return false;  // only held mail enters a folder here
-      if (was != op.folder) by_folder_[was].erase(op.id);
-      messages_[op.id] = MessageState{op.id, op.folder, op.props, content_at, op.content_size};
-      by_folder_[op.folder].insert(op.id);
-      emit(Event::MessageEvent, is_new || was != op.folder ? Change::Added : Change::Modified, op.id, op.folder);
-      return true;
-    }
-    case kMoveMessage: {
-      auto it = messages_.find(op.id);
-      if (it == messages_.end() || !folder(op.folder)) return false;
-      uint64_t from = it->second.folder;
-      by_folder_[from].erase(op.id);
-      it->second.folder = op.folder;
-      by_folder_[op.folder].insert(op.id);
-      emit(Event::MessageEvent, Change::Removed, op.id, from);
-      emit(Event::MessageEvent, Change::Added, op.id, op.folder);
-      return true;
-    }
-    case kCopyMessage: {
-      auto it = messages_.find(op.other);
-      if (it == messages_.end() || !folder(op.folder) || op.id == 0 || messages_.count(op.id)) return false;
-      MessageState copy = it->second;
-      copy.id = op.id;
-      copy.folder = op.folder;
-      messages_[op.id] = copy;
-      by_folder_[op.folder].insert(op.id);
-      emit(Event::MessageEvent, Change::Added, op.id, op.folder);
-      return true;
-    }
-    case kDeleteMessage: {
-      auto it = messages_.find(op.id);
-      if (it == messages_.end()) return false;
-      uint64_t from = it->second.folder;
-      by_folder_[from].erase(op.id);
-      messages_.erase(it);
-      emit(Event::MessageEvent, Change::Removed, op.id, from);
-      return true;
-    }
-  }
+bool Store::AppendRecord(const std::string& record, bool flush) {
+  uint64_t at = file_->size();
+  if (file_->Append(record) && (!flush || file_->Flush())) return true;
+  // Take the partial record back; when even that fails the store takes no further writes until it is opened
+  // again (the next open drops the torn record).
+  if (!file_->Truncate(at) || !file_->Flush()) broken_ = true;
   return false;
 }
 
-void Store::Fire(const std::vector<Event>& events) {
-  for (const Event& e : events) {
-    // A listener may go away while an earlier one is called.
-    std::vector<StoreListener*> now(listeners_.begin(), listeners_.end());
-    for (StoreListener* l : now) {
-      if (!listeners_.count(l)) continue;
-      switch (e.kind) {
-        case Event::FolderEvent:
-          l->OnFolderChange(e.change, e.id, e.container);
-          break;
-        case Event::MessageEvent:
-          l->OnMessageChange(e.change, e.id, e.container);
-          break;
-        case Event::NewMailEvent:
-          l->OnNewMail(e.id, e.container);
-          break;
-      }
+// Once the records after the newest checkpoint would take a while to read, a new checkpoint holds the live
+// state. A failure leaves the older one in use.
+void Store::MaybeCheckpoint() {
+  if (file_->size() - checkpoint_end_ < std::max(checkpoint_gap, 8 * checkpoint_size_) &&
+      records_since_checkpoint_ < kCheckpointRecords)
+    return;
+  WriteCheckpoint();
+}
+
+// Once enough saves have their summaries in their own records, those summaries first, in one record that the
+// checkpoint points into, so that a table reads them in few reads; it is flushed before the checkpoint that
+// names it is written.
+void Store::WriteCheckpoint() {
+  if (broken_) return;
+  std::vector<std::pair<uint64_t, Blob>> moved;
+  std::string section;
+  if (summaries_outside_ >= summaries_apart) {
+    section = SummariesSection(moved);
+    if (!section.empty() && !AppendRecord(section, true)) return;
+    for (const auto& m : moved) state_.MoveSummary(m.first, m.second);
+    if (!section.empty()) summaries_outside_ = 0;
+  }
+  std::string payload = state_.EncodeCheckpoint(uid_);
+  uint64_t at = file_->size();
+  if (payload.size() > kMaxPayload || !AppendRecord(MakeRecord(0, payload, at), true)) return;
+  checkpoint_at_ = at;
+  checkpoint_end_ = file_->size();
+  checkpoint_size_ = payload.size();
+  records_since_checkpoint_ = 0;
+}
+
+// The summaries that no section holds yet, read where they are (or taken from memory), as one record at the
+// end.
+std::string Store::SummariesSection(std::vector<std::pair<uint64_t, Blob>>& moved) {
+  std::vector<ByteRange> ranges;
+  std::vector<uint64_t> places;
+  std::set<uint64_t> seen;
+  for (const auto& entry : state_.messages()) {
+    const MessageState& m = entry.second;
+    if (!m.cached && !m.gathered && m.summary.size > 0 && seen.insert(m.summary.at).second) {
+      ranges.push_back(ByteRange{m.summary.at, m.summary.size});
+      places.push_back(m.summary.at);
     }
   }
+  std::unordered_map<uint64_t, std::string> read;  // by where the summary is now
+  source_->ReadEach(ranges, [&](size_t i, const char* data) { read[places[i]].assign(data, ranges[i].size); });
+  auto bytes_of = [&](const MessageState& m, std::string& out) {
+    if (m.cached) {
+      out = StoredSummary(*m.cached);
+      return true;
+    }
+    auto it = read.find(m.summary.at);
+    if (it == read.end() || Crc32(it->second.data(), it->second.size()) != m.summary.check) return false;
+    out = it->second;
+    return true;
+  };
+  return SummarySection(state_, file_->size(), checkpoint_at_, bytes_of, moved);
+}
+
+std::string Store::SummarySection(const StoreState& state, uint64_t at, uint64_t checkpoint_at,
+                                  const std::function<bool(const MessageState&, std::string&)>& bytes_of,
+                                  std::vector<std::pair<uint64_t, Blob>>& moved) {
+  std::map<uint64_t, const MessageState*> sorted;
+  for (const auto& m : state.messages()) sorted[m.first] = &m.second;
+  std::string payload(1, static_cast<char>(kSummariesKind));
+  std::unordered_map<uint64_t, Blob> placed;  // copies share their summary: by where it was
+  std::string bytes;
+  for (const auto& entry : sorted) {
+    const MessageState& m = *entry.second;
+    if (m.gathered) continue;
+    bool shared = m.summary.size > 0 && placed.count(m.summary.at);
+    if (shared) {
+      moved.emplace_back(m.id, placed[m.summary.at]);
+      continue;
+    }
+    if (!bytes_of(m, bytes)) continue;
+    Blob blob{at + kHeadSize + payload.size(), static_cast<uint32_t>(bytes.size()), Crc32(bytes.data(), bytes.size())};
+    payload += bytes;
+    if (m.summary.size > 0) placed[m.summary.at] = blob;
+    moved.emplace_back(m.id, blob);
+  }
+  if (moved.empty() || payload.size() > kMaxPayload) {
+    moved.clear();
+    return std::string();
+  }
+  return MakeRecord(0, payload, checkpoint_at);
 }
 
 // The file holds every version ever written; once it is more than twice what the store holds now (and
-// large), the live state is written to a new file that replaces the old one in one step. A failure
-// leaves the old file in use; the operation that was committed stands either way.
+// large), the live state is written to a new file that replaces the old one in one step. A failure leaves
+// the old file in use; the operation that was committed stands either way.
 void Store::MaybeCompact() {
   if (file_->size() < next_compaction_check_) return;
   next_compaction_check_ = file_->size() + file_->size() / 4;
-  uint64_t live = kHeaderSize;
+  uint64_t live = kHeaderSize + checkpoint_size_;
   std::set<uint64_t> blobs;
-  for (const auto& m : messages_)
-    if (blobs.insert(m.second.content_at).second) live += m.second.content_size + 64;
-  live += folders_.size() * 128;
-  if (file_->size() > 2 * live) Compact();
+  for (const auto& m : state_.messages())
+    if (blobs.insert(m.second.content.at).second) live += m.second.content.size + m.second.summary.size + 128;
+  if (file_->size() > 2 * live) RewriteFile(Rewrite::kCompaction);
 }
 
-void Store::Compact() {
-  std::string path = JoinPath(directory_, kDataFile), fresh = JoinPath(directory_, kNewFile);
-  std::remove(fresh.c_str());
-  bool written = false;
-  {
-    std::unique_ptr<StoreFile> out;
-    if (StoreFile::Open(fresh, true, out) != S_OK) return;
-    written = out->Append(MakeHeader(uid_)) && WriteLiveState(*out) && out->Flush();
+std::string Store::KeptName(Rewrite why) const {
+  const char* first = why == Rewrite::kUpgrade ? "STORE.V1" : "STORE.BAD";
+  char letter = why == Rewrite::kUpgrade ? 'V' : 'B';
+  if (!FileExists(PathOf(first))) return first;
+  for (int n = 1; n < 100; ++n) {
+    char name[16];
+    std::snprintf(name, sizeof name, "STORE.%c%02d", letter, n);
+    if (!FileExists(PathOf(name))) return name;
   }
-  // The data file is closed while it is replaced (the lock file still keeps other writers out).
-  file_.reset();
-  bool replaced = written && ReplaceFile(fresh, path);
-  if (!replaced) std::remove(fresh.c_str());
-  if (StoreFile::Open(path, true, file_) != S_OK) {
-    broken_ = true;
-    return;
-  }
-  if (replaced) {
-    // The new file holds the same state at other offsets: read it back.
-    folders_.clear();
-    messages_.clear();
-    by_folder_.clear();
-    uint64_t next = next_number_;
-    if (Replay(FileSource(*file_), true) != S_OK) broken_ = true;
-    next_number_ = std::max(next_number_, next);
-  }
-  next_compaction_check_ = file_->size() * 2;
+  return std::string();
 }
 
-bool Store::WriteLiveState(StoreFile& out) const {
+std::string Store::PathOf(const std::string& name) const { return JoinPath(directory_, name); }
+
+// Writes the live state to a new file that then replaces the data file: folders, every message whose content
+// checks (copies that share content stay copies), the damage report, and a checkpoint. After damage (met at
+// the open, or now while reading the contents) the old file is kept aside first, and the report names it; from
+// the first layout the old file is kept as it is.
+SCODE Store::RewriteFile(Rewrite why) {
+  std::string path = PathOf(kDataFile), fresh_path = PathOf(kNewFile);
+  std::remove(fresh_path.c_str());
+  std::unique_ptr<StoreFile> out;
+  if (StoreFile::Open(fresh_path, true, out) != S_OK) return MAPI_E_DISK_ERROR;
+  StoreState fresh;
+  fresh.ReserveNumber(state_.next_number());
+  std::string buffer = MakeHeader(uid_);
+  bool ok = true;
+  auto add = [&](std::vector<Op>& ops) {
+    std::string payload = EncodeOps(ops);
+    uint64_t at = out->size() + buffer.size();
+    PlaceBlobs(ops, at + kHeadSize);
+    buffer += MakeRecord(ops[0].id, payload, 0);
+    for (const Op& op : ops) fresh.Apply(op, nullptr);
+    if (buffer.size() >= kRewriteBuffer) {
+      ok = ok && out->Append(buffer);
+      buffer.clear();
+    }
+  };
+
   std::vector<Op> ops;
-  std::vector<size_t> offsets;
   std::vector<uint64_t> order{kRootFolder};  // parents before children
   for (size_t i = 0; i < order.size(); ++i)
     for (uint64_t child : Children(order[i])) order.push_back(child);
   for (uint64_t id : order) ops.push_back(PutFolderOp(*folder(id)));
-  std::string record = EncodeRecord(ops, offsets);
-  if (record.empty() || !out.Append(record)) return false;
-  // Messages in number order, a record each; copies that share their content stay copies.
+  add(ops);
+
   std::map<uint64_t, const MessageState*> sorted;
-  for (const auto& m : messages_) sorted[m.first] = &m.second;
-  std::map<uint64_t, uint64_t> first_with_content;
+  for (const auto& m : state_.messages()) sorted[m.first] = &m.second;
+  std::unordered_map<uint64_t, uint64_t> first_with_content;
+  std::unordered_map<uint64_t, std::string> written;  // the summaries, by where they are in the new file
   for (const auto& entry : sorted) {
+    if (!ok) break;
     const MessageState& m = *entry.second;
     ops.assign(1, Op());
-    auto shared = first_with_content.find(m.content_at);
-    if (shared != first_with_content.end()) {
-      ops[0].code = kCopyMessage;
-      ops[0].other = shared->second;
-    } else {
-      ops[0].code = kPutMessage;
-      ops[0].props = m.summary;
-      if (!file_->ReadAt(m.content_at, m.content_size, ops[0].content)) return false;
-      first_with_content[m.content_at] = m.id;
+    Op& op = ops[0];
+    op.id = m.id;
+    op.folder = m.folder;
+    auto shared = first_with_content.find(m.content.at);
+    if (shared != first_with_content.end() && m.folder != kHeldMessages) {
+      op.code = kCopyMessage;
+      op.other = shared->second;
+      add(ops);
+      continue;
     }
-    ops[0].id = m.id;
-    ops[0].folder = m.folder;
-    record = EncodeRecord(ops, offsets);
-    if (record.empty() || !out.Append(record)) return false;
+    if (!ReadBlob(m.content, op.content)) {
+      NoteDamage(DamagedContentLine(m.id, SubjectIfKnown(m), m.content.at, true));
+      continue;
+    }
+    op.code = kPutMessage;
+    op.flags = m.flags;
+    op.summary_bag = m.cached;
+    if (!op.summary_bag) {
+      LoadSummaries({m.id});
+      op.summary_bag = m.cached;
+    }
+    op.summary = StoredSummary(*op.summary_bag);
+    op.summary_bag.reset();  // tables read it again from the new file
+    add(ops);
+    written[ops[0].summary_blob.at] = ops[0].summary;
+    if (m.folder != kHeldMessages) first_with_content[m.content.at] = m.id;
   }
-  return true;
+
+  bool keep_aside = why == Rewrite::kUpgrade || !found_.empty();
+  std::string kept = keep_aside ? KeptName(why == Rewrite::kUpgrade ? why : Rewrite::kDamage) : std::string();
+  ops.assign(1, Op());
+  ops[0].code = kSetReport;
+  ops[0].report = state_.report();
+  if (why != Rewrite::kUpgrade && !found_.empty()) ops[0].report.push_back(DamageNote{kept, found_});
+  if (!ops[0].report.empty()) add(ops);
+
+  std::vector<std::pair<uint64_t, Blob>> moved;
+  std::string section = SummarySection(
+      fresh, out->size() + buffer.size(), 0,
+      [&](const MessageState& m, std::string& bytes) {
+        auto it = written.find(m.summary.at);
+        if (it == written.end()) return false;
+        bytes = it->second;
+        return true;
+      },
+      moved);
+  for (const auto& m : moved) fresh.MoveSummary(m.first, m.second);
+  buffer += section;
+  ok = ok && (!keep_aside || !kept.empty()) && out->Append(buffer) && out->Flush();
+  buffer.clear();
+  uint64_t checkpoint_at = out->size();
+  std::string checkpoint = fresh.EncodeCheckpoint(uid_);
+  ok = ok && out->Append(MakeRecord(0, checkpoint, checkpoint_at)) && out->Flush();
+  out.reset();
+  if (!ok || (!kept.empty() && !KeepAside(path, PathOf(kept)))) {
+    std::remove(fresh_path.c_str());
+    return MAPI_E_DISK_ERROR;
+  }
+  // The data file is closed while it is replaced (the lock file still keeps other writers out).
+  source_.reset();
+  file_.reset();
+  bool replaced = ReplaceFile(fresh_path, path);
+  if (!replaced) std::remove(fresh_path.c_str());
+  if (StoreFile::Open(path, true, file_) != S_OK) {
+    broken_ = true;
+    return MAPI_E_DISK_ERROR;
+  }
+  source_.reset(new FileSource(*file_));
+  if (!replaced) return MAPI_E_DISK_ERROR;
+  state_ = std::move(fresh);
+  if (why != Rewrite::kUpgrade) found_.clear();
+  checkpoint_at_ = checkpoint_at;
+  checkpoint_end_ = file_->size();
+  checkpoint_size_ = checkpoint.size();
+  records_since_checkpoint_ = 0;
+  summaries_outside_ = 0;
+  next_compaction_check_ = file_->size() * 2;
+  return S_OK;
 }
 
-Store::Op Store::PutFolderOp(const FolderState& f) {
-  Op op;
-  op.code = kPutFolder;
-  op.id = f.id;
-  op.folder = f.parent;
-  op.props = f.props;
-  op.sort = f.contents_sort;
-  return op;
+bool Store::ReadBlob(const Blob& blob, std::string& out) const {
+  return blob.size > 0 && source_->Read(blob.at, blob.size, out) && Crc32(out.data(), out.size()) == blob.check;
 }
 
-Store::~Store() = default;
-
-std::string Store::EntryIdOf(ObjectKind kind, uint64_t number) const {
-  return MakeEntryId(EntryId{uid_, kind, number});
+size_t Store::NoteDamage(const std::string& line) const {
+  auto known = std::find(found_.begin(), found_.end(), line);
+  if (known != found_.end()) return static_cast<size_t>(known - found_.begin());
+  found_.push_back(line);
+  return found_.size() - 1;
 }
 
-bool Store::Resolve(const void* entry_id, size_t size, ObjectKind& kind, uint64_t& number) const {
-  EntryId id;
-  if (!ParseEntryId(entry_id, size, id) || !(id.store == uid_)) return false;
-  kind = id.kind;
-  number = id.number;
-  return true;
-}
+std::string Store::SubjectIfKnown(const MessageState& m) const { return m.cached ? m.cached->Text(PR_SUBJECT) : ""; }
 
-const FolderState* Store::folder(uint64_t id) const {
-  auto it = folders_.find(id);
-  return it == folders_.end() ? nullptr : &it->second;
-}
-
-std::vector<uint64_t> Store::Children(uint64_t folder_id) const {
-  std::vector<uint64_t> out;
-  for (const auto& f : folders_)
-    if (f.second.parent == folder_id && f.first != kRootFolder) out.push_back(f.first);
+std::vector<std::string> Store::DamageReport() const {
+  std::vector<std::string> out;
+  for (const DamageNote& note : state_.report()) {
+    out.push_back(KeptFileLine(PathOf(note.kept_file)));
+    out.insert(out.end(), note.lines.begin(), note.lines.end());
+  }
+  if (!found_.empty()) {
+    out.push_back(DamagedFileLine(PathOf(kDataFile)));
+    out.insert(out.end(), found_.begin(), found_.end());
+  }
   return out;
 }
 
-const std::set<uint64_t>& Store::MessagesIn(uint64_t folder_id) const {
-  static const std::set<uint64_t> none;
-  auto it = by_folder_.find(folder_id);
-  return it == by_folder_.end() ? none : it->second;
+void Store::AddRowColumns(const MessageState& m, PropBag& bag) const {
+  bag.Set(Prop::Binary(PR_ENTRYID, EntryIdOf(ObjectKind::Message, m.id)));
+  bag.Set(Prop::Binary(PR_PARENT_ENTRYID, EntryIdOf(ObjectKind::Folder, m.folder)));
+  bag.Set(Prop::Number(PR_OBJECT_TYPE, MAPI_MESSAGE));
 }
 
-int Store::Depth(uint64_t folder_id) const {
-  int depth = 0;
-  for (const FolderState* f = folder(folder_id); f && f->id != kRootFolder; f = folder(f->parent)) ++depth;
-  return depth;
+PropBag Store::Row(uint64_t id) const {
+  const MessageState* m = message(id);
+  if (!m) return PropBag();
+  if (!m->cached) LoadSummaries({id});
+  const PropBag& held = *m->cached;
+  const Prop* entry = held.FindTag(PR_ENTRYID);
+  const Prop* parent = held.FindTag(PR_PARENT_ENTRYID);
+  if (entry && parent && entry->bytes == EntryIdOf(ObjectKind::Message, id) &&
+      parent->bytes == EntryIdOf(ObjectKind::Folder, m->folder))
+    return held;
+  // First listed, moved since, or a copy sharing another's summary.
+  auto row = std::make_shared<PropBag>(held);
+  AddRowColumns(*m, *row);
+  m->cached = row;
+  return *row;
 }
 
-bool Store::InSubtree(uint64_t folder_id, uint64_t top) const {
-  for (const FolderState* f = folder(folder_id); f; f = f->id == kRootFolder ? nullptr : folder(f->parent))
-    if (f->id == top) return true;
-  return false;
+const PropBag& Store::Summary(uint64_t id) const {
+  static const PropBag none;
+  const MessageState* m = message(id);
+  if (!m) return none;
+  if (!m->cached) LoadSummaries({id});
+  return m->cached ? *m->cached : none;
 }
 
-uint64_t Store::receive_folder() const { return folder(kInTray) ? kInTray : kRootFolder; }
-
-void Store::CollectSubtree(uint64_t top, std::vector<uint64_t>& out) const {
-  out.push_back(top);
-  for (uint64_t child : Children(top)) CollectSubtree(child, out);
-}
-
-bool Store::NameTaken(uint64_t parent, const std::string& name, uint64_t except) const {
-  std::string wanted = Lower(name);
-  for (uint64_t child : Children(parent))
-    if (child != except && Lower(folder(child)->props.Text(PR_DISPLAY_NAME)) == wanted) return true;
-  return false;
-}
-
-SCODE Store::CreateFolder(uint64_t parent, const std::string& name, const std::string& comment, uint64_t& id) {
-  if (!folder(parent)) return MAPI_E_NOT_FOUND;
-  if (name.empty()) return MAPI_E_INVALID_PARAMETER;
-  if (NameTaken(parent, name, 0)) return MAPI_E_COLLISION;
-  if (Depth(parent) + 1 > static_cast<int>(kMaxFolderDepth)) return MAPI_E_TOO_COMPLEX;
-  std::vector<Op> ops(1);
-  ops[0].code = kPutFolder;
-  ops[0].id = next_number_++;
-  ops[0].folder = parent;
-  ops[0].props = FolderProps(name, comment);
-  ops[0].sort = folder(parent)->contents_sort;
-  SCODE sc = Commit(ops);
-  if (sc == S_OK) id = ops[0].id;
-  return sc;
-}
-
-SCODE Store::SetFolderProps(uint64_t id, const PropBag& props) {
-  const FolderState* f = folder(id);
-  if (!f) return MAPI_E_NOT_FOUND;
-  const Prop* name = props.FindTag(PR_DISPLAY_NAME);
-  if (name && id != kRootFolder && (name->bytes.empty() || NameTaken(f->parent, name->bytes, id)))
-    return name->bytes.empty() ? MAPI_E_INVALID_PARAMETER : MAPI_E_COLLISION;
-  std::vector<Op> ops{PutFolderOp(*f)};
-  ops[0].props = props;
-  return Commit(ops);
-}
-
-SCODE Store::CopyFolder(uint64_t id, uint64_t dest_parent, const std::string& new_name, bool move) {
-  const FolderState* f = folder(id);
-  if (!f || !folder(dest_parent)) return MAPI_E_NOT_FOUND;
-  if (id == kRootFolder || InSubtree(dest_parent, id)) return MAPI_E_NO_ACCESS;
-  std::string name = new_name.empty() ? f->props.Text(PR_DISPLAY_NAME) : new_name;
-  if (NameTaken(dest_parent, name, move ? id : 0)) return MAPI_E_COLLISION;
-  std::vector<uint64_t> subtree;
-  CollectSubtree(id, subtree);
-  int height = 0;
-  for (uint64_t s : subtree) height = std::max(height, Depth(s) - Depth(id));
-  if (Depth(dest_parent) + 1 + height > static_cast<int>(kMaxFolderDepth)) return MAPI_E_TOO_COMPLEX;
-
-  std::vector<Op> ops;
-  Op top;
-  top.code = kPutFolder;
-  top.props = f->props;
-  top.props.Set(Prop::Text(PR_DISPLAY_NAME, name));
-  top.sort = f->contents_sort;
-  top.folder = dest_parent;
-  if (move) {
-    top.id = id;
-    ops.push_back(top);
-    return Commit(ops);
+// Summaries are read in one go (copies share theirs). One that does not check is made again from the
+// message's content; when that does not check either, the message has an empty summary and is reported.
+void Store::LoadSummaries(const std::set<uint64_t>& ids) const {
+  std::vector<const MessageState*> wanted;
+  std::vector<ByteRange> ranges;
+  std::unordered_map<uint64_t, size_t> first_at;  // copies share their summary: the first to want it reads it
+  std::vector<size_t> shares;                     // for each wanted message, the one whose summary it takes
+  for (uint64_t id : ids) {
+    const MessageState* m = message(id);
+    if (!m || m->cached) continue;
+    auto first = m->summary.size ? first_at.emplace(m->summary.at, wanted.size()).first : first_at.end();
+    shares.push_back(first == first_at.end() ? wanted.size() : first->second);
+    wanted.push_back(m);
+    ranges.push_back(ByteRange{m->summary.at, shares.back() == wanted.size() - 1 ? m->summary.size : 0});
   }
-  // A copy gives every folder and message of the subtree a new number; parents come before children.
-  std::map<uint64_t, uint64_t> renumbered;
-  uint64_t next = next_number_;
-  for (uint64_t s : subtree) renumbered[s] = next++;
-  for (uint64_t s : subtree) {
-    Op op = s == id ? top : Op();
-    if (s != id) {
-      const FolderState* sf = folder(s);
-      op.code = kPutFolder;
-      op.props = sf->props;
-      op.sort = sf->contents_sort;
-      op.folder = renumbered[sf->parent];
+  if (wanted.empty()) return;
+  std::vector<std::shared_ptr<PropBag>> bags(wanted.size());
+  source_->ReadEach(ranges, [&](size_t i, const char* data) {
+    const MessageState& m = *wanted[i];
+    if (shares[i] != i || m.summary.size == 0 || Crc32(data, m.summary.size) != m.summary.check) return;
+    auto bag = std::make_shared<PropBag>();
+    ByteReader r(data, m.summary.size);
+    if (ReadBag(r, *bag, 3) && r.at_end()) bags[i] = std::move(bag);
+  });
+  for (size_t i = 0; i < wanted.size(); ++i) {
+    const MessageState& m = *wanted[i];
+    std::shared_ptr<PropBag> bag = bags[shares[i]];
+    if (shares[i] == i) {
+      if (!bag) {
+        // The summary does not check: made again from the content; empty when that does not check either.
+        bag = std::make_shared<PropBag>();
+        MessageContent content;
+        if (LoadContent(m.id, content) == S_OK) {
+          *bag = Summarize(content.props);
+          NoteDamage(DamagedSummaryLine(m.id, m.summary.at));
+        }
+        bags[i] = bag;
+      }
+      AddRowColumns(m, *bag);  // read for a table, mostly: the row is ready
     }
-    op.id = renumbered[s];
-    ops.push_back(op);
-    for (uint64_t m : MessagesIn(s)) {
-      Op copy;
-      copy.code = kCopyMessage;
-      copy.id = next++;
-      copy.other = m;
-      copy.folder = renumbered[s];
-      ops.push_back(copy);
-    }
+    m.cached = bag;
   }
-  SCODE sc = Commit(ops);
-  if (sc == S_OK) next_number_ = std::max(next_number_, next);
-  return sc;
-}
-
-SCODE Store::DeleteFolder(uint64_t parent, uint64_t id, uint32_t flags) {
-  const FolderState* f = folder(id);
-  if (!f || f->parent != parent || id == kRootFolder) return MAPI_E_NOT_FOUND;
-  if ((!MessagesIn(id).empty() && !(flags & DEL_MESSAGES)) || (!Children(id).empty() && !(flags & DEL_FOLDERS)))
-    return MAPI_E_NO_ACCESS;
-  std::vector<Op> ops(1);
-  ops[0].code = kDeleteFolder;
-  ops[0].id = id;
-  return Commit(ops);
-}
-
-SCODE Store::SaveContentsSort(uint64_t id, const std::vector<SortKey>& keys, bool subtree) {
-  if (!folder(id)) return MAPI_E_NOT_FOUND;
-  std::vector<uint64_t> targets;
-  if (subtree)
-    CollectSubtree(id, targets);
-  else
-    targets.push_back(id);
-  std::vector<Op> ops;
-  for (uint64_t t : targets) {
-    ops.push_back(PutFolderOp(*folder(t)));
-    ops.back().sort = keys;
-  }
-  return Commit(ops);
-}
-
-const MessageState* Store::message(uint64_t id) const {
-  auto it = messages_.find(id);
-  return it == messages_.end() ? nullptr : &it->second;
 }
 
 SCODE Store::LoadContent(uint64_t id, MessageContent& out) const {
   const MessageState* m = message(id);
   if (!m) return MAPI_E_NOT_FOUND;
   std::string data;
-  if (!file_->ReadAt(m->content_at, m->content_size, data)) return MAPI_E_DISK_ERROR;
-  return ParseContent(data, out) ? S_OK : MAPI_E_CORRUPT_DATA;
-}
-
-SCODE Store::SaveMessage(uint64_t id, uint64_t folder_id, const MessageContent& content, bool delivered) {
-  if (!HoldsMessages(folder_id)) return MAPI_E_NOT_FOUND;
-  const MessageState* old = message(id);
-  bool was_held = old && old->folder == kHeldMessages;
-  if (old && old->folder != folder_id && !was_held) return MAPI_E_OBJECT_DELETED;
-  std::vector<Op> ops(1);
-  ops[0].code = kPutMessage;
-  ops[0].id = id;
-  ops[0].folder = folder_id;
-  ops[0].props = Summarize(content.props);
-  ops[0].content = SerializeContent(content);
-  bool fresh = !old || (was_held && folder_id != kHeldMessages);
-  SCODE sc = Commit(ops);
-  if (sc == S_OK && fresh && delivered && folder_id == receive_folder())
-    Fire({Event{Event::NewMailEvent, Change::Added, id, folder_id}});
-  return sc;
-}
-
-std::vector<uint64_t> Store::PresentIn(uint64_t from, const std::vector<uint64_t>& ids, bool& skipped) const {
-  std::vector<uint64_t> present;
-  std::set<uint64_t> seen;
-  skipped = false;
-  for (uint64_t id : ids) {
-    const MessageState* m = message(id);
-    if (m && m->folder == from && seen.insert(id).second)
-      present.push_back(id);
-    else
-      skipped = true;
+  if (!ReadBlob(m->content, data) || !ParseContent(data, out)) {
+    NoteDamage(DamagedContentLine(id, SubjectIfKnown(*m), m->content.at, false));
+    return MAPI_E_CORRUPT_DATA;
   }
-  return present;
+  if (m->folder != kHeldMessages) out.props.Erase(PROP_ID(PR_RECEIPT));  // delivered: the transport has it
+  return S_OK;
 }
 
-SCODE Store::CommitMessageOps(std::vector<Op>& ops, bool skipped, uint32_t& done) {
-  SCODE sc = ops.empty() ? S_OK : Commit(ops);
-  if (sc != S_OK) return sc;
-  done = static_cast<uint32_t>(ops.size());
-  return skipped ? MAPI_W_ERRORS_RETURNED : S_OK;
-}
-
-SCODE Store::CopyMessages(uint64_t from, const std::vector<uint64_t>& ids, uint64_t to, bool move, uint32_t& done) {
-  done = 0;
-  if (!HoldsMessages(from) || !folder(to)) return MAPI_E_NOT_FOUND;
-  if (from == to) return MAPI_E_COLLISION;
-  bool skipped;
-  std::vector<Op> ops;
-  uint64_t next = next_number_;
-  for (uint64_t id : PresentIn(from, ids, skipped)) {
-    Op op;
-    op.code = move ? kMoveMessage : kCopyMessage;
-    op.id = move ? id : next++;
-    op.other = id;
-    op.folder = to;
-    ops.push_back(op);
+bool Store::CheckWholeFile() const {
+  size_t before = found_.size();
+  RecordReader reader(*source_, kHeaderSize);
+  for (Found f = legacy_ ? Found() : reader.Next(); f.what != Found::kEnd && f.what != Found::kTorn;
+       f = reader.Next()) {
+    if (f.what == Found::kDamaged)
+      NoteDamage(LostSpanLine(f));
+    else if (f.head_damaged || f.tail_damaged)
+      NoteDamage(DamagedFrameLine(f));
   }
-  SCODE sc = CommitMessageOps(ops, skipped, done);
-  if (!MapiFailed(sc)) next_number_ = std::max(next_number_, next);
-  return sc;
+  std::map<uint64_t, const MessageState*> sorted;
+  for (const auto& m : state_.messages()) sorted[m.first] = &m.second;
+  std::string data;
+  for (const auto& entry : sorted) {
+    const MessageState& m = *entry.second;
+    if (!ReadBlob(m.content, data)) NoteDamage(DamagedContentLine(m.id, SubjectIfKnown(m), m.content.at, false));
+    if (m.summary.size > 0 && !ReadBlob(m.summary, data)) {
+      m.cached.reset();
+      LoadSummaries({m.id});
+    }
+  }
+  return found_.size() == before;
 }
 
-SCODE Store::DeleteMessages(uint64_t from, const std::vector<uint64_t>& ids, uint32_t& done) {
-  done = 0;
-  if (!HoldsMessages(from)) return MAPI_E_NOT_FOUND;
-  bool skipped;
-  std::vector<Op> ops;
-  for (uint64_t id : PresentIn(from, ids, skipped)) {
-    Op op;
-    op.code = kDeleteMessage;
-    op.id = id;
-    ops.push_back(op);
-  }
-  return CommitMessageOps(ops, skipped, done);
-}
+Store::~Store() = default;
 
 }  // namespace mapistore

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cstdio>
@@ -16,7 +17,14 @@
 namespace mapistore {
 namespace {
 
+constexpr size_t kManyRanges = 32;  // from here on a mapping of the file beats a read per range
 int64_t write_budget = -1;
+uint64_t flushes = 0;
+
+bool Counted(bool flushed) {
+  if (flushed) ++flushes;
+  return flushed;
+}
 
 // How much of a write of n bytes the budget lets through.
 size_t Allowed(size_t n) {
@@ -31,6 +39,43 @@ bool BudgetSpent() { return write_budget == 0; }
 }  // namespace
 
 void SetWriteBudget(int64_t bytes) { write_budget = bytes; }
+
+bool StoreFile::ReadEach(const std::vector<ByteRange>& ranges,
+                         const std::function<void(size_t, const char*)>& take) const {
+  const uint64_t kNear = 4096, kMaxSpan = 64u << 20;
+  bool all = true;
+  std::vector<size_t> order, scattered;
+  order.reserve(ranges.size());
+  for (size_t i = 0; i < ranges.size(); ++i) {
+    if (ranges[i].at <= size_ && ranges[i].size <= size_ - ranges[i].at)
+      order.push_back(i);
+    else
+      all = false;
+  }
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return ranges[a].at < ranges[b].at; });
+  std::string span;
+  for (size_t k = 0; k < order.size();) {
+    size_t first = k;
+    uint64_t begin = ranges[order[k]].at, end = begin + ranges[order[k]].size;
+    for (++k; k < order.size(); ++k) {
+      const ByteRange& next = ranges[order[k]];
+      if (next.at > end + kNear || next.at + next.size - begin > kMaxSpan) break;
+      end = std::max(end, next.at + next.size);
+    }
+    if (k - first == 1) {
+      scattered.push_back(order[first]);
+      continue;
+    }
+    if (!ReadAt(begin, static_cast<size_t>(end - begin), span)) {
+      all = false;
+      continue;
+    }
+    for (size_t i = first; i < k; ++i) take(order[i], span.data() + (ranges[order[i]].at - begin));
+  }
+  return ReadScattered(ranges, scattered, take) && all;
+}
+
+uint64_t FlushCount() { return flushes; }
 
 #ifdef _WIN32
 
@@ -97,7 +142,7 @@ bool StoreFile::Append(const std::string& data) {
   return ok && allowed == data.size();
 }
 
-bool StoreFile::Flush() { return !BudgetSpent() && FlushFileBuffers(H(handle_)); }
+bool StoreFile::Flush() { return Counted(!BudgetSpent() && FlushFileBuffers(H(handle_))); }
 
 bool StoreFile::Truncate(uint64_t size) {
   if (BudgetSpent()) return false;
@@ -108,8 +153,39 @@ bool StoreFile::Truncate(uint64_t size) {
   return true;
 }
 
+bool StoreFile::ReadScattered(const std::vector<ByteRange>& ranges, const std::vector<size_t>& which,
+                              const std::function<void(size_t, const char*)>& take) const {
+  HANDLE map =
+      which.size() < kManyRanges ? nullptr : CreateFileMappingA(H(handle_), nullptr, PAGE_READONLY, 0, 0, nullptr);
+  const char* view = map ? static_cast<const char*>(MapViewOfFile(map, FILE_MAP_READ, 0, 0, 0)) : nullptr;
+  bool ok = true;
+  std::string bytes;
+  for (size_t i : which) {
+    if (view)
+      take(i, view + ranges[i].at);
+    else if (ReadAt(ranges[i].at, ranges[i].size, bytes))
+      take(i, bytes.data());
+    else
+      ok = false;
+  }
+  if (view) UnmapViewOfFile(view);
+  if (map) CloseHandle(map);
+  return ok;
+}
+
 bool ReplaceFile(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+bool FileExists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+bool KeepAside(const std::string& from, const std::string& to) {
+  if (CreateHardLinkA(to.c_str(), from.c_str(), nullptr)) return true;
+  if (!CopyFileA(from.c_str(), to.c_str(), TRUE)) return false;
+  HANDLE h = CreateFileA(to.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  bool flushed = h != INVALID_HANDLE_VALUE && FlushFileBuffers(h);
+  if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+  return flushed;
 }
 
 SCODE StoreLock::Acquire(const std::string& path, std::unique_ptr<StoreLock>& out) {
@@ -164,7 +240,7 @@ bool StoreFile::Append(const std::string& data) {
   return done == data.size();
 }
 
-bool StoreFile::Flush() { return !BudgetSpent() && fdatasync(static_cast<int>(handle_)) == 0; }
+bool StoreFile::Flush() { return Counted(!BudgetSpent() && fdatasync(static_cast<int>(handle_)) == 0); }
 
 bool StoreFile::Truncate(uint64_t size) {
   if (BudgetSpent() || ftruncate(static_cast<int>(handle_), static_cast<off_t>(size)) != 0) return false;
@@ -172,7 +248,45 @@ bool StoreFile::Truncate(uint64_t size) {
   return true;
 }
 
+bool StoreFile::ReadScattered(const std::vector<ByteRange>& ranges, const std::vector<size_t>& which,
+                              const std::function<void(size_t, const char*)>& take) const {
+  void* map = which.size() < kManyRanges || size_ == 0
+                  ? MAP_FAILED
+                  : mmap(nullptr, static_cast<size_t>(size_), PROT_READ, MAP_SHARED, static_cast<int>(handle_), 0);
+  bool ok = true;
+  std::string bytes;
+  for (size_t i : which) {
+    if (map != MAP_FAILED)
+      take(i, static_cast<const char*>(map) + ranges[i].at);
+    else if (ReadAt(ranges[i].at, ranges[i].size, bytes))
+      take(i, bytes.data());
+    else
+      ok = false;
+  }
+  if (map != MAP_FAILED) munmap(map, static_cast<size_t>(size_));
+  return ok;
+}
+
 bool ReplaceFile(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return stat(path.c_str(), &st) == 0;
+}
+
+bool KeepAside(const std::string& from, const std::string& to) {
+  if (link(from.c_str(), to.c_str()) == 0) return true;
+  int in = ::open(from.c_str(), O_RDONLY);
+  int out = in < 0 ? -1 : ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  bool ok = out >= 0;
+  char block[1 << 16];
+  for (ssize_t n; ok && (n = read(in, block, sizeof block)) != 0;)
+    ok = n > 0 && write(out, block, static_cast<size_t>(n)) == n;
+  ok = ok && fsync(out) == 0;
+  if (in >= 0) ::close(in);
+  if (out >= 0) ::close(out);
+  return ok;
+}
 
 SCODE StoreLock::Acquire(const std::string& path, std::unique_ptr<StoreLock>& out) {
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT, 0644);

@@ -11,13 +11,7 @@ std::vector<uint32_t> HierarchyColumns() {
   return {PR_ENTRYID, PR_DISPLAY_NAME, PR_DEPTH, PR_PARENT_ENTRYID, PR_COMMENT, PR_FOLDER_TYPE, PR_SUBFOLDERS};
 }
 
-PropBag MessageRow(const Store& store, const MessageState& m) {
-  PropBag row = m.summary;
-  row.Set(Prop::Binary(PR_ENTRYID, store.EntryIdOf(ObjectKind::Message, m.id)));
-  row.Set(Prop::Binary(PR_PARENT_ENTRYID, store.EntryIdOf(ObjectKind::Folder, m.folder)));
-  row.Set(Prop::Number(PR_OBJECT_TYPE, MAPI_MESSAGE));
-  return row;
-}
+PropBag MessageRow(const Store& store, const MessageState& m) { return store.Row(m.id); }
 
 PropBag FolderRow(const Store& store, uint64_t folder, int depth) {
   const FolderState* f = store.folder(folder);
@@ -48,6 +42,7 @@ LiveTable::~LiveTable() { store_.RemoveListener(this); }
 std::vector<TableRow> LiveTable::Rows() const {
   std::vector<TableRow> rows;
   if (kind_ == Kind::Contents) {
+    store_.LoadSummaries(store_.MessagesIn(folder_));
     for (uint64_t id : store_.MessagesIn(folder_))
       rows.push_back(TableRow{id, folder_, MessageRow(store_, *store_.message(id))});
     return rows;

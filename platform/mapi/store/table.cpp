@@ -250,31 +250,39 @@ SCODE Table::FreeBookmark(uint32_t bookmark) {
   return bookmarks_.erase(bookmark) ? S_OK : MAPI_E_INVALID_BOOKMARK;
 }
 
+const Prop* Table::Column(const PropBag& props, uint32_t tag) {
+  const Prop* p = props.Find(static_cast<uint16_t>(tag >> 16));
+  return p && (PROP_TYPE(tag) == PT_UNSPECIFIED || p->type() == PROP_TYPE(tag)) ? p : nullptr;
+}
+
 std::vector<Prop> Table::InColumns(const PropBag& props) const {
   std::vector<Prop> out;
   out.reserve(columns_.size());
   for (uint32_t tag : columns_) {
-    const Prop* p = props.Find(static_cast<uint16_t>(tag >> 16));
-    if (p && (PROP_TYPE(tag) == PT_UNSPECIFIED || p->type() == PROP_TYPE(tag)))
-      out.push_back(*p);
-    else
-      out.push_back(Prop::Error(tag, MAPI_E_NOT_FOUND));
+    const Prop* p = Column(props, tag);
+    out.push_back(p ? *p : Prop::Error(tag, MAPI_E_NOT_FOUND));
   }
   return out;
 }
 
-void Table::QueryRows(int32_t count, bool no_advance, std::vector<std::vector<Prop>>& out) {
+void Table::QueryRowBags(int32_t count, bool no_advance, std::vector<const PropBag*>& out) {
   out.clear();
   uint32_t at = cursor_;
-  if (count >= 0) {
-    uint32_t end = static_cast<uint32_t>(std::min<int64_t>(static_cast<int64_t>(at) + count, RowCount()));
-    for (uint32_t i = at; i < end; ++i) out.push_back(InColumns(rows_.at(view_[i]).props));
-    if (!no_advance) cursor_ = end;
-  } else {
-    uint32_t begin = static_cast<uint32_t>(std::max<int64_t>(0, static_cast<int64_t>(at) + count));
-    for (uint32_t i = begin; i < at; ++i) out.push_back(InColumns(rows_.at(view_[i]).props));
-    if (!no_advance) cursor_ = begin;
-  }
+  uint32_t begin = at, end = at;
+  if (count >= 0)
+    end = static_cast<uint32_t>(std::min<int64_t>(static_cast<int64_t>(at) + count, RowCount()));
+  else
+    begin = static_cast<uint32_t>(std::max<int64_t>(0, static_cast<int64_t>(at) + count));
+  out.reserve(end - begin);
+  for (uint32_t i = begin; i < end; ++i) out.push_back(&rows_.at(view_[i]).props);
+  if (!no_advance) cursor_ = count >= 0 ? end : begin;
+}
+
+void Table::QueryRows(int32_t count, bool no_advance, std::vector<std::vector<Prop>>& out) {
+  std::vector<const PropBag*> rows;
+  QueryRowBags(count, no_advance, rows);
+  out.clear();
+  for (const PropBag* row : rows) out.push_back(InColumns(*row));
 }
 
 }  // namespace mapistore

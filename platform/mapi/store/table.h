@@ -54,7 +54,11 @@ class Table {
   // Rows from the cursor in the current columns; a negative count reads backward. Moves the cursor unless
   // `no_advance`.
   void QueryRows(int32_t count, bool no_advance, std::vector<std::vector<Prop>>& out);
+  // The same rows as the table holds them, for the caller to take the columns from (Column).
+  void QueryRowBags(int32_t count, bool no_advance, std::vector<const PropBag*>& out);
   std::vector<Prop> InColumns(const PropBag& props) const;
+  // A column's value in a row; null where InColumns gives MAPI_E_NOT_FOUND.
+  static const Prop* Column(const PropBag& props, uint32_t tag);
 
  private:
   bool Before(const TableRow& a, const TableRow& b) const;

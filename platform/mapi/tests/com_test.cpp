@@ -493,6 +493,67 @@ TEST_F(ComTest, HierarchyTableListsTheRootFirstAtDepthZero) {
   table->Release();
 }
 
+// The spooler finds submitted messages in the store's queue, with the folder each is in.
+TEST_F(ComTest, SubmittedMessagesStandInTheOutgoingQueue) {
+  LPMESSAGE m = NewMessage(root_, "to send");
+  ASSERT_EQ(m->SubmitMessage(0), S_OK);
+  NewMessage(intray_, "not sent")->Release();
+  auto queued = [&]() {
+    LPMAPITABLE table;
+    EXPECT_EQ(store_->GetOutgoingQueue(0, &table), S_OK);
+    LPSRowSet rows;
+    EXPECT_EQ(table->QueryRows(10, 0, &rows), S_OK);
+    std::vector<std::pair<std::string, std::string>> out;
+    for (ULONG r = 0; r < rows->cRows; ++r) {
+      const SBinary& id = rows->aRow[r].lpProps[0].Value.bin;
+      const SBinary& parent = rows->aRow[r].lpProps[1].Value.bin;
+      out.emplace_back(std::string(reinterpret_cast<char*>(id.lpb), id.cb),
+                       std::string(reinterpret_cast<char*>(parent.lpb), parent.cb));
+    }
+    FreeRowSet(rows);
+    table->Release();
+    return out;
+  };
+  auto rows = queued();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].first, EntryId(m));
+  EXPECT_EQ(rows[0].second, EntryId(root_));
+  SPropValue sent = {};
+  sent.ulPropTag = PR_MESSAGE_FLAGS;
+  sent.Value.l = 0;
+  ASSERT_EQ(m->SetProps(1, &sent, nullptr), S_OK);
+  ASSERT_EQ(m->SaveChanges(0), S_OK);
+  EXPECT_TRUE(queued().empty());
+  m->Release();
+}
+
+// A store whose file was damaged opens with a warning, and the store explains it through GetLastError.
+using DamagedStoreTest = StoreDirTest;
+
+TEST_F(DamagedStoreTest, OpensWithAWarningThatGetLastErrorExplains) {
+  {
+    std::unique_ptr<mapistore::Store> s;
+    ASSERT_EQ(mapistore::Store::Open(dir_, true, s), S_OK);
+    ASSERT_EQ(s->SaveMessage(s->NewMessageNumber(), mapistore::kInTray, SimpleMessage("a"), false), S_OK);
+  }
+  std::fstream file(DataFile(), std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(-100, std::ios::end);
+  file.put('\x7F');
+  file.close();
+  std::shared_ptr<mapicom::OpenStore> open;
+  ASSERT_EQ(mapicom::OpenStore::Get(dir_, "Local Store", "store-id", true, open), MAPI_W_ERRORS_RETURNED);
+  auto* store = new MsgStoreObject(open);
+  LPMAPIERROR error = nullptr;
+  ASSERT_EQ(store->GetLastError(MAPI_W_ERRORS_RETURNED, 0, &error), S_OK);
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(std::string(error->lpszError).find("STORE.BAD"), std::string::npos) << error->lpszError;
+  EXPECT_STREQ(error->lpszComponent, "CVSTORE");
+  Free(error);
+  ASSERT_EQ(store->GetLastError(MAPI_E_NOT_FOUND, 0, &error), S_OK);
+  EXPECT_EQ(error, nullptr);
+  store->Release();
+}
+
 TEST(MapiMemoryTest, LinkedBuffersGoWithTheirRoot) {
   void* root;
   ASSERT_EQ(LocalAllocateBuffer(16, &root), S_OK);

@@ -133,4 +133,43 @@ TEST_F(CrashTest, EveryCutOfEveryOperationLeavesBeforeOrAfter) {
   }
 }
 
+// With a checkpoint written after the operation, a cut inside the operation's record leaves the store as
+// before (or after, when the whole record got through and only the flush failed); a cut inside the checkpoint
+// leaves the operation done (its call returned S_OK), and the next open drops what there is of the checkpoint.
+TEST_F(CrashTest, ACutInsideTheCheckpointAfterAnOperationKeepsTheOperation) {
+  MakeBase();
+  std::string base = dir_ + "/base.dat";
+  std::filesystem::copy_file(DataFile(), base);
+  auto save = [&](Store& s) { return s.SaveMessage(s.NewMessageNumber(), kInTray, SimpleMessage("new"), true); };
+  std::string before, after;
+  uint64_t base_size = std::filesystem::file_size(DataFile()), written;
+  SetCheckpointGap(1, 1);
+  {
+    auto s = OpenStore();
+    before = Describe(*s);
+    ASSERT_EQ(save(*s), S_OK);
+    after = Describe(*s);
+  }
+  written = std::filesystem::file_size(DataFile()) - base_size;
+  int kept = 0;
+  for (uint64_t cut = 0; cut < written; cut += 7) {
+    RestoreBase(base);
+    SCODE sc;
+    {
+      auto s = OpenStore();
+      SetWriteBudget(static_cast<int64_t>(cut));
+      sc = save(*s);
+      SetWriteBudget(-1);
+    }
+    auto s = OpenStore();
+    ASSERT_TRUE(s) << "cut " << cut;
+    std::string now = Describe(*s);
+    EXPECT_TRUE(now == after || (sc != S_OK && now == before)) << "cut " << cut;
+    EXPECT_TRUE(s->DamageReport().empty()) << "cut " << cut;
+    kept += sc == S_OK;
+  }
+  SetCheckpointGap(0);
+  EXPECT_GT(kept, 0);  // some cuts fell into the checkpoint
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The store as JSON.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "store_dump.h"
 #include "store_fixture.h"
 
@@ -31,6 +33,29 @@ TEST_F(DumpTest, FoldersMessagesRecipientsAndAttachmentData) {
   EXPECT_NE(json.find("\"size\": 3, \"sha256\": \"ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad\""),
             std::string::npos);
   EXPECT_EQ(json.find("0x37010102"), std::string::npos);  // the data itself is summed up, not printed
+  EXPECT_NE(json.find("\"damage\": []"), std::string::npos);
+}
+
+// A message whose content is damaged is listed as unreadable, and the damage is named.
+TEST_F(DumpTest, DamageIsNamed) {
+  uint64_t id, at;
+  {
+    auto s = OpenStore();
+    id = s->NewMessageNumber();
+    ASSERT_EQ(s->SaveMessage(id, kInTray, SimpleMessage("hit"), false), S_OK);
+    at = s->message(id)->content.at;
+  }
+  std::string image;
+  {
+    std::ifstream in(DataFile(), std::ios::binary);
+    image.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  image[at + 3] ^= 0x10;
+  std::unique_ptr<Store> s;
+  ASSERT_EQ(Store::Verify(image, &s), MAPI_W_ERRORS_RETURNED);
+  std::string json = DumpStore(*s, "Local");
+  EXPECT_NE(json.find("\"damage\": [\n    \"The message store file"), std::string::npos) << json;
+  EXPECT_NE(json.find("message " + std::to_string(id) + ": a save written at byte"), std::string::npos) << json;
 }
 
 }  // namespace

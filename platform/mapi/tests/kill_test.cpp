@@ -1,5 +1,6 @@
 // A process killed at any moment while it writes leaves a store that opens cleanly and holds every message
-// whose save had returned; while it writes, another process cannot open the store for writing.
+// whose save had returned; while it writes, another process cannot open the store for writing. The writer
+// writes a checkpoint every few saves, so that kills fall into checkpoints too.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -28,7 +29,7 @@ int LastSave(std::string& out, int last) {
 // a second writer of this process must be refused (`second_refused`).
 int RunAndKill(const std::string& dir, int saves, DWORD extra_ms, bool& second_refused) {
   ChildProcess writer;
-  if (!writer.Start("\"" CORVAN_TEST_DIR "/mapi_store_writer.exe\" \"" + dir + "\"")) return -2;
+  if (!writer.Start("\"" CORVAN_TEST_DIR "/mapi_store_writer.exe\" \"" + dir + "\" 20000")) return -2;
   std::string out;
   int last = -1;
   for (long seen = 0; seen < saves && writer.Read(out);) {
@@ -55,6 +56,7 @@ TEST(KillTest, KilledWriterLeavesACleanStoreWithEveryReturnedSave) {
     EXPECT_TRUE(second_refused) << "round " << round;
     std::unique_ptr<Store> store;
     ASSERT_EQ(Store::Open(dir, true, store), S_OK) << "round " << round;
+    EXPECT_TRUE(store->CheckWholeFile()) << "round " << round;
     std::set<int> subjects;
     for (uint64_t id : store->MessagesIn(kInTray)) {
       MessageContent m;

@@ -86,6 +86,7 @@ TEST(MapiLayout, InterfaceSlotsStandWhereCallersExpectThem) {
       {SlotOf(&IMessage::SetReadFlag), 27},
       {SlotOf(&IMsgStore::CompareEntryIDs), 20},
       {SlotOf(&IMsgStore::GetReceiveFolder), 23},
+      {SlotOf(&IMsgStore::GetOutgoingQueue), 24},
       {SlotOf(&IAddrBook::ResolveName), 23},
       {SlotOf(&IAddrBook::Address), 24},
       {SlotOf(&IMAPITable::RegisterNotification), 4},

@@ -201,6 +201,31 @@ TEST_F(MapiDllTest, StoreOpensThroughTheStoreTableAndMapidumpShowsIt) {
   EXPECT_EQ(code, 1u);
 }
 
+// The store provider library comes from the program folder: a DLLName with a path is refused.
+TEST_F(MapiDllTest, AStoreLibraryNamedWithAPathIsNotLoaded) {
+  DWORD code;
+  RunProgram("\"" + program_ + "MAKEUSER.EXE\" pathed \"" + program_ + "pathed\"", code);
+  ASSERT_EQ(code, 0u);
+  std::string profile = program_ + "pathed\\user.prf";
+  ASSERT_TRUE(WritePrivateProfileStringA("LocalStore", "DLLName", (program_ + "CVSTORE.DLL").c_str(), profile.c_str()));
+  LPMAPISESSION session = Logon("pathed", nullptr);
+  ASSERT_NE(session, nullptr);
+  LPMAPITABLE table;
+  ASSERT_EQ(session->GetMsgStoresTable(0, &table), S_OK);
+  LPSRowSet rows;
+  ASSERT_EQ(table->QueryRows(1, 0, &rows), S_OK);
+  table->Release();
+  ASSERT_EQ(rows->cRows, 1u);
+  const SBinary& id = rows->aRow[0].lpProps[2].Value.bin;
+  LPMDB store = nullptr;
+  EXPECT_EQ(session->OpenMsgStore(0, 0, id.cb, reinterpret_cast<LPENTRYID>(id.lpb), nullptr, MDB_WRITE, &store),
+            MAPI_E_INVALID_PARAMETER);
+  EXPECT_EQ(store, nullptr);
+  free_(rows->aRow[0].lpProps);
+  free_(rows);
+  session->Logoff(0, MAPI_LOGOFF_ORDERLY, 0);
+}
+
 TEST_F(MapiDllTest, WithoutAProfileNameTheLogonDialogChoosesTheUser) {
   LPMAPISESSION session = nullptr;
   {

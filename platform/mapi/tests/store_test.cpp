@@ -83,7 +83,7 @@ TEST_F(StoreTest, SavedMessageComesBackWholeAfterReopening) {
   MessageContent back;
   ASSERT_EQ(s->LoadContent(id, back), S_OK);
   EXPECT_EQ(SerializeContent(back), SerializeContent(m));
-  EXPECT_EQ(s->message(id)->summary.Text(PR_BODY).size(), 255u);  // tables get long texts cut
+  EXPECT_EQ(s->Summary(id).Text(PR_BODY).size(), 255u);  // tables get long texts cut
   EXPECT_EQ(s->message(id)->folder, kInTray);
 }
 
@@ -222,29 +222,201 @@ TEST_F(StoreTest, SecondWriterIsRefusedAndAReaderMayLook) {
   EXPECT_EQ(reader->CreateFolder(kRootFolder, "X", "", id), MAPI_E_NO_ACCESS);
 }
 
-TEST_F(StoreTest, DamagedFileIsReportedAndLeftAsItIs) {
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+bool Mentions(const std::vector<std::string>& report, const std::string& text) {
+  for (const std::string& line : report)
+    if (line.find(text) != std::string::npos) return true;
+  return false;
+}
+
+// The damaged file is kept aside as it was, the store is written again from what checks, and the report
+// stands (read-only opens see it too) until the kept file is removed.
+TEST_F(StoreTest, DamageIsKeptAsideAndReportedUntilTheKeptFileIsRemoved) {
+  uint64_t a, b, c;
+  uint64_t b_at;
   {
     auto s = OpenStore();
-    AddMessage(*s, kInTray, "a");
-    AddMessage(*s, kInTray, "b");
+    a = AddMessage(*s, kInTray, "a");
+    b = AddMessage(*s, kInTray, "b");
+    c = AddMessage(*s, kInTray, "c");
+    b_at = s->message(b)->content.at;
   }
-  std::string image;
-  {
-    std::ifstream in(DataFile(), std::ios::binary);
-    image.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  std::string damaged = image;
-  damaged[60] ^= 0x40;  // inside the first record, not its last
-  {
-    std::ofstream out(DataFile(), std::ios::binary | std::ios::trunc);
-    out << damaged;
-  }
+  std::string damaged = ReadFile(DataFile());
+  damaged[b_at + 10] ^= 0x40;
+  WriteFile(DataFile(), damaged);
+
   std::unique_ptr<Store> s;
-  EXPECT_EQ(Store::Open(dir_, true, s), MAPI_E_CORRUPT_DATA);
-  EXPECT_EQ(std::filesystem::file_size(DataFile()), damaged.size());
-  EXPECT_EQ(Store::Verify(damaged), MAPI_E_CORRUPT_DATA);
-  EXPECT_EQ(Store::Verify(image), S_OK);
+  ASSERT_EQ(Store::Open(dir_, false, s), MAPI_W_ERRORS_RETURNED);
+  EXPECT_EQ(s->message(b), nullptr);
+  EXPECT_EQ(Subject(*s, a), "a");
+  EXPECT_EQ(Subject(*s, c), "c");
+  EXPECT_TRUE(Mentions(s->DamageReport(), "message " + std::to_string(b) + ": a save"));
+  EXPECT_EQ(ReadFile(DataFile()), damaged);  // a reader changes nothing
+  s.reset();
+
+  ASSERT_EQ(Store::Open(dir_, true, s), MAPI_W_ERRORS_RETURNED);
+  EXPECT_EQ(ReadFile(dir_ + "/STORE.BAD"), damaged);
+  EXPECT_TRUE(Mentions(s->DamageReport(), "STORE.BAD"));
+  EXPECT_TRUE(Mentions(s->DamageReport(), "the message is lost"));
+  AddMessage(*s, kInTray, "d");
+  s.reset();
+  ASSERT_EQ(Store::Open(dir_, false, s), MAPI_W_ERRORS_RETURNED);
+  EXPECT_EQ(s->MessagesIn(kInTray).size(), 3u);
+  EXPECT_TRUE(s->CheckWholeFile());  // the file written again is whole
+  s.reset();
+
+  std::filesystem::remove(dir_ + "/STORE.BAD");
+  ASSERT_EQ(Store::Open(dir_, true, s), S_OK);
+  EXPECT_TRUE(s->DamageReport().empty());
+  s.reset();
+  ASSERT_EQ(Store::Open(dir_, false, s), S_OK);
   EXPECT_EQ(Store::Verify("not a store"), MAPI_E_CORRUPT_DATA);
+}
+
+// The open reads what came after the newest checkpoint; damage to a message's content before it shows when
+// the message is read, and a rewrite of the store (a compaction) then keeps the damaged file aside.
+TEST_F(StoreTest, DamageBeforeTheNewestCheckpointShowsWhenTheMessageIsRead) {
+  uint64_t a, b;
+  uint64_t b_at;
+  SetCheckpointGap(1);
+  {
+    auto s = OpenStore();
+    a = AddMessage(*s, kInTray, "a");
+    b = AddMessage(*s, kInTray, "b");
+    AddMessage(*s, kInTray, "c");
+    b_at = s->message(b)->content.at;
+  }
+  SetCheckpointGap(0);
+  std::string damaged = ReadFile(DataFile());
+  damaged[b_at + 10] ^= 0x40;
+  WriteFile(DataFile(), damaged);
+  auto s = OpenStore();
+  ASSERT_TRUE(s);
+  EXPECT_EQ(Subject(*s, a), "a");
+  EXPECT_EQ(s->Summary(b).Text(PR_SUBJECT), "b");
+  MessageContent m;
+  EXPECT_EQ(s->LoadContent(b, m), MAPI_E_CORRUPT_DATA);
+  EXPECT_TRUE(Mentions(s->DamageReport(), "message " + std::to_string(b) + " (\"b\"): its content"));
+}
+
+// Received mail is written once: the transport's save writes and flushes it held, the spooler's delivery of
+// the same content moves it without writing it again.
+TEST_F(StoreTest, DeliveryMovesWhatTheHeldSaveWrote) {
+  auto s = OpenStore();
+  uint64_t id = s->NewMessageNumber();
+  MessageContent m = SimpleMessage("received");
+  m.props.Set(Prop::Text(PR_BODY, std::string(20000, 'r')));
+  uint64_t flushes = FlushCount(), size = std::filesystem::file_size(DataFile());
+  ASSERT_EQ(s->SaveMessage(id, kHeldMessages, m, false), S_OK);
+  uint64_t saved = std::filesystem::file_size(DataFile());
+  EXPECT_EQ(FlushCount(), flushes + 1);
+  ASSERT_EQ(s->SaveMessage(id, kInTray, m, true), S_OK);
+  EXPECT_EQ(FlushCount(), flushes + 1);
+  EXPECT_LT(std::filesystem::file_size(DataFile()) - saved, 100u);
+  EXPECT_GT(saved - size, 20000u);
+  EXPECT_EQ(s->message(id)->folder, kInTray);
+  // Changed after the save, it is written whole.
+  uint64_t other = s->NewMessageNumber();
+  ASSERT_EQ(s->SaveMessage(other, kHeldMessages, m, false), S_OK);
+  m.props.Set(Prop::Text(PR_SUBJECT, "changed"));
+  saved = std::filesystem::file_size(DataFile());
+  ASSERT_EQ(s->SaveMessage(other, kInTray, m, true), S_OK);
+  EXPECT_GT(std::filesystem::file_size(DataFile()) - saved, 20000u);
+  // The transport's receipt, which delivery drops, is no change: the stored copy keeps it, unseen.
+  uint64_t receipted = s->NewMessageNumber();
+  m.props.Set(Prop::Text(PR_RECEIPT, "uids.txt\tline"));
+  ASSERT_EQ(s->SaveMessage(receipted, kHeldMessages, m, false), S_OK);
+  m.props.Erase(PROP_ID(PR_RECEIPT));
+  saved = std::filesystem::file_size(DataFile());
+  ASSERT_EQ(s->SaveMessage(receipted, kInTray, m, true), S_OK);
+  EXPECT_LT(std::filesystem::file_size(DataFile()) - saved, 100u);
+  MessageContent back;
+  ASSERT_EQ(s->LoadContent(receipted, back), S_OK);
+  EXPECT_EQ(back.props.FindTag(PR_RECEIPT), nullptr);
+  s.reset();
+  s = OpenStore();
+  EXPECT_EQ(s->MessagesIn(kInTray), (std::set<uint64_t>{id, other, receipted}));
+  EXPECT_EQ(Subject(*s, other), "changed");
+  ASSERT_EQ(s->LoadContent(receipted, back), S_OK);
+  EXPECT_EQ(back.props.FindTag(PR_RECEIPT), nullptr);
+}
+
+// The spooler's queue follows the flags, moves and deletions, and comes back at the next open.
+TEST_F(StoreTest, SubmittedMessagesAreQueued) {
+  auto s = OpenStore();
+  uint64_t out_tray = FolderNamed(*s, kRootFolder, "OUT-TRAY"), sent = FolderNamed(*s, kRootFolder, "SENT");
+  MessageContent queued = SimpleMessage("queued");
+  queued.props.Set(Prop::Number(PR_MESSAGE_FLAGS, MSGFLAG_SUBMIT | MSGFLAG_UNSENT));
+  uint64_t a = s->NewMessageNumber(), b = s->NewMessageNumber(), held = s->NewMessageNumber();
+  ASSERT_EQ(s->SaveMessage(a, out_tray, queued, false), S_OK);
+  ASSERT_EQ(s->SaveMessage(b, kRootFolder, queued, false), S_OK);
+  ASSERT_EQ(s->SaveMessage(held, kHeldMessages, queued, false), S_OK);  // not in a folder: not queued
+  AddMessage(*s, out_tray, "plain");
+  EXPECT_EQ(s->Submitted(), (std::set<uint64_t>{a, b}));
+  ASSERT_EQ(s->SaveMessage(a, out_tray, SimpleMessage("sent"), false), S_OK);
+  uint32_t done;
+  ASSERT_EQ(s->CopyMessages(kRootFolder, {b}, sent, true, done), S_OK);
+  EXPECT_EQ(s->Submitted(), (std::set<uint64_t>{b}));
+  s.reset();
+  s = OpenStore();
+  EXPECT_EQ(s->Submitted(), (std::set<uint64_t>{b, held}));  // held mail was delivered at the open
+  ASSERT_EQ(s->DeleteMessages(sent, {b}, done), S_OK);
+  EXPECT_EQ(s->Submitted(), (std::set<uint64_t>{held}));
+}
+
+// Opening from a checkpoint gives the store as it was, as does reading every record (here because the end of
+// the last record is damaged, which costs nothing).
+TEST_F(StoreTest, CheckpointsHoldTheLiveState) {
+  auto describe = [](const Store& s) {
+    std::string out;
+    std::vector<uint64_t> pending{kRootFolder};
+    while (!pending.empty()) {
+      uint64_t f = pending.back();
+      pending.pop_back();
+      out += "F" + std::to_string(f) + "<" + std::to_string(s.folder(f)->parent) +
+             s.folder(f)->props.Text(PR_DISPLAY_NAME) + "/" + std::to_string(s.folder(f)->contents_sort.size()) + ";";
+      for (uint64_t m : s.MessagesIn(f)) out += "M" + std::to_string(m) + s.Summary(m).Text(PR_SUBJECT) + ";";
+      for (uint64_t c : s.Children(f)) pending.push_back(c);
+    }
+    return out + "H" + std::to_string(s.MessagesIn(kHeldMessages).size());
+  };
+  std::string before;
+  SetCheckpointGap(1, 1);
+  {
+    auto s = OpenStore();
+    uint64_t work, sub, done_id;
+    uint32_t done;
+    ASSERT_EQ(s->CreateFolder(kRootFolder, "Work", "", work), S_OK);
+    ASSERT_EQ(s->CreateFolder(work, "Sub", "", sub), S_OK);
+    uint64_t a = AddMessage(*s, kInTray, "a"), b = AddMessage(*s, work, "b");
+    AddMessage(*s, sub, "c");
+    ASSERT_EQ(s->CopyMessages(kInTray, {a}, sub, false, done), S_OK);
+    ASSERT_EQ(s->CopyMessages(work, {b}, kInTray, true, done), S_OK);
+    ASSERT_EQ(s->SaveContentsSort(kRootFolder, {{PR_SUBJECT, 0}}, true), S_OK);
+    ASSERT_EQ(s->CopyFolder(work, kInTray, "Copied", false), S_OK);
+    ASSERT_EQ(s->CreateFolder(kRootFolder, "Gone", "", done_id), S_OK);
+    ASSERT_EQ(s->DeleteFolder(kRootFolder, done_id, 0), S_OK);
+    AddMessage(*s, kHeldMessages, "held");
+    before = describe(*s);
+  }
+  SetCheckpointGap(0);
+  std::string image = ReadFile(DataFile());
+  std::unique_ptr<Store> s;
+  ASSERT_EQ(Store::Verify(image, &s), S_OK);
+  EXPECT_EQ(describe(*s), before);
+  EXPECT_TRUE(s->CheckWholeFile());
+  image[image.size() - 1] ^= 0x01;
+  ASSERT_EQ(Store::Verify(image, &s), MAPI_W_ERRORS_RETURNED);
+  EXPECT_EQ(describe(*s), before);
+  EXPECT_TRUE(Mentions(s->DamageReport(), "nothing was lost"));
 }
 
 TEST(EntryIdTest, RoundTripAndRefusals) {

@@ -1,5 +1,6 @@
 // A writing process for the kill test: saves messages "m<n>" into the IN-TRAY of the store in the given
 // directory without end, deleting the oldest now and then, and prints "saved <n>" after each save returns.
+// A second argument sets how many record bytes come between checkpoints.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,7 +10,8 @@
 using namespace mapistore;
 
 int main(int argc, char** argv) {
-  if (argc != 2) return 2;
+  if (argc != 2 && argc != 3) return 2;
+  if (argc == 3) SetCheckpointGap(std::strtoull(argv[2], nullptr, 10), 2);
   std::unique_ptr<Store> store;
   if (Store::Open(argv[1], true, store) != S_OK) return 1;
   int next = 0;

@@ -1,8 +1,11 @@
 // MAPIDUMP.EXE <profile file> [store display name]: prints a message store of the profile as JSON (the
-// default store when no name is given). The store is opened for reading only.
+// default store when no name is given). The store is opened for reading only, and its whole file is checked:
+// damage is named in the dump's "damage" list and on the error stream, and the exit status is then 1.
 #include <windows.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "profile_files.h"
 #include "store_dump.h"
@@ -34,11 +37,14 @@ int main(int argc, char** argv) {
   }
   std::unique_ptr<mapistore::Store> store;
   SCODE sc = mapistore::Store::Open(mapiwin::StoreDirectory(profile, section), false, store);
-  if (sc != S_OK) {
+  if (MapiFailed(sc)) {
     std::fprintf(stderr, "MAPIDUMP: cannot open the store \"%s\" (status 0x%08lX)\n", name.c_str(),
                  static_cast<unsigned long>(sc));
     return 1;
   }
+  store->CheckWholeFile();
   std::fputs(mapistore::DumpStore(*store, name).c_str(), stdout);
-  return 0;
+  std::vector<std::string> damage = store->DamageReport();
+  for (const std::string& line : damage) std::fprintf(stderr, "MAPIDUMP: %s\n", line.c_str());
+  return damage.empty() ? 0 : 1;
 }

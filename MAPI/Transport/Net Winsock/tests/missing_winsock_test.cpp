@@ -12,8 +12,8 @@ namespace {
 class MissingWinsockTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    InstallProvider(&provider, true);
     ResetTestModule();
-    InstallProvider(&provider);
     profile.UseTestModules();
   }
   void TearDown() override {

@@ -4,9 +4,16 @@
 
 namespace {
 
+// The folder whose TESTMOD.DLL the transport loads: the tests' own, or a provider folder with a copy.
+std::string& TestModuleFolder() {
+  static std::string folder;
+  return folder;
+}
+
 HMODULE TestModule() {
-  HMODULE module = GetModuleHandleA((TestsDirectory() + "TESTMOD.DLL").c_str());
-  if (!module) module = LoadLibraryA((TestsDirectory() + "TESTMOD.DLL").c_str());
+  std::string path = (TestModuleFolder().empty() ? TestsDirectory() : TestModuleFolder()) + "TESTMOD.DLL";
+  HMODULE module = GetModuleHandleA(path.c_str());
+  if (!module) module = LoadLibraryA(path.c_str());
   return module;
 }
 
@@ -41,6 +48,7 @@ TempFolder::TempFolder() {
 }
 
 TempFolder::~TempFolder() {
+  if (TestModuleFolder() == path_) TestModuleFolder().clear();
   for (const std::string& file : files_) DeleteFileA((path_ + file).c_str());
   RemoveDirectoryA(path_.c_str());
 }
@@ -58,9 +66,12 @@ void TempFolder::Write(const std::string& name, const std::string& text) {
   files_.push_back(name);
 }
 
-void InstallProvider(TempFolder* folder) {
+void InstallProvider(TempFolder* folder, bool withTestModule) {
   folder->Copy(BinDirectory() + "XPORT.DLL", "XPORT.DLL");
   folder->Copy(BinDirectory() + "TCPLINK.DLL", "TCPLINK.DLL");
+  if (!withTestModule) return;
+  folder->Copy(TestsDirectory() + "TESTMOD.DLL", "TESTMOD.DLL");
+  TestModuleFolder() = folder->path();
 }
 
 TestProfile::TestProfile() {
@@ -84,19 +95,18 @@ std::string TestProfile::Get(const char* section, const char* key) const {
 }
 
 void TestProfile::UseTestModules() const {
-  std::string module = TestsDirectory() + "TESTMOD.DLL";
   Set(kTransportSection, "CurrentRecv", "TestRecv");
   Set(kTransportSection, "CurrentSend", "TestSend");
   Set(kTransportSection, "CurrentNet", "TestNet");
-  Set("TestRecv", "DLLName", module.c_str());
-  Set("TestSend", "DLLName", module.c_str());
+  Set("TestRecv", "DLLName", "TESTMOD.DLL");
+  Set("TestSend", "DLLName", "TESTMOD.DLL");
   Set("TestNet", "DLLName", "TCPLINK.DLL");
 }
 
 void TestProfile::UseReceptionModule(const char* section, const char* library) const {
   UseTestModules();
   Set(kTransportSection, "CurrentRecv", section);
-  Set(section, "DLLName", (BinDirectory() + library).c_str());
+  Set(section, "DLLName", library);
   Set(section, "HostName", "127.0.0.1");
 }
 

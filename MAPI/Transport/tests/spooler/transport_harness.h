@@ -1,5 +1,5 @@
-// The tests play the spooler: they load the transport from the build's bin folder, initialise it and log
-// sessions on with a profile of their own.
+// The tests play the spooler: they load the transport from their own folder (where the build copies it beside
+// the test modules), initialise it and log sessions on with a profile of their own.
 #pragma once
 #include <memory>
 #include <string>
@@ -30,8 +30,10 @@ class TempFolder {
   std::vector<std::string> files_;
 };
 
-// A provider folder: copies of the transport and the network library, as an installation has them.
-void InstallProvider(TempFolder* folder);
+// A provider folder: copies of the transport and the network library, as an installation has them; with
+// `withTestModule` the test module too, whose control blocks (ReceptionControl, DeliveryControl) are then that
+// copy's for as long as the folder lives.
+void InstallProvider(TempFolder* folder, bool withTestModule = false);
 
 // A profile file of the test's own, removed at the end.
 class TestProfile {
@@ -42,10 +44,10 @@ class TestProfile {
   std::string Get(const char* section, const char* key) const;
   const std::string& path() const { return path_; }
   // A transport section whose three modules are the test module (reception, delivery) and the network
-  // library of the bin folder.
+  // library, by their bare names.
   void UseTestModules() const;
-  // The same with the reception module `library` of the bin folder in place of the test module, its section
-  // `section` fetching from 127.0.0.1.
+  // The same with the reception module `library` in place of the test module (its build copies it beside the
+  // tests, where the transport loads it from), its section `section` fetching from 127.0.0.1.
   void UseReceptionModule(const char* section, const char* library) const;
 
   static constexpr const char* kTransportSection = "Transport1";
@@ -57,7 +59,7 @@ class TestProfile {
 // The transport library, loaded and initialised; deinitialised (forced) and freed at the end.
 class Transport {
  public:
-  explicit Transport(const std::string& libraryPath = BinDirectory() + "XPORT.DLL");
+  explicit Transport(const std::string& libraryPath = TestsDirectory() + "XPORT.DLL");
   ~Transport();
 
   // `flags` in; the flags the logon hands back in `flagsOut` when given.

@@ -7,17 +7,6 @@ namespace spoolerhost {
 
 namespace {
 
-std::string EntryIdOf(IMAPIProp* object) {
-  SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
-  ULONG count = 0;
-  LPSPropValue values = nullptr;
-  std::string id;
-  if (object->GetProps(tags.get(), &count, &values) == S_OK && values[0].ulPropTag == PR_ENTRYID)
-    id.assign(reinterpret_cast<const char*>(values[0].Value.bin.lpb), values[0].Value.bin.cb);
-  mapicom::Free(values);
-  return id;
-}
-
 ENTRYLIST OneEntry(const std::string& id, SBinary& bin) {
   bin.cb = static_cast<ULONG>(id.size());
   bin.lpb = reinterpret_cast<LPBYTE>(const_cast<char*>(id.data()));
@@ -77,54 +66,24 @@ SCODE StoreSpool::DeliverInbound(LPMESSAGE message) {
 // when it is released.
 void StoreSpool::DiscardInbound(LPMESSAGE) {}
 
-void StoreSpool::CollectSubmitted(const std::string& folderId, std::vector<std::string>& out) {
-  LPMAPIFOLDER folder = nullptr;
-  if (MapiFailed(OpenFolder(folderId, &folder))) return;
-  LPMAPITABLE table = nullptr;
-  if (!MapiFailed(folder->GetContentsTable(0, &table))) {
-    SizedSPropTagArray<2> columns = {2, {PR_ENTRYID, PR_MESSAGE_FLAGS}};
-    LPSRowSet rows = nullptr;
-    if (!MapiFailed(table->SetColumns(columns.get(), 0)) && !MapiFailed(table->QueryRows(0x7FFFFFFF, 0, &rows))) {
-      for (ULONG r = 0; r < rows->cRows; ++r) {
-        const SPropValue* v = rows->aRow[r].lpProps;
-        if (v[0].ulPropTag != PR_ENTRYID || v[1].ulPropTag != PR_MESSAGE_FLAGS) continue;
-        if (!(v[1].Value.l & MSGFLAG_SUBMIT)) continue;
-        std::string id(reinterpret_cast<const char*>(v[0].Value.bin.lpb), v[0].Value.bin.cb);
-        folderOf_[id] = folderId;
-        out.push_back(id);
-      }
-      mapicom::FreeRowSet(rows);
-    }
-    table->Release();
-  }
-  folder->Release();
-}
-
 std::vector<std::string> StoreSpool::Submitted() {
   std::vector<std::string> out;
   folderOf_.clear();
-  ULONG type = 0;
-  LPUNKNOWN object = nullptr;
-  if (MapiFailed(store_->OpenEntry(0, nullptr, nullptr, 0, &type, &object))) return out;
-  auto* root = static_cast<LPMAPIFOLDER>(object);
-  std::vector<std::string> folders = {EntryIdOf(root)};
   LPMAPITABLE table = nullptr;
-  if (!MapiFailed(root->GetHierarchyTable(CONVENIENT_DEPTH, &table))) {
-    SizedSPropTagArray<1> columns = {1, {PR_ENTRYID}};
-    LPSRowSet rows = nullptr;
-    if (!MapiFailed(table->SetColumns(columns.get(), 0)) && !MapiFailed(table->QueryRows(0x7FFFFFFF, 0, &rows))) {
-      for (ULONG r = 0; r < rows->cRows; ++r) {
-        const SPropValue& v = rows->aRow[r].lpProps[0];
-        if (v.ulPropTag == PR_ENTRYID)
-          folders.emplace_back(reinterpret_cast<const char*>(v.Value.bin.lpb), v.Value.bin.cb);
-      }
-      mapicom::FreeRowSet(rows);
+  if (MapiFailed(store_->GetOutgoingQueue(0, &table))) return out;
+  SizedSPropTagArray<2> columns = {2, {PR_ENTRYID, PR_PARENT_ENTRYID}};
+  LPSRowSet rows = nullptr;
+  if (!MapiFailed(table->SetColumns(columns.get(), 0)) && !MapiFailed(table->QueryRows(0x7FFFFFFF, 0, &rows))) {
+    for (ULONG r = 0; r < rows->cRows; ++r) {
+      const SPropValue* v = rows->aRow[r].lpProps;
+      if (v[0].ulPropTag != PR_ENTRYID || v[1].ulPropTag != PR_PARENT_ENTRYID) continue;
+      std::string id(reinterpret_cast<const char*>(v[0].Value.bin.lpb), v[0].Value.bin.cb);
+      folderOf_[id].assign(reinterpret_cast<const char*>(v[1].Value.bin.lpb), v[1].Value.bin.cb);
+      out.push_back(id);
     }
-    table->Release();
+    mapicom::FreeRowSet(rows);
   }
-  root->Release();
-  for (const std::string& folder : folders)
-    if (!folder.empty()) CollectSubmitted(folder, out);
+  table->Release();
   return out;
 }
 

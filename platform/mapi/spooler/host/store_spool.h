@@ -1,5 +1,5 @@
 // The spooler's view of a message store opened through MAPI: new messages of the receive folder, the
-// submitted messages of every folder (PR_MESSAGE_FLAGS with MSGFLAG_SUBMIT), and what happens to a sent one.
+// submitted messages of every folder (the store's outgoing queue), and what happens to a sent one.
 #pragma once
 
 #include <map>
@@ -28,7 +28,6 @@ class StoreSpool : public spooler::SpoolStore {
   SCODE OpenTyped(const std::string& entryId, ULONG expected, LPUNKNOWN* out);
   SCODE OpenFolder(const std::string& entryId, LPMAPIFOLDER* folder);
   SCODE ReceiveFolder(std::string& entryId);
-  void CollectSubmitted(const std::string& folderId, std::vector<std::string>& out);
 
   LPMDB store_;
   std::map<std::string, std::string> folderOf_;  // submitted message -> its folder

@@ -2,8 +2,9 @@
 // on to the profile through MAPI.DLL, runs N rounds of polling, receiving and sending (by default until a round
 // gets nothing done, at most kMaxRounds), logs off, and prints a line per message received or sent and a
 // summary. Every box is answered by itself (printed to the error stream, the default button taken). After the
-// time limit it cancels what runs and logs off. Exit status 0 when nothing failed, 1 when something did (the
-// time limit or the round limit reached included), 2 for a wrong command line.
+// time limit it cancels what runs and logs off. A damage report of the store is printed first. Exit status 0
+// when nothing failed, 1 when something did (the time limit or the round limit reached included) or the store
+// reports damage, 2 for a wrong command line.
 #include <windows.h>
 
 #include <cstdio>
@@ -100,6 +101,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "MAPISP: %s\n", problem.c_str());
     return 1;
   }
+  for (size_t at = 0, end; at < logon.storeDamage().size(); at = end + 1) {
+    end = logon.storeDamage().find('\n', at);
+    if (end == std::string::npos) end = logon.storeDamage().size();
+    std::fprintf(stderr, "MAPISP: %s\n", logon.storeDamage().substr(at, end - at).c_str());
+  }
   Report report;
   spoolerhost::TransportLogonInfo info;
   info.profileFile = logon.profileFile();
@@ -136,6 +142,7 @@ int main(int argc, char** argv) {
   }
   if (limit) limit->Watch(nullptr);
   spool.reset();  // logs the transports off
-  std::printf("MAPISP: %d received, %d sent, %d failed\n", report.received, report.sent, report.failed);
-  return report.failed || stopped ? 1 : 0;
+  std::printf("MAPISP: %d received, %d sent, %d failed%s\n", report.received, report.sent, report.failed,
+              logon.storeDamage().empty() ? "" : "; the message store is damaged");
+  return report.failed || stopped || !logon.storeDamage().empty() ? 1 : 0;
 }

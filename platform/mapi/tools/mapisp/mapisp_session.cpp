@@ -84,6 +84,10 @@ bool Logon::OpenDefaultStore(std::string& problem) {
     problem = "cannot open the message store (status " + mapiproviders::StatusText(sc) + ")";
     return false;
   }
+  LPMAPIERROR error = nullptr;
+  if (sc != S_OK && store_->GetLastError(sc, 0, &error) == S_OK && error && error->lpszError)
+    storeDamage_ = error->lpszError;
+  mapicom::Free(error);
   return true;
 }
 

@@ -23,6 +23,8 @@ class Logon {
   LPMDB store() const { return store_; }
   const std::string& login() const { return login_; }
   const std::string& profileFile() const { return profileFile_; }
+  // The store's damage report when it opened with one (one line after another), else empty.
+  const std::string& storeDamage() const { return storeDamage_; }
 
  private:
   bool OpenDefaultStore(std::string& problem);
@@ -32,6 +34,7 @@ class Logon {
   LPMDB store_ = nullptr;
   std::string login_;
   std::string profileFile_;
+  std::string storeDamage_;
 };
 
 }  // namespace mapisp

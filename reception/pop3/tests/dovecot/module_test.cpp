@@ -285,7 +285,7 @@ class Pop3ExportsTest : public Pop3ModuleTest {
  protected:
   void SetUp() override {
     Pop3ModuleTest::SetUp();
-    library = LoadLibraryA((BinDirectory() + "POP3.DLL").c_str());
+    library = LoadLibraryA((TestsDirectory() + "POP3.DLL").c_str());
     ASSERT_NE(library, nullptr);
     setup = ExportAs<ModuleSetupProc>(GetProcAddress(library, "Setup"));
     setDetails = ExportAs<ReceptionSetDetailsProc>(GetProcAddress(library, "SetDetails"));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 
 #include "mapi_early.h"
@@ -65,6 +66,38 @@ TEST_F(MapispTest, AFailedSubmissionFailsTheRunAndStaysQueued) {
   EXPECT_NE(out.find("sent via TestTransport: \"Outgoing\""), std::string::npos) << out;
   out = Run("MAPISP.EXE", "\"" + profile_ + "\"", code);  // and it has left the queue
   EXPECT_NE(out.find("MAPISP: 0 received, 0 sent, 0 failed"), std::string::npos) << out;
+}
+
+// A damaged store: the run prints the report, fetches into the store written again, and fails; MAPIDUMP names
+// the damage too, until the kept file is removed.
+TEST_F(MapispTest, ADamagedStoreIsReportedAndFailsTheRun) {
+  Mail("1.msg", "First message\r\nHello there.\r\n");
+  DWORD code = 99;
+  std::string out = Run("MAPISP.EXE", "\"" + profile_ + "\"", code);
+  ASSERT_EQ(code, 0u) << out;
+  std::string data = program_ + "anne\\STORE\\STORE.DAT";
+  {
+    std::fstream file(data, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(-200, std::ios::end);
+    file.put('\x7F');
+  }
+  out = Run("MAPIDUMP.EXE", "\"" + profile_ + "\"", code);
+  EXPECT_EQ(code, 1u);
+  EXPECT_NE(out.find("MAPIDUMP: The message store file"), std::string::npos) << out;
+  Mail("2.msg", "Second message\r\nAnd again.\r\n");
+  out = Run("MAPISP.EXE", "\"" + profile_ + "\"", code);
+  EXPECT_EQ(code, 1u) << out;
+  EXPECT_NE(out.find("MAPISP: The message store was damaged"), std::string::npos) << out;
+  EXPECT_NE(out.find("STORE.BAD"), std::string::npos) << out;
+  EXPECT_NE(out.find("MAPISP: 1 received, 0 sent, 0 failed; the message store is damaged"), std::string::npos) << out;
+  out = Run("MAPIDUMP.EXE", "\"" + profile_ + "\"", code);
+  EXPECT_EQ(code, 1u);
+  EXPECT_NE(out.find("Second message"), std::string::npos) << out;
+  ASSERT_TRUE(DeleteFileA((program_ + "anne\\STORE\\STORE.BAD").c_str()));
+  out = Run("MAPISP.EXE", "\"" + profile_ + "\"", code);
+  EXPECT_EQ(code, 0u) << out;
+  out = Run("MAPIDUMP.EXE", "\"" + profile_ + "\"", code);
+  EXPECT_EQ(code, 0u) << out;
 }
 
 TEST_F(MapispTest, AWrongCommandLineOrProfileIsRefused) {
