@@ -17,6 +17,7 @@ END_MESSAGE_MAP()
 namespace {
 const int kBand = 30;  // the button band along the top
 const int kButtonWidth = 90;
+const int kMaxPageHeight = 2200;
 }  // namespace
 
 FxPrintPreview::FxPrintPreview(CView* view, std::unique_ptr<CPrintInfo> info) : view_(view), info_(std::move(info)) {}
@@ -111,7 +112,9 @@ void FxPrintPreview::OnSize(UINT type, int cx, int cy) {
   Invalidate();
 }
 
-// The page, as large as the window allows below the buttons, keeping its proportions.
+// The page, as large as the window allows below the buttons, keeping its proportions. It is drawn at full
+// size (at most kMaxPageHeight pixels high) and then shrunk, so that fonts that cannot be scaled (raster
+// fonts) keep their places instead of running into each other.
 void FxPrintPreview::OnPaint() {
   CPaintDC dc(this);
   HENHMETAFILE page = page_ ? GetPageMetafile(page_) : nullptr;
@@ -130,6 +133,24 @@ void FxPrintPreview::OnPaint() {
   CRect sheet(client.left + (client.Width() - width) / 2, client.top, 0, 0);
   sheet.right = sheet.left + width;
   sheet.bottom = sheet.top + height;
-  ::FillRect(dc.m_hDC, sheet, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
-  ::PlayEnhMetaFile(dc.m_hDC, page, sheet);
+
+  CSize full = paper.Size();
+  if (full.cy > kMaxPageHeight) full = CSize(::MulDiv(full.cx, kMaxPageHeight, full.cy), kMaxPageHeight);
+  HDC memory = ::CreateCompatibleDC(dc.m_hDC);
+  HBITMAP bitmap = ::CreateCompatibleBitmap(dc.m_hDC, full.cx, full.cy);
+  if (!memory || !bitmap) {
+    if (bitmap) ::DeleteObject(bitmap);
+    if (memory) ::DeleteDC(memory);
+    return;
+  }
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  RECT whole = {0, 0, full.cx, full.cy};
+  ::FillRect(memory, &whole, static_cast<HBRUSH>(::GetStockObject(WHITE_BRUSH)));
+  ::PlayEnhMetaFile(memory, page, &whole);
+  ::SetStretchBltMode(dc.m_hDC, HALFTONE);
+  ::SetBrushOrgEx(dc.m_hDC, 0, 0, nullptr);
+  ::StretchBlt(dc.m_hDC, sheet.left, sheet.top, width, height, memory, 0, 0, full.cx, full.cy, SRCCOPY);
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
 }

@@ -292,6 +292,28 @@ UINT CEditView::PrintInsideRect(CDC* dc, RECT& rect, UINT start, UINT stop, BOOL
   return LayOutText(dc, rect, printText_, start, stop, draw);
 }
 
+namespace {
+
+// Draws (or only measures) one line, its tabs taken to the next stop of `tab` pixels; the width it takes.
+int TabbedLine(HDC dc, int x, int y, const char* text, int count, int tab, bool draw) {
+  int width = 0;
+  for (int i = 0; i <= count; ++i) {
+    int run = i;
+    while (run < count && text[run] != '\t') ++run;
+    if (run > i) {
+      SIZE size = {};
+      ::GetTextExtentPoint32A(dc, text + i, run - i, &size);
+      if (draw) ::TextOutA(dc, x + width, y, text + i, run - i);
+      width += size.cx;
+    }
+    if (run < count) width = (width / tab + 1) * tab;
+    i = run;
+  }
+  return width;
+}
+
+}  // namespace
+
 UINT CEditView::LayOutText(CDC* dc, RECT& rect, const char* text, UINT start, UINT stop, BOOL draw) {
   TEXTMETRICA metrics = {};
   dc->GetTextMetrics(&metrics);
@@ -308,8 +330,7 @@ UINT CEditView::LayOutText(CDC* dc, RECT& rect, const char* text, UINT start, UI
     UINT lineEnd = at;
     while (lineEnd < stop && text[lineEnd] != '\r' && text[lineEnd] != '\n') ++lineEnd;
     auto fits = [&](UINT end) {
-      DWORD extent = ::GetTabbedTextExtentA(dc->m_hDC, text + at, static_cast<int>(end - at), 1, &tab);
-      return static_cast<int>(LOWORD(extent)) <= width;
+      return TabbedLine(dc->m_hDC, 0, 0, text + at, static_cast<int>(end - at), tab, false) <= width;
     };
     UINT end = lineEnd;
     if (!fits(end)) {
@@ -323,7 +344,7 @@ UINT CEditView::LayOutText(CDC* dc, RECT& rect, const char* text, UINT start, UI
       while (chars < lineEnd && fits(chars + 1)) ++chars;
       end = words > at ? words : chars;
     }
-    if (draw) ::TabbedTextOutA(dc->m_hDC, rect.left, y, text + at, static_cast<int>(end - at), 1, &tab, rect.left);
+    if (draw) TabbedLine(dc->m_hDC, rect.left, y, text + at, static_cast<int>(end - at), tab, true);
     y += lineHeight;
     at = end;
     if (at < lineEnd) {
