@@ -131,4 +131,28 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
   EXPECT_EQ(client.Wait(), 0u);
 }
 
+// Page setup: the dialog of command 800 keeps its texts for the run, and the client writes [PageSetup] at
+// exit only for what OK changed.
+TEST_F(Postdesk, PageSetupIsWrittenAtExitOnlyWhenOkChangedIt) {
+  for (int button : {IDCANCEL, IDOK}) {
+    modal::Script script;  // the client takes its steps from the environment it inherits
+    script.Dialog(IDD_PAGE_SETUP).Set(IDC_PAGE_HEADER, "&Name - page &p").Press(button);
+    ChildProcess client;
+    ASSERT_TRUE(Start(client, "/n anne"));
+    HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+    ASSERT_NE(window, nullptr);
+    SendMessageA(window, WM_COMMAND, ID_PAGE_SETUP, 0);  // returns once the dialog has ended
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+    EXPECT_EQ(client.Wait(), 0u);
+    std::string settings = ReadWhole(folder_ + "anne\\CORVANUI.INI");
+    if (button == IDCANCEL) {
+      EXPECT_EQ(settings.find("[PageSetup]"), std::string::npos) << settings;
+    } else {
+      EXPECT_NE(settings.find("[PageSetup]\r\nHeader=&Name - page &p\r\n"), std::string::npos) << settings;
+      EXPECT_EQ(settings.find("Footer="), std::string::npos) << settings;
+    }
+  }
+}
+
 }  // namespace
