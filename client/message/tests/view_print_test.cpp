@@ -3,6 +3,7 @@
 
 #include "message_program.h"
 #include "resource.h"
+#include "page_setup.h"
 #include "view_services.h"
 
 namespace {
@@ -159,6 +160,35 @@ TEST_F(Printing, PreviewOpensAtThePageHoldingTheSelection) {
   EXPECT_TRUE(found);
   preview->DestroyWindow();
   EXPECT_EQ(view->GetPrintPreview(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Printing, ThePageSetupsTemplatesGiveEachPagesHeaderAndFooter) {
+  WriteSetting("PageSetup", "Header", "&Subject for &To");
+  WriteSetting("PageSetup", "Footer", "Page &p of &f");
+  ThePageSetup.LoadSettings();
+  ViewServices.formatHeader = [](CString& text, int page, const char* name, time_t at, const CHeaderFields& fields) {
+    ThePageSetup.FormatHeader(text, page, name, at, fields);
+  };
+  ViewServices.formatFooter = [](CString& text, int page, const char* name, time_t at, const CHeaderFields& fields) {
+    ThePageSetup.FormatFooter(text, page, name, at, fields);
+  };
+  NewView(kReadKind, "Hello");
+  host->HeaderRecord() = {"Bob", "Ann", "", "Lunch", ""};
+  view->GetDocument()->SetTitle("Lunch");
+  std::vector<Page> pages = Print();
+  ASSERT_EQ(pages.size(), 1u);
+  // A document without a path is named by its title, which for a read window's print job is "Mail Message".
+  EXPECT_EQ(Lines(pages[0]), (std::vector<std::string>{"Lunch for Ann", "Hello", "Page 1 of Mail Message"}));
+  NewView(kComposeKind, "Hello");
+  host->HeaderRecord() = {"", "Ann", "", "Lunch", ""};
+  view->GetDocument()->SetTitle("Draft");
+  pages = Print();
+  ASSERT_EQ(pages.size(), 1u);
+  EXPECT_EQ(Lines(pages[0]).back(), "Page 1 of Draft");
 }
 
 }  // namespace
