@@ -1,6 +1,7 @@
 // POSTDESK.EXE: the mail client's application object and the parts of the client it is made of.
 #include "frame_view.h"
 #include "mail_app.h"
+#include "option_commands.h"
 #include "view_services.h"
 
 // Page setup.
@@ -10,6 +11,7 @@ namespace {
 
 ClientParts PostdeskParts() {
   ClientParts parts;
+  AddSettingsParts(parts);
   // Page setup.
   AddPageSetupPart(parts);
   // The message text view's client-wide settings, and each printed page's header and footer from the page setup.

@@ -131,6 +131,39 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
   EXPECT_EQ(client.Wait(), 0u);
 }
 
+// The Options menu's commands reach their dialogs through the program's parts, and OK writes the settings.
+TEST_F(Postdesk, TheOptionCommandsRunTheirDialogsAndOkWritesTheSettings) {
+  modal::Script script;  // the client takes its steps from the environment it inherits
+  script.Dialog("READ_DEFAULTS").Set(IDC_SHOW_AS_FIELDS, "1").Press(IDOK);
+  script.Dialog("COMPOSE_DEFAULTS").Set(IDC_DEFAULT_WIDTH, "72").Press(IDOK);
+  script.Box("Using a value of larger than 70").Press(IDOK);
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  ASSERT_NE(window, nullptr);
+  // One command at a time: a command posted while a dialog runs would open its dialog inside that one.
+  auto waitFor = [this](const char* text) {
+    std::string settings;
+    DWORD start = GetTickCount();
+    while ((settings = ReadWhole(folder_ + "anne\\CORVANUI.INI")).find(text) == std::string::npos &&
+           GetTickCount() - start < 30000)
+      Sleep(200);
+    return settings;
+  };
+  driver::Command(window, ID_READ_OPTIONS);
+  waitFor("show_as_fields");
+  driver::Command(window, ID_COMPOSE_OPTIONS);
+  std::string settings = waitFor("max_columns");
+  EXPECT_NE(settings.find("show_as_fields=1"), std::string::npos) << settings;
+  EXPECT_NE(settings.find("max_columns=72"), std::string::npos) << settings;
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  std::string output;
+  while (client.Read(output)) {
+  }
+  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
+}
+
 // Page setup: the dialog of command 800 keeps its texts for the run, and the client writes [PageSetup] at
 // exit only for what OK changed.
 TEST_F(Postdesk, PageSetupIsWrittenAtExitOnlyWhenOkChangedIt) {

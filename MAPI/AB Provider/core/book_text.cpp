@@ -1,5 +1,7 @@
 #include "book_text.h"
 
+#include "display_name.h"
+
 namespace book {
 
 namespace {
@@ -21,8 +23,6 @@ unsigned char Lower1252(unsigned char c) {
   }
 }
 
-bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 bool SameIgnoringCase(const char* first, const char* second) {
@@ -32,20 +32,7 @@ bool SameIgnoringCase(const char* first, const char* second) {
   return *first == *second;
 }
 
-std::string NormalizeName(const std::string& name) {
-  std::string out;
-  bool pendingBlank = false;
-  for (char c : name) {
-    if (IsBlankOrTab(c)) {
-      pendingBlank = !out.empty();
-      continue;
-    }
-    if (pendingBlank) out += ' ';
-    pendingBlank = false;
-    out += c;
-  }
-  return out;
-}
+std::string NormalizeName(const std::string& name) { return NormaliseDisplayName(name); }
 
 std::string NormalizeSpaces(const std::string& text) {
   std::string out;

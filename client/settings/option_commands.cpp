@@ -1,0 +1,79 @@
+#include "option_commands.h"
+
+#include "client_state.h"
+#include "compose_options_dialog.h"
+#include "mail_app.h"
+#include "main_window.h"
+#include "option_dialogs.h"
+#include "resource.h"
+#include "selection_dialog.h"
+#include "settings_file.h"
+#include "window_helpers.h"
+
+BEGIN_MESSAGE_MAP(COptionCommands, CCmdTarget)
+ON_COMMAND(ID_COMPOSE_OPTIONS, OnComposeOptions)
+ON_COMMAND(ID_READ_OPTIONS, OnReadOptions)
+ON_COMMAND(ID_REPLY_OPTIONS, OnReplyOptions)
+ON_COMMAND(ID_FORWARD_OPTIONS, OnForwardOptions)
+ON_COMMAND(ID_ENVIRONMENT, OnEnvironment)
+ON_COMMAND(ID_SIGNATURES, OnSignatures)
+END_MESSAGE_MAP()
+
+namespace {
+
+const int kOptionsOffsetX = 280, kOptionsOffsetY = 22;
+const int kChooserOffsetX = 200, kChooserOffsetY = 22;
+
+COptionCommands g_optionCommands;
+
+// Runs the dialog with its corner at the given offset from the main window's.
+int RunAt(CPlacedDialog& dialog, int offsetX, int offsetY) {
+  if (TheMainWindow) {
+    CRect frame = WindowRectOf(TheMainWindow);
+    dialog.x_ = frame.left + offsetX;
+    dialog.y_ = frame.top + offsetY;
+  }
+  return static_cast<int>(dialog.DoModal());
+}
+
+template <typename Dialog, typename... Arguments>
+void RunOptionsDialog(Arguments... arguments) {
+  Dialog dialog(arguments...);
+  RunAt(dialog, kOptionsOffsetX, kOptionsOffsetY);
+}
+
+}  // namespace
+
+void COptionCommands::OnComposeOptions() { RunOptionsDialog<CComposeOptionsDlg>(CComposeOptionsDlg::kGlobal); }
+void COptionCommands::OnReadOptions() { RunOptionsDialog<CReadOptionsDlg>(); }
+void COptionCommands::OnReplyOptions() { RunOptionsDialog<CReplyOptionsDlg>(); }
+void COptionCommands::OnForwardOptions() { RunOptionsDialog<CForwardOptionsDlg>(); }
+void COptionCommands::OnEnvironment() { RunOptionsDialog<CEnvironmentDlg>(); }
+
+// New and Edit open the signature window, once the program has one.
+void COptionCommands::OnSignatures() {
+  CSelectionDlg chooser(CSelectionDlg::kSignatures);
+  int result = RunAt(chooser, kChooserOffsetX, kChooserOffsetY);
+  auto* app = dynamic_cast<CMailApp*>(AfxGetApp());
+  if (result == CSelectionDlg::kNewChosen && app) {
+    app->NewSignature();
+  } else if (result == CSelectionDlg::kEditChosen && app) {
+    app->OpenSignature(chooser.resultPath_);
+  } else if (result == CSelectionDlg::kUseChosen) {
+    WriteSettingString("default_compose_options", "default_signature", chooser.resultPath_);
+    WriteSettingString("default_compose_options", "default_signature_nameonly", chooser.resultName_);
+  }
+  if (chooser.changed_ && TheMainWindow) BroadcastSignaturesChanged(TheMainWindow);
+}
+
+CString ChooseMessageStore(CWnd* parent, int x, int y) {
+  CSelectionDlg chooser(CSelectionDlg::kMessageStores, parent);
+  chooser.x_ = x;
+  chooser.y_ = y;
+  return chooser.DoModal() == CSelectionDlg::kStoreChosen ? chooser.chosenStoreName_ : CString();
+}
+
+void AddSettingsParts(ClientParts& parts) {
+  parts.chooseMessageStore = ChooseMessageStore;
+  parts.commandTargets.push_back(&g_optionCommands);
+}
