@@ -94,6 +94,18 @@
 #define IDS_PROFILE_INFORMATION 4360
 #define IDS_UNSAVED_WINDOWS 4650
 
+// The message text view's strings.
+#define IDS_NO_PRINTER_DC 4000
+#define IDS_NO_PRINTER_DEFAULTS 4001
+#define IDS_LABEL_TO 4006
+#define IDS_LABEL_SUBJECT 4007
+#define IDS_LABEL_CC 4008
+#define IDS_LABEL_FROM 4010
+#define IDS_LABEL_DATE 4011
+#define IDS_TEXT_EXTENSION 4016
+#define IDS_CANT_CREATE_FILE 4017
+#define IDS_CANT_OPEN_FILE 4026  // the same string as the task editor's IDS_TASK_CANT_OPEN_FILE
+
 // Source module names of the fault boxes.
 #define IDS_MODULE_DIALOGS 4600
 #define IDS_MODULE_MSTORE 4602
