@@ -259,8 +259,7 @@ void CMessageList::OnPaint() {
   CRect client;
   GetClientRect(client);
   Draw3DFrame(&dc, client, kHeaderHeight);
-  std::string header =
-      MessageHeaderText(Loaded(IDS_NAME_CAPTION), Loaded(IDS_SUBJECT_CAPTION), Loaded(IDS_DATE_CAPTION));
+  std::string header = MessageHeaderText(Loaded(IDS_NAME_CAPTION), Loaded(IDS_LABEL_SUBJECT), Loaded(IDS_LABEL_DATE));
   HGDIOBJ old = listFont_.m_hObject ? ::SelectObject(dc.m_hDC, listFont_.m_hObject) : nullptr;
   ::SetTextColor(dc.m_hDC, RGB(0, 0, 255));
   ::SetBkColor(dc.m_hDC, RGB(192, 192, 192));
