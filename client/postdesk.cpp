@@ -6,6 +6,8 @@
 
 // Page setup.
 #include "page_setup.h"
+// The signature and form windows.
+#include "message_window_parts.h"
 
 namespace {
 
@@ -23,6 +25,8 @@ ClientParts PostdeskParts() {
   ViewServices.formatFooter = [](CString& text, int page, const char* name, time_t at, const CHeaderFields& fields) {
     ThePageSetup.FormatFooter(text, page, name, at, fields);
   };
+  // The signature and form windows.
+  AddSignatureAndFormParts(parts);
   return parts;
 }
 

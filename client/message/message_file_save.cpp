@@ -1,0 +1,74 @@
+#include "message_file_save.h"
+
+#include "boxes.h"
+#include "client_state.h"
+#include "file_checks.h"
+#include "name_entry_dialogs.h"
+#include "resource.h"
+#include "settings_file.h"
+#include "window_helpers.h"
+
+bool AskNewFilePath(CWnd* window, long helpContext, UINT moduleId, const char* extension, CString& path) {
+  for (;;) {
+    CDataEntryDlg dialog(IDS_ENTER_FILENAME, 0, helpContext, window);
+    CRect frame = WindowRectOf(window);
+    dialog.x_ = frame.left + 3;
+    dialog.y_ = frame.top + 3;
+    if (dialog.DoModal() != IDOK) return false;
+    CString name = dialog.text_;
+    if (ValidateFileName(name, 0) != 0) {
+      ErrorBox(IDS_INVALID_FILE_NAME, moduleId, 11);
+      continue;
+    }
+    path = MailDirectory + name + extension;
+    if (TestPath(path) != 0) {
+      ErrorBox(IDS_INVALID_FILE_PATH, moduleId, 12);
+      continue;
+    }
+    if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES && ConfirmBox(IDS_REPLACE_FILE) != IDOK) return false;
+    return true;
+  }
+}
+
+bool ReplaceFileWith(const char* path, const std::string& bytes) {
+  CString staging = CString(path) + ".new";
+  HANDLE file = ::CreateFileA(staging, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  BOOL ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+  ok = ::CloseHandle(file) && ok && written == bytes.size();
+  if (ok) ok = ::MoveFileExA(staging, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!ok) ::DeleteFileA(staging);
+  return ok != FALSE;
+}
+
+std::vector<std::string> EditLines(CEdit& edit) {
+  std::vector<std::string> lines;
+  int count = static_cast<int>(edit.SendMessage(EM_GETLINECOUNT));
+  for (int i = 0; i < count; ++i) {
+    int start = static_cast<int>(edit.SendMessage(EM_LINEINDEX, i));
+    int length = static_cast<int>(edit.SendMessage(EM_LINELENGTH, start));
+    std::string line(length + sizeof(WORD), '\0');
+    *reinterpret_cast<WORD*>(&line[0]) = static_cast<WORD>(line.size());
+    int got = length ? static_cast<int>(edit.SendMessage(EM_GETLINE, i, reinterpret_cast<LPARAM>(&line[0]))) : 0;
+    line.resize(got);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+bool EditIsEmpty(CEdit& edit) { return edit.SendMessage(EM_GETLINECOUNT) == 1 && edit.GetWindowTextLength() == 0; }
+
+void SharedShowState::Load() { current = saved = ReadSettingInt("Settings", "ShowCmd", current); }
+
+void SharedShowState::Save() {
+  if (current == saved) return;
+  WriteSettingInt("Settings", "ShowCmd", current);
+  saved = current;
+}
+
+void SharedShowState::Follow(CWnd* window, UINT sizeType) {
+  if (!window->IsWindowVisible()) return;
+  if (sizeType == SIZE_RESTORED) current = SW_SHOWNORMAL;
+  if (sizeType == SIZE_MAXIMIZED) current = SW_SHOWMAXIMIZED;
+}

@@ -1,0 +1,114 @@
+#include "signature_frame.h"
+
+#include "boxes.h"
+#include "frame_view.h"
+#include "main_window.h"
+#include "resource.h"
+#include "signature_file.h"
+#include "window_helpers.h"
+
+BEGIN_MESSAGE_MAP(CSignatureButton, CButton)
+ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+IMPLEMENT_DYNCREATE(CSignatureFrame, CMessageFrame)
+
+BEGIN_MESSAGE_MAP(CSignatureFrame, CMessageFrame)
+ON_WM_CREATE()
+ON_WM_PAINT()
+ON_WM_SIZE()
+ON_WM_CLOSE()
+ON_COMMAND(CSignatureFrame::kOk, SaveSignature)
+ON_COMMAND(CSignatureFrame::kCancel, OnCancel)
+END_MESSAGE_MAP()
+
+SharedShowState CSignatureFrame::showState_;
+
+void CSignatureButton::OnChar(UINT ch, UINT repeat, UINT flags) {
+  auto* frame = static_cast<CSignatureFrame*>(GetParent());
+  if (ch == '\t') {
+    frame->SetFocusId(id_);
+    frame->MoveFocus(::GetKeyState(VK_SHIFT) & 0x8000 ? kFocusBackward : kFocusForward);
+  } else if (ch == '\r') {
+    frame->SendMessage(WM_COMMAND, id_);
+  } else {
+    Default();
+  }
+}
+
+int CSignatureFrame::OnCreate(LPCREATESTRUCTA cs) {
+  if (CMessageFrame::OnCreate(cs) == -1) return -1;
+  CString okText, cancelText;
+  okText.LoadString(IDS_OK_BUTTON);
+  cancelText.LoadString(IDS_CANCEL_BUTTON);
+  ok_.Create(okText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(7, 8, 105, 28), this, kOk);
+  cancel_.Create(cancelText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(107, 8, 205, 28), this, kCancel);
+  ok_.id_ = kOk;
+  cancel_.id_ = kCancel;
+  focusId_ = kView;
+  return 0;
+}
+
+CEditView* CSignatureFrame::View() const { return dynamic_cast<CEditView*>(GetDlgItem(AFX_IDW_PANE_FIRST)); }
+
+void CSignatureFrame::PlaceView() {
+  CRect client;
+  GetClientRect(&client);
+  if (CEditView* view = View()) view->MoveWindow(0, kBand, client.Width(), client.Height() - kBand);
+}
+
+void CSignatureFrame::ActivateFrame(int cmdShow) {
+  CMessageFrame::ActivateFrame(showState_.ShowCommand(cmdShow));
+  if (auto* view = dynamic_cast<CFrameView*>(View())) view->SetFrameKind(kSignatureKind);
+  PlaceView();
+}
+
+void CSignatureFrame::OnPaint() {
+  CPaintDC dc(this);
+  CRect client;
+  GetClientRect(&client);
+  Draw3DFrame(&dc, client, kBand);
+}
+
+void CSignatureFrame::OnSize(UINT type, int cx, int cy) {
+  CMessageFrame::OnSize(type, cx, cy);
+  showState_.Follow(this, type);
+  PlaceView();
+}
+
+void CSignatureFrame::MoveFocus(int direction) {
+  int next = focusId_ + (direction == kFocusBackward ? -1 : 1);
+  if (next < kOk) next = kView;
+  if (next > kView) next = kOk;
+  focusId_ = next;
+  if (next == kOk) ok_.SetFocus();
+  if (next == kCancel) cancel_.SetFocus();
+  if (next == kView)
+    if (CEditView* view = View()) view->SetFocus();
+}
+
+// A write that fails leaves the window open with its text.
+void CSignatureFrame::SaveSignature() {
+  CEditView* view = View();
+  if (!view || EditIsEmpty(view->GetEditCtrl())) return;
+  CString path;
+  if (mode_ == kNewFileMode) {
+    if (!AskNewFilePath(this, 816, IDS_MODULE_SIGNATURE, ".sig", path)) return;
+  } else {
+    path = GetActiveDocument() ? GetActiveDocument()->GetPathName() : CString();
+  }
+  if (path.IsEmpty() || !ReplaceFileWith(path, SignatureFileBytes(EditLines(view->GetEditCtrl())))) {
+    ErrorBox(IDS_CANT_OPEN_FILE, IDS_MODULE_SIGNATURE, 2);
+    return;
+  }
+  CWnd* main = GetMDIFrame();
+  DestroyWindow();
+  if (main) BroadcastSignaturesChanged(main);
+}
+
+void StartSignatureWindow(CDocument* signature, int mode) {
+  if (!signature) return;
+  POSITION pos = signature->GetFirstViewPosition();
+  CView* view = pos ? signature->GetNextView(pos) : nullptr;
+  if (auto* frame = view ? dynamic_cast<CSignatureFrame*>(view->GetParentFrame()) : nullptr) frame->SetMode(mode);
+}
