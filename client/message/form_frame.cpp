@@ -18,8 +18,7 @@ ON_WM_CHAR()
 ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
-BEGIN_MESSAGE_MAP(CFormButton, CButton)
-ON_WM_CHAR()
+BEGIN_MESSAGE_MAP(CFormButton, CBandButton)
 ON_WM_MOUSEACTIVATE()
 END_MESSAGE_MAP()
 
@@ -80,18 +79,6 @@ int CFormHeaderEdit::OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message
   return static_cast<int>(Default());
 }
 
-void CFormButton::OnChar(UINT ch, UINT repeat, UINT flags) {
-  auto* frame = static_cast<CFormFrame*>(GetParent());
-  if (ch == '\t') {
-    frame->SetFocusId(id_);
-    frame->MoveFocus(::GetKeyState(VK_SHIFT) & 0x8000 ? kFocusBackward : kFocusForward);
-  } else if (ch == '\r') {
-    frame->SendMessage(WM_COMMAND, id_);
-  } else {
-    Default();
-  }
-}
-
 int CFormButton::OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message) {
   static_cast<CFormFrame*>(GetParent())->SetFocusId(id_);
   return static_cast<int>(Default());
@@ -106,30 +93,16 @@ int CFormFrame::OnCreate(LPCREATESTRUCTA cs) {
     fields_[i].id_ = kTo + i;
     if (fixed && FixedFont.GetSafeHandle()) fields_[i].SetFont(&FixedFont);
   }
-  CString okText, cancelText;
-  okText.LoadString(IDS_OK_BUTTON);
-  cancelText.LoadString(IDS_CANCEL_BUTTON);
-  ok_.Create(okText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(112, 8, 210, 28), this, kOk);
-  cancel_.Create(cancelText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(212, 8, 310, 28), this, kCancel);
-  ok_.id_ = kOk;
-  cancel_.id_ = kCancel;
+  CreateBandButtons(this, ok_, cancel_, 112, kOk);
   firstPaint_ = TRUE;
   return 0;
 }
-
-CEditView* CFormFrame::View() const { return dynamic_cast<CEditView*>(GetDlgItem(AFX_IDW_PANE_FIRST)); }
 
 CWnd* CFormFrame::Control(int id) {
   if (id == kOk) return &ok_;
   if (id == kCancel) return &cancel_;
   if (id >= kTo && id <= kCc) return &fields_[id - kTo];
   return View();
-}
-
-void CFormFrame::PlaceView() {
-  CRect client;
-  GetClientRect(&client);
-  if (CEditView* view = View()) view->MoveWindow(0, kBand, client.Width(), client.Height() - kBand);
 }
 
 // The header record holds the fields as the window shows them.

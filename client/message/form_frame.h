@@ -25,11 +25,9 @@ class CFormHeaderEdit : public CEdit {
   DECLARE_MESSAGE_MAP()
 };
 
-class CFormButton : public CButton {
+class CFormButton : public CBandButton {
  public:
-  void OnChar(UINT ch, UINT repeat, UINT flags);
   int OnMouseActivate(CWnd* topParent, UINT hitTest, UINT message);
-  int id_ = 0;
   DECLARE_MESSAGE_MAP()
 };
 
@@ -70,9 +68,9 @@ class CFormFrame : public CMessageFrame {
   void OnCancel() { DestroyWindow(); }
 
  private:
-  CEditView* View() const;
+  CEditView* View() const { return PaneView(this); }
   CWnd* Control(int id);
-  void PlaceView();
+  void PlaceView() { PlaceViewBelowBand(this, kBand); }
   void StoreHeaderRecord();
 
   static SharedShowState showState_;

@@ -8,6 +8,40 @@
 #include "settings_file.h"
 #include "window_helpers.h"
 
+BEGIN_MESSAGE_MAP(CBandButton, CButton)
+ON_WM_CHAR()
+END_MESSAGE_MAP()
+
+void CBandButton::OnChar(UINT ch, UINT repeat, UINT flags) {
+  auto* frame = static_cast<CMessageFrame*>(GetParent());
+  if (ch == '\t') {
+    frame->SetFocusId(id_);
+    frame->MoveFocus(::GetKeyState(VK_SHIFT) & 0x8000 ? kFocusBackward : kFocusForward);
+  } else if (ch == '\r') {
+    frame->SendMessage(WM_COMMAND, id_);
+  } else {
+    Default();
+  }
+}
+
+void CreateBandButtons(CMessageFrame* frame, CBandButton& ok, CBandButton& cancel, int x, int okId) {
+  CString okText, cancelText;
+  okText.LoadString(IDS_OK_BUTTON);
+  cancelText.LoadString(IDS_CANCEL_BUTTON);
+  ok.Create(okText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(x, 8, x + 98, 28), frame, okId);
+  cancel.Create(cancelText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(x + 100, 8, x + 198, 28), frame, okId + 1);
+  ok.id_ = okId;
+  cancel.id_ = okId + 1;
+}
+
+CEditView* PaneView(const CWnd* frame) { return dynamic_cast<CEditView*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST)); }
+
+void PlaceViewBelowBand(CWnd* frame, int band) {
+  CRect client;
+  frame->GetClientRect(&client);
+  if (CEditView* view = PaneView(frame)) view->MoveWindow(0, band, client.Width(), client.Height() - band);
+}
+
 bool AskNewFilePath(CWnd* window, long helpContext, UINT moduleId, const char* extension, CString& path) {
   for (;;) {
     CDataEntryDlg dialog(IDS_ENTER_FILENAME, 0, helpContext, window);

@@ -1,12 +1,29 @@
 // What the signature and form windows share: the name of a new file asked of the user, the file written
 // whole under a temporary name before it takes the old one's place, the lines of the view as the edit
-// control shows them, and the show state all message windows keep in [Settings] ShowCmd.
+// control shows them, the OK and Cancel buttons of the band above the view, and the show state all message
+// windows keep in [Settings] ShowCmd.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "framework.h"
+#include "message_frame.h"
+
+// An OK or Cancel button of a signature or form window: Tab and Shift+Tab move the window's focus, Enter
+// gives the button's command.
+class CBandButton : public CButton {
+ public:
+  void OnChar(UINT ch, UINT repeat, UINT flags);
+  int id_ = 0;
+  DECLARE_MESSAGE_MAP()
+};
+
+// Creates OK (id okId, its left edge at x) and Cancel (okId + 1) in the band.
+void CreateBandButtons(CMessageFrame* frame, CBandButton& ok, CBandButton& cancel, int x, int okId);
+// The window's text view, placed below its band.
+CEditView* PaneView(const CWnd* frame);
+void PlaceViewBelowBand(CWnd* frame, int band);
 
 // The path of a new file MailDirectory + NAME + extension, asked with the name entry dialog at 3 pixels inside
 // the window's corner until the name and path pass their checks; false when the user cancels the dialog or

@@ -7,10 +7,6 @@
 #include "signature_file.h"
 #include "window_helpers.h"
 
-BEGIN_MESSAGE_MAP(CSignatureButton, CButton)
-ON_WM_CHAR()
-END_MESSAGE_MAP()
-
 IMPLEMENT_DYNCREATE(CSignatureFrame, CMessageFrame)
 
 BEGIN_MESSAGE_MAP(CSignatureFrame, CMessageFrame)
@@ -24,37 +20,11 @@ END_MESSAGE_MAP()
 
 SharedShowState CSignatureFrame::showState_;
 
-void CSignatureButton::OnChar(UINT ch, UINT repeat, UINT flags) {
-  auto* frame = static_cast<CSignatureFrame*>(GetParent());
-  if (ch == '\t') {
-    frame->SetFocusId(id_);
-    frame->MoveFocus(::GetKeyState(VK_SHIFT) & 0x8000 ? kFocusBackward : kFocusForward);
-  } else if (ch == '\r') {
-    frame->SendMessage(WM_COMMAND, id_);
-  } else {
-    Default();
-  }
-}
-
 int CSignatureFrame::OnCreate(LPCREATESTRUCTA cs) {
   if (CMessageFrame::OnCreate(cs) == -1) return -1;
-  CString okText, cancelText;
-  okText.LoadString(IDS_OK_BUTTON);
-  cancelText.LoadString(IDS_CANCEL_BUTTON);
-  ok_.Create(okText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(7, 8, 105, 28), this, kOk);
-  cancel_.Create(cancelText, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, CRect(107, 8, 205, 28), this, kCancel);
-  ok_.id_ = kOk;
-  cancel_.id_ = kCancel;
+  CreateBandButtons(this, ok_, cancel_, 7, kOk);
   focusId_ = kView;
   return 0;
-}
-
-CEditView* CSignatureFrame::View() const { return dynamic_cast<CEditView*>(GetDlgItem(AFX_IDW_PANE_FIRST)); }
-
-void CSignatureFrame::PlaceView() {
-  CRect client;
-  GetClientRect(&client);
-  if (CEditView* view = View()) view->MoveWindow(0, kBand, client.Width(), client.Height() - kBand);
 }
 
 void CSignatureFrame::ActivateFrame(int cmdShow) {

@@ -10,12 +10,7 @@
 const int kNewFileMode = 27;
 const int kEditFileMode = 25;
 
-class CSignatureButton : public CButton {
- public:
-  void OnChar(UINT ch, UINT repeat, UINT flags);
-  int id_ = 0;
-  DECLARE_MESSAGE_MAP()
-};
+class CSignatureButton : public CBandButton {};
 
 class CSignatureFrame : public CMessageFrame {
   DECLARE_DYNCREATE(CSignatureFrame)
@@ -45,8 +40,8 @@ class CSignatureFrame : public CMessageFrame {
   void OnCancel() { DestroyWindow(); }
 
  private:
-  CEditView* View() const;
-  void PlaceView();
+  CEditView* View() const { return PaneView(this); }
+  void PlaceView() { PlaceViewBelowBand(this, kBand); }
 
   static SharedShowState showState_;
   CSignatureButton ok_, cancel_;
