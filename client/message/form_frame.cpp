@@ -170,11 +170,8 @@ void CFormFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 void CFormFrame::MoveFocus(int direction) {
-  int next = focusId_ + (direction == kFocusBackward ? -1 : 1);
-  if (next < kOk) next = kView;
-  if (next > kView) next = kOk;
-  focusId_ = next;
-  if (CWnd* control = Control(next)) control->SetFocus();
+  focusId_ = NextFocusId(focusId_, direction, kOk, kView);
+  if (CWnd* control = Control(focusId_)) control->SetFocus();
 }
 
 void CFormFrame::ApplyViewFont(CFont* font) {

@@ -34,6 +34,13 @@ void CreateBandButtons(CMessageFrame* frame, CBandButton& ok, CBandButton& cance
   cancel.id_ = okId + 1;
 }
 
+int NextFocusId(int current, int direction, int first, int last) {
+  int next = current + (direction == kFocusBackward ? -1 : 1);
+  if (next < first) return last;
+  if (next > last) return first;
+  return next;
+}
+
 CEditView* PaneView(const CWnd* frame) { return dynamic_cast<CEditView*>(frame->GetDlgItem(AFX_IDW_PANE_FIRST)); }
 
 void PlaceViewBelowBand(CWnd* frame, int band) {

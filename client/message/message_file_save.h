@@ -21,6 +21,9 @@ class CBandButton : public CButton {
 
 // Creates OK (id okId, its left edge at x) and Cancel (okId + 1) in the band.
 void CreateBandButtons(CMessageFrame* frame, CBandButton& ok, CBandButton& cancel, int x, int okId);
+// The next id of a focus cycle from `first` to `last` (the view), wrapping at both ends.
+int NextFocusId(int current, int direction, int first, int last);
+
 // The window's text view, placed below its band.
 CEditView* PaneView(const CWnd* frame);
 void PlaceViewBelowBand(CWnd* frame, int band);

@@ -47,14 +47,11 @@ void CSignatureFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 void CSignatureFrame::MoveFocus(int direction) {
-  int next = focusId_ + (direction == kFocusBackward ? -1 : 1);
-  if (next < kOk) next = kView;
-  if (next > kView) next = kOk;
-  focusId_ = next;
-  if (next == kOk) ok_.SetFocus();
-  if (next == kCancel) cancel_.SetFocus();
-  if (next == kView)
-    if (CEditView* view = View()) view->SetFocus();
+  focusId_ = NextFocusId(focusId_, direction, kOk, kView);
+  CWnd* control = View();
+  if (focusId_ == kOk) control = &ok_;
+  if (focusId_ == kCancel) control = &cancel_;
+  if (control) control->SetFocus();
 }
 
 // A write that fails leaves the window open with its text.

@@ -49,5 +49,6 @@ class CSignatureFrame : public CMessageFrame {
   DECLARE_MESSAGE_MAP()
 };
 
-// Opens a signature or form window of the chooser in new (kNewFileMode) or edit (kEditFileMode) mode.
+// Gives the signature window of a document the chooser opened its mode: new (kNewFileMode) or edit
+// (kEditFileMode).
 void StartSignatureWindow(CDocument* signature, int mode);
