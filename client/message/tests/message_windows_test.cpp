@@ -391,4 +391,23 @@ TEST_F(FormWindow, ABodyThatCannotBeWrittenKeepsTheWindowAndWritesNoHeader) {
   EXPECT_EQ(ReadFileBytes(TempFile("HELD.fhr")), "a\r\nb\r\nc\r\n");
 }
 
+TEST_F(FormWindow, AHeaderFileThatCannotBeWrittenKeepsTheWindow) {
+  WriteFileBytes(TempFile("HELD.frm"), "old");
+  WriteFileBytes(TempFile("HELD.fhr"), "a\r\nb\r\nc\r\n");
+  OpenForm("HELD.frm");
+  ASSERT_TRUE(form);
+  Type("new body");
+  form->GetDlgItem(CFormFrame::kTo)->SetWindowText("z");
+  HANDLE held = ::CreateFileA(TempFile("HELD.fhr").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  modal::Script script;
+  script.Box("Can't Write File").Caption("Error 3, in module Form").Press(IDOK);
+  form->SendMessage(WM_COMMAND, CFormFrame::kOk);
+  ::CloseHandle(held);
+  EXPECT_EQ(script.Remaining(), "");
+  EXPECT_TRUE(Exists(form));
+  EXPECT_EQ(TextOf(form->GetDlgItem(CFormFrame::kTo)), "z");
+  EXPECT_EQ(ReadFileBytes(TempFile("HELD.fhr")), "a\r\nb\r\nc\r\n");
+  EXPECT_FALSE(FileExists("HELD.fhr.new"));
+}
+
 }  // namespace
