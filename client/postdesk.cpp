@@ -6,7 +6,13 @@
 
 // Page setup.
 #include "page_setup.h"
+
+// The store window, the message lists and the local character mapping.
+#include "mailbox_parts.h"
+
 // The signature and form windows.
+#include "form_frame.h"
+#include "local_mapping.h"
 #include "message_window_parts.h"
 
 namespace {
@@ -25,8 +31,12 @@ ClientParts PostdeskParts() {
   ViewServices.formatFooter = [](CString& text, int page, const char* name, time_t at, const CHeaderFields& fields) {
     ThePageSetup.FormatFooter(text, page, name, at, fields);
   };
-  // The signature and form windows.
+  // The store window, the message lists and the local character mapping.
+  AddMailboxParts(parts);
+  // The signature and form windows; the form header maps the local character set.
   AddSignatureAndFormParts(parts);
+  TheFormHeaderMapping.toLocal = [](CString& text) { ToLocalCharset(text); };
+  TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
   return parts;
 }
 
