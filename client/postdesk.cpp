@@ -10,6 +10,11 @@
 // The store window, the message lists and the local character mapping.
 #include "mailbox_parts.h"
 
+// The signature and form windows.
+#include "form_frame.h"
+#include "local_mapping.h"
+#include "message_window_parts.h"
+
 namespace {
 
 ClientParts PostdeskParts() {
@@ -28,6 +33,10 @@ ClientParts PostdeskParts() {
   };
   // The store window, the message lists and the local character mapping.
   AddMailboxParts(parts);
+  // The signature and form windows; the form header maps the local character set.
+  AddSignatureAndFormParts(parts);
+  TheFormHeaderMapping.toLocal = [](CString& text) { ToLocalCharset(text); };
+  TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
   return parts;
 }
 
