@@ -7,6 +7,9 @@
 // Page setup.
 #include "page_setup.h"
 
+// The compose window and sending.
+#include "compose_parts.h"
+
 namespace {
 
 ClientParts PostdeskParts() {
@@ -23,6 +26,8 @@ ClientParts PostdeskParts() {
   ViewServices.formatFooter = [](CString& text, int page, const char* name, time_t at, const CHeaderFields& fields) {
     ThePageSetup.FormatFooter(text, page, name, at, fields);
   };
+  // The compose window and sending.
+  AddComposeParts(parts);
   return parts;
 }
 
