@@ -232,6 +232,7 @@ void CComposeFrame::ActivateFrame(int cmdShow) {
   }
   ApplyViewFont(fixedFont_ || !view_ ? &FixedFont : &view_->DisplayFont());
   FitWidthToColumns(options_.maxColumns);
+  fitted_ = TRUE;
 }
 
 void CComposeFrame::ApplyViewFont(CFont* font) {
@@ -271,7 +272,8 @@ void CComposeFrame::FitWidthToColumns(int columns) {
 }
 
 void CComposeFrame::OnSize(UINT type, int cx, int cy) {
-  if (view_ && view_->m_hWnd && options_.resizeWarnings && type == SIZE_RESTORED) {
+  // The window is only asked about once it has been fitted to its columns: its creation sizes ask nothing.
+  if (view_ && view_->m_hWnd && fitted_ && options_.resizeWarnings && type == SIZE_RESTORED) {
     CRect outer = WindowRectOf(this);
     int limit = 80 * GetAveCharWidth() + 2 * ::GetSystemMetrics(SM_CXFRAME) + ::GetSystemMetrics(SM_CXVSCROLL);
     // Asked once a widening: the same width is not asked about again.

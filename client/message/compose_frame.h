@@ -149,6 +149,7 @@ class CComposeFrame : public CMessageFrame, public CRecipientFocusOwner, public 
   BOOL fixedFont_ = TRUE;
   BOOL recipientsGiven_ = FALSE;  // the message holds the recipients of an earlier, failed send
   int lastWarnedWidth_ = 0;
+  BOOL fitted_ = FALSE;
 
   // The send animation.
   int step_ = 0, letterY_ = 0, envelopeX_ = 0;

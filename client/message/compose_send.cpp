@@ -37,6 +37,28 @@ HWND MakeIcon(CWnd* view, const char* name, int x, int y) {
   return icon;
 }
 
+// The edit control's text with CR LF at each point where a line wraps. EM_FMTLINES asks the control for
+// the same, but Wine's edit control does not insert the soft breaks, so the lines are read one by one.
+CString TextWithHardReturns(CEdit& edit) {
+  CString whole;
+  edit.GetWindowText(whole);
+  std::string text = whole.str(), out;
+  int lines = static_cast<int>(edit.SendMessage(EM_GETLINECOUNT));
+  for (int line = 0; line < lines; ++line) {
+    int start = static_cast<int>(edit.SendMessage(EM_LINEINDEX, line));
+    int length = static_cast<int>(edit.SendMessage(EM_LINELENGTH, start));
+    if (start < 0 || static_cast<size_t>(start) > text.size()) break;
+    int next =
+        line + 1 < lines ? static_cast<int>(edit.SendMessage(EM_LINEINDEX, line + 1)) : static_cast<int>(text.size());
+    if (next < start) next = start;
+    std::string piece = text.substr(static_cast<size_t>(start), static_cast<size_t>(next - start));
+    out += piece;
+    bool hardBreak = piece.size() >= 2 && piece.compare(piece.size() - 2, 2, "\r\n") == 0;
+    if (line + 1 < lines && !hardBreak && length >= 0) out += "\r\n";
+  }
+  return CString(out.c_str());
+}
+
 }  // namespace
 
 LPMESSAGE CreateComposeMessage(CWnd* parent) {
@@ -109,10 +131,11 @@ void CComposeFrame::OnSend() {
   }
   // Every check comes before the message is changed, so that a send stopped here and tried again never
   // adds the recipients twice.
-  if (options_.forceHardReturns && view_) view_->GetEditCtrl().SendMessage(EM_FMTLINES, TRUE);
   CString viewText;
-  if (view_) view_->GetWindowText(viewText);
-  if (view_ && options_.forceHardReturns) view_->GetEditCtrl().SendMessage(EM_FMTLINES, FALSE);
+  if (view_ && options_.forceHardReturns && view_->IsWordWrap())
+    viewText = TextWithHardReturns(view_->GetEditCtrl());
+  else if (view_)
+    view_->GetWindowText(viewText);
   if (viewText.GetLength() > kMaxBody) {
     ErrorBox(IDS_MESSAGE_TOO_LARGE, IDS_MODULE_COMPFRM, 9);
     EnableWindow(TRUE);
