@@ -90,10 +90,16 @@ LPMESSAGE CreateComposeMessage(CWnd* parent) {
   return message;
 }
 
+// With automatic saving the sent message moves to the save folder, SENT when it is the default one: a
+// message that the spooler is told to delete after sending would otherwise leave no copy anywhere.
 void CComposeFrame::SentMessageFolder(CEntryID& folder) {
   folder = CEntryID();
   CEntryID standard = DefaultSaveFolder();
-  if (!options_.autoSave || !saveFolder_.Differs(standard.Length(), standard.Bytes())) return;
+  if (!options_.autoSave) return;
+  if (!saveFolder_.Differs(standard.Length(), standard.Bytes())) {
+    folder = standard;
+    return;
+  }
   ULONG type = 0;
   LPUNKNOWN object = nullptr;
   SCODE sc = GetScode(
@@ -172,7 +178,7 @@ void CComposeFrame::OnSend() {
   props[4].ulPropTag = PR_ORIGINATOR_DELIVERY_REPORT_REQUESTED;
   props[4].Value.b = options_.deliveryReceipt ? 1 : 0;
   props[5].ulPropTag = PR_DELETE_AFTER_SUBMIT;
-  props[5].Value.b = 1;
+  props[5].Value.b = sentFolder.Length() == 0;
   props[6].ulPropTag = PR_REPLY_RECIPIENT_NAMES;
   props[6].Value.lpszA = const_cast<LPSTR>(static_cast<const char*>(replyToText_));
   props[7].ulPropTag = PR_SENTMAIL_ENTRYID;

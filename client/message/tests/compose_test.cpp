@@ -3,13 +3,17 @@
 // submits into the real store's queue (no transport: the message waits there).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "client_program.h"
 #include "compose_frame.h"
+#include "folder_lists.h"
 #include "message_doc.h"
+#include "password_cipher.h"
 #include "resource.h"
 #include "settings_file.h"
 
@@ -35,6 +39,9 @@ class ComposeWindow : public ClientProgram {
   void SetUp() override {
     ClientProgram::SetUp();
     if (HasFatalFailure()) return;
+    StartClient();
+  }
+  void StartClient() {
     ASSERT_TRUE(Start("/n anne"));
     TheMainWindow->OpenStoreAtStartup();
     ASSERT_NE(CurrentStore, nullptr);
@@ -222,7 +229,7 @@ TEST_F(ComposeWindow, SendSubmitsOnceEveryNameResolvedAndNeverDoublesTheRecipien
   EXPECT_EQ(queue[0].subject, "Hello");
   EXPECT_EQ(queue[0].body, "first");
   EXPECT_EQ(queue[0].recipients, (std::vector<std::string>{"1 Anne Smith", "2 Anne Smith"}));
-  EXPECT_EQ(queue[0].sentFolderLength, 0u);  // SENT, the default save folder
+  EXPECT_EQ(queue[0].sentFolderLength, DefaultSaveFolder().Length());  // SENT keeps the copy
 
   // Close on send 0: the window stays with its text and sends a second message.
   ASSERT_TRUE(::IsWindow(frame_->m_hWnd));
@@ -332,6 +339,122 @@ TEST_F(ComposeWindow, TheFocusCycleRunsThroughButtonsFieldsAndTheView) {
   EXPECT_EQ(frame_->FocusId(), kSubjectCode);
   frame_->subject_.SendMessage(WM_CHAR, '\r', 1);
   EXPECT_EQ(frame_->FocusId(), kCcCode);
+}
+
+// The real road: the profile names the transport with SMTP.DLL to the tests' Exim, which delivers into the
+// Dovecot fixture's mailbox "composed", and POP3.DLL fetching that mailbox; the spooler runs in this
+// program's message loop.
+class ComposeSending : public ComposeWindow {
+ protected:
+  void SetUp() override {
+    ClientProgram::SetUp();
+    if (HasFatalFailure()) return;
+    std::string failed;
+    ASSERT_TRUE(programs_->Copy(CORVAN_BIN_DIR, {"XPORT.DLL", "TCPLINK.DLL", "POP3.DLL", "SMTP.DLL"}, failed))
+        << failed;
+    std::string profile = folder_ + "anne\\user.prf";
+    ProfileKey("Transports", "NumberOfTransports", "1");
+    ProfileKey("Transports", "Transport1", "Internet");
+    ProfileKey("Internet", "CurrentSend", "SMTP");
+    ProfileKey("Internet", "CurrentRecv", "POP3");
+    ProfileKey("Internet", "MailAddress", "composed@corvan.test");
+    ProfileKey("Internet", "RealName", "Anne");
+    ProfileKey("SMTP", "DLLName", "SMTP.DLL");
+    ProfileKey("SMTP", "HostName", "127.0.0.1");
+    ProfileKey("POP3", "HostName", "127.0.0.1");
+    ProfileKey("POP3", "LoginName", "composed");
+    ProfileKey("POP3", "LeaveMail", "0");
+    ProfileKey("POP3", "PollTime", "1");
+    ProfileKey(
+        "POP3", "Password",
+        EncipherPassword("secret", MakePasswordKey("Mail Corvan POP3 Transport Module", profile), "POP3").c_str());
+    ComposeWindow::StartClient();
+  }
+
+  std::string Mailbox() {
+    std::ifstream in(std::string(CORVAN_DOVECOT_DIR) + "/home/composed/inbox", std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  // Pumps the spooler's loop until `done` holds or a minute has passed.
+  template <typename Done>
+  bool PumpUntil(Done done) {
+    DWORD start = GetTickCount();
+    while (!done()) {
+      if (GetTickCount() - start > 60000) return false;
+      PumpPending();
+      ShellApp().OnIdle(0);
+      Sleep(50);
+    }
+    return true;
+  }
+
+  // The subjects of a folder found by its name.
+  std::vector<std::string> Subjects(const char* folderName) {
+    std::vector<std::string> subjects;
+    CEntryID id;
+    if (ChooseFolder(folderName, id) != 0) return subjects;
+    ULONG type = 0;
+    LPUNKNOWN object = nullptr;
+    if (CurrentStore->OpenEntry(id.Length(), reinterpret_cast<LPENTRYID>(const_cast<uint8_t*>(id.Bytes())), nullptr, 0,
+                                &type, &object) != S_OK)
+      return subjects;
+    auto* folder = static_cast<LPMAPIFOLDER>(object);
+    LPMAPITABLE table = nullptr;
+    SizedSPropTagArray<1> columns = {1, {PR_SUBJECT}};
+    if (folder->GetContentsTable(0, &table) == S_OK) {
+      table->SetColumns(columns.get(), 0);
+      LPSRowSet rows = nullptr;
+      table->QueryRows(1000, 0, &rows);
+      for (ULONG r = 0; rows && r < rows->cRows; ++r) {
+        subjects.push_back(TextOf(rows->aRow[r].lpProps[0], PR_SUBJECT));
+        Mapi.freeBuffer(rows->aRow[r].lpProps);
+      }
+      if (rows) Mapi.freeBuffer(rows);
+      table->Release();
+    }
+    folder->Release();
+    return subjects;
+  }
+};
+
+TEST_F(ComposeSending, AMessageWrittenHereIsDeliveredAndFetchedBack) {
+  ASSERT_TRUE(Open());
+  modal::Script script;
+  script.Dialog(IDD_NEW_ADDRESS).Press(IDC_USE_IT);  // the address as typed, a one-off recipient
+  std::string body =
+      "Gr\xFC\xDF"
+      "e aus dem S\xFC"
+      "den.\r\n";
+  for (int i = 0; i < 30; ++i) body += "long ";
+  Fill("composed@corvan.test", "Caf\xE9 news", body.c_str());
+  frame_->OnSend();
+  EXPECT_EQ(frame_->Message(), nullptr);  // submitted: close on send
+  EXPECT_TRUE(PumpUntil([this] { return Mailbox().find("news") != std::string::npos; })) << Mailbox();
+  std::string delivered = Mailbox();
+  EXPECT_NE(delivered.find("To: composed@corvan.test"), std::string::npos) << delivered;
+  TheMainWindow->SendMessage(WM_COMMAND, ID_NEW_MAIL_CHECK);  // the spooler polls at once
+  EXPECT_TRUE(PumpUntil([this] {
+    std::vector<std::string> in = Subjects("IN-TRAY");
+    return std::find(in.begin(), in.end(), "Caf\xE9 news") != in.end();
+  }));
+  EXPECT_TRUE(Queue().empty());
+  std::vector<std::string> sent = Subjects("SENT");
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "Caf\xE9 news"), sent.end());
+  EXPECT_EQ(script.Remaining(), "");
+}
+
+TEST_F(ComposeSending, ARecipientTheServerRefusesLeavesTheMessageQueuedWithTheServersText) {
+  ASSERT_TRUE(Open());
+  modal::Script script;
+  script.Dialog(IDD_NEW_ADDRESS).Press(IDC_USE_IT);
+  script.Box("550").Press(IDOK);
+  Fill("nobody@corvan.test", "refused", "text");
+  frame_->OnSend();
+  EXPECT_TRUE(PumpUntil([&script] { return script.Remaining().empty(); })) << script.Remaining();
+  EXPECT_EQ(Queue().size(), 1u);
 }
 
 }  // namespace
