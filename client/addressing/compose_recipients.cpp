@@ -14,18 +14,6 @@ const ULONG kResolveMayAsk = 8;
 const ULONG kCreateCheckDuplicates = 1;
 const char* const kSmtpType = "SMTP";
 
-// One recipient's values as the list holds them; a text that is not there is held as none.
-struct RecipientValues {
-  bool hasAddrType = false;
-  std::string addrType;
-  ULONG type = 0;
-  std::string id;
-  bool hasName = false;
-  std::string name;
-  bool hasAddress = false;
-  std::string address;
-};
-
 RecipientValues ReadEntry(const ADRENTRY& entry) {
   RecipientValues values;
   for (ULONG v = 0; entry.rgPropVals && v < entry.cValues; ++v) {
@@ -292,34 +280,23 @@ bool CComposeRecipients::ResolveKnownPart(const std::string& part, ULONG type, A
   RecipientValues values = ReadEntry(*entry);
   values.type = type;
   if (!values.id.empty()) return WriteEntry(entry, values);
-  bool resolved = false;
-  {
-    BookAnswer answer(ResolutionOwner(), part, kResolveMayAsk);
-    if (answer.Failed()) {
-      std::string name, id, address;
-      resolved = AskUnknownName(part, name, id, address);
-      if (resolved)
-        values = RecipientValues{!address.empty(), kSmtpType, type, id, true, name, !address.empty(), address};
-    } else if (!answer.Ambiguous() && (SameNameIgnoringCase(answer.Name(), part) ||
-                                       ConfirmMatch(part, answer.displayName, "Incomplete name match"))) {
-      values.hasName = values.hasAddrType = true;
-      values.name = answer.Name();
-      values.addrType = answer.addrType ? answer.addrType : "";
-      values.hasAddrType = answer.addrType != nullptr;
-      values.id = answer.Id();
-      resolved = true;
-    }
-  }
-  return WriteEntry(entry, values) && resolved;
+  return AskBook(part, type, false, "Incomplete name match", values, entry);
 }
 
 bool CComposeRecipients::ResolveNewPart(const std::string& part, ULONG type, ADRENTRY* entry) {
-  SCODE first = MAPI_E_NOT_FOUND;
+  bool firstAmbiguous = false;
   {
     BookAnswer quiet(nullptr, part, 0);
-    first = quiet.status;
+    firstAmbiguous = quiet.Ambiguous();
   }
   RecipientValues values = Unresolved(part, type);
+  return AskBook(part, type, firstAmbiguous, "Incomplete Name Match", values, entry);
+}
+
+// Asks the book, which may ask the user, about the part; an unknown name goes to "Name not found in Address
+// Book". The entry gets what was found, or `values` as they were when the part fails.
+bool CComposeRecipients::AskBook(const std::string& part, ULONG type, bool skipQuestion, const char* caption,
+                                 RecipientValues values, ADRENTRY* entry) {
   bool resolved = false;
   {
     BookAnswer answer(ResolutionOwner(), part, kResolveMayAsk);
@@ -328,16 +305,14 @@ bool CComposeRecipients::ResolveNewPart(const std::string& part, ULONG type, ADR
       resolved = AskUnknownName(part, name, id, address);
       if (resolved)
         values = RecipientValues{!address.empty(), kSmtpType, type, id, true, name, !address.empty(), address};
-    } else if (!answer.Ambiguous()) {
-      bool accepted = SameNameIgnoringCase(answer.Name(), part) || first == MAPI_W_AMBIGUOUS_NAME ||
-                      ConfirmMatch(part, answer.displayName, "Incomplete Name Match");
-      if (accepted) {
-        values.hasAddrType = answer.addrType != nullptr;
-        values.addrType = answer.addrType ? answer.addrType : "";
-        values.id = answer.Id();
-        values.name = answer.Name();
-        resolved = true;
-      }
+    } else if (!answer.Ambiguous() && (SameNameIgnoringCase(answer.Name(), part) || skipQuestion ||
+                                       ConfirmMatch(part, answer.displayName, caption))) {
+      values.hasAddrType = answer.addrType != nullptr;
+      values.addrType = answer.addrType ? answer.addrType : "";
+      values.id = answer.Id();
+      values.hasName = true;
+      values.name = answer.Name();
+      resolved = true;
     }
   }
   return WriteEntry(entry, values) && resolved;

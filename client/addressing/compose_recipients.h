@@ -8,6 +8,18 @@
 #include "framework.h"
 #include "mapi_early.h"
 
+// One recipient's values as the list holds them; a text that is not there is held as none.
+struct RecipientValues {
+  bool hasAddrType = false;
+  std::string addrType;
+  ULONG type = 0;
+  std::string id;
+  bool hasName = false;
+  std::string name;
+  bool hasAddress = false;
+  std::string address;
+};
+
 class CComposeRecipients {
  public:
   CComposeRecipients() = default;
@@ -41,6 +53,8 @@ class CComposeRecipients {
   bool ResolvePart(const std::string& part, ULONG type, ADRENTRY* entry);
   bool ResolveKnownPart(const std::string& part, ULONG type, ADRENTRY* entry);
   bool ResolveNewPart(const std::string& part, ULONG type, ADRENTRY* entry);
+  bool AskBook(const std::string& part, ULONG type, bool skipQuestion, const char* caption, RecipientValues values,
+               ADRENTRY* entry);
   // Runs "Name not found in Address Book" for the part: the name to use, its identifier (Add Name) or its
   // address (Use it). False on Cancel or when the book could not take the name.
   bool AskUnknownName(const std::string& part, std::string& name, std::string& id, std::string& address);
