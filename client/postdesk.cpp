@@ -9,6 +9,8 @@
 
 // The compose window and sending.
 #include "compose_parts.h"
+// The store window, the message lists and the local character mapping.
+#include "mailbox_parts.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ ClientParts PostdeskParts() {
   };
   // The compose window and sending.
   AddComposeParts(parts);
+  // The store window, the message lists and the local character mapping.
+  AddMailboxParts(parts);
   return parts;
 }
 

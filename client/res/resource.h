@@ -218,6 +218,21 @@
 #define WM_CLIENT_STORE_NEW_MAIL 0x684     // sent to the store window: new-mail notifications
 #define WM_CLIENT_NEW_MAIL 0x687           // posted to the main window: new mail arrived
 
+// The store window, the folder message lists and the local character mapping.
+#define IDI_MESSAGE_UNREAD 3510
+#define IDI_MESSAGE_READ 3512
+#define IDI_MESSAGE_UNREAD_LOW 3532
+#define IDI_MESSAGE_READ_LOW 3534
+#define IDI_MESSAGE_UNREAD_HIGH 3536
+#define IDI_MESSAGE_READ_HIGH 3538
+#define IDC_MESSAGE_LIST 10
+#define IDC_STORE_TREE 40
+#define IDC_STORE_SELECTOR 50
+#define IDS_NAME_CAPTION 89
+#define IDS_INTRAY_NOT_FOUND 4160
+#define IDS_CHARSET_NO_FILE 4232
+#define IDS_CHARSET_SHORT_FILE 4234
+
 // The option and chooser dialogs and their helpers (named templates: SELECTION_BOX, SELECT_FOLDER,
 // MOVE_FOLDER, DATA_ENTRY_BOX, RENAMEFOLDER, SEARCHTEXT, READ_DEFAULTS, REPLY_DEFAULTS, FORWARD_DEFAULTS,
 // ENVIRONMENT_DEFAULTS, COMPOSE_DEFAULTS).
