@@ -7,6 +7,7 @@
 #include "compose_options_dialog.h"
 #include "compose_text.h"
 #include "folder_lists.h"
+#include "local_mapping.h"
 #include "modal.h"
 #include "resource.h"
 #include "settings_file.h"
@@ -216,6 +217,7 @@ void CComposeFrame::ReadComposeOptions() {
     ReadEntryIDSetting(saveFolder_, kComposeSection, "folder_id_to_save_to", fallback.Length(), fallback.Bytes());
   }
   bccText_ = ReadSettingString(kComposeSection, "bcc_field", "");
+  FromLocalCharset(bccText_);
   replyToText_ = ReadSettingString(kComposeSection, "reply_to_field", "");
   perMessageOptions_ = FALSE;
   options_.maxColumns = flag("max_columns", 70);
@@ -223,9 +225,9 @@ void CComposeFrame::ReadComposeOptions() {
 
 void CComposeFrame::ActivateFrame(int cmdShow) {
   CMessageFrame::ActivateFrame(cmdShow);
-  header_.to = FieldText(to_);
-  header_.subject = FieldText(subject_);
-  header_.cc = FieldText(cc_);
+  header_.to = MappedText(to_);
+  header_.subject = MappedText(subject_);
+  header_.cc = MappedText(cc_);
   if (view_) {
     RecalcLayout();
     view_->SetFrameKind(kComposeKind);
@@ -349,6 +351,12 @@ CString CComposeFrame::FieldText(CWnd& field) {
   return text;
 }
 
+CString CComposeFrame::MappedText(CWnd& field) {
+  CString text = FieldText(field);
+  FromLocalCharset(text);
+  return text;
+}
+
 bool CComposeFrame::Empty() {
   CString first;
   if (attachments_.GetCount() > 0) attachments_.GetLBText(0, first);
@@ -419,9 +427,10 @@ void CComposeFrame::LoadFormHeader(const char* formPath) {
   for (int i = 0; i < 3; ++i) {
     char line[201] = "";
     if (!fgets(line, sizeof line, file)) line[0] = '\0';
-    std::string value = FormHeaderLine(line);
-    fields[i]->SetWindowText(value.c_str());
-    *texts[i] = value.c_str();
+    CString value = FormHeaderLine(line).c_str();
+    FromLocalCharset(value);
+    fields[i]->SetWindowText(value);
+    *texts[i] = value;
   }
   fclose(file);
   focusId_ = kViewCode;
@@ -526,8 +535,8 @@ void CComposeFrame::OnOptions() {
 }
 
 void CComposeFrame::OnAddressBook() {
-  resolveTo_ = FieldText(to_);
-  resolveCc_ = FieldText(cc_);
+  resolveTo_ = MappedText(to_);
+  resolveCc_ = MappedText(cc_);
   resolveBcc_ = bccText_;
   ResolveRecipients();
   if (MapiAddressBook) {

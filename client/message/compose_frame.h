@@ -131,6 +131,7 @@ class CComposeFrame : public CMessageFrame, public CRecipientFocusOwner, public 
   void SendToField(UINT message);
   void ReadComposeOptions();
   CString FieldText(CWnd& field);
+  CString MappedText(CWnd& field);  // the field's text mapped from the local character set
   void FocusCode(int code);
   bool Submit(LPMESSAGE message, bool keepWindow);
   void SentMessageFolder(CEntryID& folder);

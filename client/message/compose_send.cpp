@@ -8,6 +8,7 @@
 #include "compose_text.h"
 #include "folder_lists.h"
 #include "folder_select_dialog.h"
+#include "local_mapping.h"
 #include "main_window.h"
 #include "mapi_loader.h"
 #include "modal.h"
@@ -125,7 +126,7 @@ void CComposeFrame::OnSend() {
     modal::ShowMessageBox(m_hWnd, "Invalid message - Unable to send", "Send Message Error", MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  CString to = FieldText(to_), cc = FieldText(cc_);
+  CString to = MappedText(to_), cc = MappedText(cc_);
   if (to.IsEmpty()) return;
   EnableWindow(FALSE);
   resolveTo_ = to;
@@ -147,7 +148,9 @@ void CComposeFrame::OnSend() {
     EnableWindow(TRUE);
     return;
   }
-  std::string body = RemoveDoubledCarriageReturns(viewText.str());
+  CString mappedText = viewText;
+  FromLocalCharset(mappedText);
+  std::string body = RemoveDoubledCarriageReturns(mappedText.str());
   CString item;
   if (signatures_.GetCurSel() >= 0) signatures_.GetLBText(signatures_.GetCurSel(), item);
   CString none;
@@ -165,7 +168,7 @@ void CComposeFrame::OnSend() {
 
   CString saved;
   if (TheMainWindow) TheMainWindow->ShowStatusString("Sending Message...", saved);
-  CString subject = FieldText(subject_);
+  CString subject = MappedText(subject_);
   SPropValue props[8] = {};
   props[0].ulPropTag = PR_SUBJECT;
   props[0].Value.lpszA = const_cast<LPSTR>(static_cast<const char*>(subject));
