@@ -7,6 +7,8 @@
 // Page setup.
 #include "page_setup.h"
 
+// The compose window and sending.
+#include "compose_parts.h"
 // The store window, the message lists and the local character mapping.
 #include "mailbox_parts.h"
 
@@ -31,6 +33,8 @@ ClientParts PostdeskParts() {
   ViewServices.formatFooter = [](CString& text, int page, const char* name, time_t at, const CHeaderFields& fields) {
     ThePageSetup.FormatFooter(text, page, name, at, fields);
   };
+  // The compose window and sending.
+  AddComposeParts(parts);
   // The store window, the message lists and the local character mapping.
   AddMailboxParts(parts);
   // The signature and form windows; the form header maps the local character set.

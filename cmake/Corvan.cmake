@@ -92,14 +92,14 @@ function(corvan_core_library name)
 endfunction()
 
 # A GoogleTest program: run natively or under Wine; each test case is one CTest test.
-#   corvan_gtest(NAME SOURCES... [LIBS ...] [WORKING_DIRECTORY dir] [FIXTURES ...] [RESOURCE_LOCK name])
+#   corvan_gtest(NAME SOURCES... [LIBS ...] [WORKING_DIRECTORY dir] [FIXTURES ...] [RESOURCE_LOCK names...])
 # FIXTURES names CTest fixtures (set up by tests of the caller's own) that every case needs; RESOURCE_LOCK a
 # resource that no two cases holding it use at once.
 function(corvan_gtest name)
   if(CORVAN_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(T "" "WORKING_DIRECTORY;RESOURCE_LOCK" "LIBS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(T "" "WORKING_DIRECTORY" "LIBS;FIXTURES;RESOURCE_LOCK" ${ARGN})
   add_executable(${name} ${T_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVAN_TEST_DIR})
@@ -121,7 +121,7 @@ function(corvan_gtest name)
     endif()
     set(properties "FIXTURES_REQUIRED \"${T_FIXTURES}\"")
     if(T_RESOURCE_LOCK)
-      string(APPEND properties " RESOURCE_LOCK ${T_RESOURCE_LOCK}")
+      string(APPEND properties " RESOURCE_LOCK \"${T_RESOURCE_LOCK}\"")
     endif()
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_fixtures.cmake)
     file(WRITE ${script} "foreach(test IN LISTS ${name}_TESTS)\n"

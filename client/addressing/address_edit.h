@@ -3,11 +3,8 @@
 // window's focus and a click makes this edit the window's focus.
 #pragma once
 
+#include "focus_moves.h"
 #include "framework.h"
-
-// Focus move codes of the message windows.
-const int kFocusForward = 181;
-const int kFocusBackward = 183;
 
 // What a message window that holds recipient edits answers to them; its frame implements it.
 class CRecipientFocusOwner {

@@ -3,14 +3,11 @@
 #pragma once
 
 #include "framework.h"
+#include "focus_moves.h"
 #include "message_records.h"
 
 // The frame kinds a hosting window writes into its view when it is activated.
 enum FrameKind : WORD { kNoFrameKind = 0, kComposeKind = 90, kReadKind = 92, kSignatureKind = 94, kFormKind = 96 };
-
-// Focus moves in a window's focus cycle.
-const int kFocusForward = 181;
-const int kFocusBackward = 183;
 
 // How a read window shows the message header.
 const int kWholeHeader = 188;
