@@ -5,6 +5,9 @@
 // Page setup.
 #include "page_setup.h"
 
+// The address book dialog.
+#include "address_book_command.h"
+
 namespace {
 
 ClientParts PostdeskParts() {
@@ -12,6 +15,8 @@ ClientParts PostdeskParts() {
   AddSettingsParts(parts);
   // Page setup.
   AddPageSetupPart(parts);
+  // The address book dialog.
+  AddAddressBookPart(parts);
   return parts;
 }
 
