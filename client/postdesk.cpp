@@ -1,9 +1,14 @@
 // POSTDESK.EXE: the mail client's application object and the parts of the client it is made of.
+#include "frame_view.h"
 #include "mail_app.h"
 #include "option_commands.h"
+#include "view_services.h"
 
 // Page setup.
 #include "page_setup.h"
+
+// The store window, the message lists and the local character mapping.
+#include "mailbox_parts.h"
 
 // The address book dialog.
 #include "address_book_command.h"
@@ -15,6 +20,17 @@ ClientParts PostdeskParts() {
   AddSettingsParts(parts);
   // Page setup.
   AddPageSetupPart(parts);
+  // The message text view's client-wide settings, and each printed page's header and footer from the page setup.
+  parts.loadSettings.push_back(&CFrameView::LoadSettings);
+  parts.saveSettings.push_back(&CFrameView::SaveSettings);
+  ViewServices.formatHeader = [](CString& text, int page, const char* name, time_t at, const CHeaderFields& fields) {
+    ThePageSetup.FormatHeader(text, page, name, at, fields);
+  };
+  ViewServices.formatFooter = [](CString& text, int page, const char* name, time_t at, const CHeaderFields& fields) {
+    ThePageSetup.FormatFooter(text, page, name, at, fields);
+  };
+  // The store window, the message lists and the local character mapping.
+  AddMailboxParts(parts);
   // The address book dialog.
   AddAddressBookPart(parts);
   return parts;

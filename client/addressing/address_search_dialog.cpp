@@ -9,7 +9,7 @@
 #include "resource.h"
 
 BEGIN_MESSAGE_MAP(CAddressSearchDlg, CDialog)
-ON_BN_CLICKED(IDC_SEARCH_NEXT, OnSearchNext)
+ON_BN_CLICKED(IDC_ADDRESS_SEARCH_NEXT, OnSearchNext)
 ON_BN_CLICKED(IDC_BOOK_HELP, OnHelp)
 END_MESSAGE_MAP()
 
@@ -25,22 +25,22 @@ CAddressSearchDlg::CAddressSearchDlg(CListBox* list, CWnd* addressEdit, int x, i
 
 BOOL CAddressSearchDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  SendDlgItemMessage(IDC_SEARCH_TEXT, EM_LIMITTEXT, kSearchTextLimit);
-  SetDlgItemText(IDC_SEARCH_TEXT, text_);
+  SendDlgItemMessage(IDC_ADDRESS_SEARCH_TEXT, EM_LIMITTEXT, kSearchTextLimit);
+  SetDlgItemText(IDC_ADDRESS_SEARCH_TEXT, text_);
   // The radio buttons' ids are not in order, so each is checked by itself.
-  CheckDlgButton(IDC_SEARCH_USER_NAME, onUserName_ ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_SEARCH_EMAIL, onUserName_ ? BST_UNCHECKED : BST_CHECKED);
-  CheckDlgButton(IDC_SEARCH_START, atStart_ ? BST_CHECKED : BST_UNCHECKED);
-  CheckDlgButton(IDC_SEARCH_ANYWHERE, atStart_ ? BST_UNCHECKED : BST_CHECKED);
+  CheckDlgButton(IDC_ADDRESS_SEARCH_USER_NAME, onUserName_ ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_ADDRESS_SEARCH_EMAIL, onUserName_ ? BST_UNCHECKED : BST_CHECKED);
+  CheckDlgButton(IDC_ADDRESS_SEARCH_START, atStart_ ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(IDC_ADDRESS_SEARCH_ANYWHERE, atStart_ ? BST_UNCHECKED : BST_CHECKED);
   MoveDialogTo(this, x_, y_);
   return TRUE;
 }
 
 void CAddressSearchDlg::ReadFields() {
-  GetDlgItemText(IDC_SEARCH_TEXT, text_);
+  GetDlgItemText(IDC_ADDRESS_SEARCH_TEXT, text_);
   if (text_.GetLength() > kSearchTextLimit) text_ = text_.Left(kSearchTextLimit);
-  onUserName_ = IsDlgButtonChecked(IDC_SEARCH_EMAIL) ? 0 : 1;
-  atStart_ = IsDlgButtonChecked(IDC_SEARCH_START) ? 1 : 0;
+  onUserName_ = IsDlgButtonChecked(IDC_ADDRESS_SEARCH_EMAIL) ? 0 : 1;
+  atStart_ = IsDlgButtonChecked(IDC_ADDRESS_SEARCH_START) ? 1 : 0;
 }
 
 bool CAddressSearchDlg::SearchNext(int offset) {

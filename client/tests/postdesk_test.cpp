@@ -1,9 +1,11 @@
 // POSTDESK.EXE as its own process on a user made by MAKEUSER.EXE, driven from outside: it stands with its
-// menus, refuses a second start, closes writing its settings, and receives mail from Dovecot through the
-// spooler that runs in its own message loop (MAPIDUMP.EXE is the witness).
+// store window and IN-TRAY list, refuses a second start, closes writing its settings, and receives mail from
+// Dovecot through the spooler that runs in its own message loop into the IN-TRAY list (MAPIDUMP.EXE is the
+// witness).
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -17,7 +19,15 @@
 namespace {
 
 const char kTitle[] = "Mail Corvan";
+const char kStoreTitle[] = "Local Message Store";
+const char kInTrayTitle[] = "Local Message Store : \\IN-TRAY - ";
 const DWORD kStartMs = 60000;
+
+// The title of the frame's MDI child that begins with `start`, once there is one; empty after `milliseconds`.
+std::string WaitForChildTitle(HWND frame, const std::string& start, DWORD milliseconds) {
+  HWND child = driver::WaitForMdiChild(frame, start, milliseconds);
+  return child ? driver::WindowText(child) : "";
+}
 
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -80,7 +90,10 @@ TEST_F(Postdesk, StandsAndClosesWritingItsSettings) {
   ASSERT_TRUE(Start(client, "/n anne"));
   HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
   ASSERT_NE(window, nullptr);
-  EXPECT_TRUE(driver::MdiChildTitles(window).empty());  // no store window until its part lands
+  EXPECT_EQ(WaitForChildTitle(window, kInTrayTitle, kStartMs), std::string(kInTrayTitle) + "  0 Messages");
+  std::vector<std::string> titles = driver::MdiChildTitles(window);
+  EXPECT_EQ(titles.size(), 2u);
+  EXPECT_NE(std::find(titles.begin(), titles.end(), kStoreTitle), titles.end());
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
   EXPECT_EQ(client.Wait(), 0u);
@@ -121,10 +134,11 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
   EXPECT_NE(dump.find("This is a test message"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Delivery Notification: Delivery has failed"), std::string::npos) << dump;
 
-  // The signal that the store window will post once new mail reaches it: the van sets off.
-  EXPECT_EQ(driver::FindTopWindow("Van"), nullptr);
-  PostMessageA(window, WM_CLIENT_NEW_MAIL, 0, 0);
-  EXPECT_NE(driver::WaitForTopWindow("Van", 10000), nullptr);
+  // The IN-TRAY list shows them, without any action.
+  std::string title;
+  for (DWORD began = GetTickCount(); GetTickCount() - began < 60000; Sleep(200))
+    if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find(" 2 Messages") != std::string::npos) break;
+  EXPECT_EQ(title, std::string(kInTrayTitle) + "  2 Messages");
 
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(driver::WaitUntilGone(window, 30000));

@@ -18,6 +18,8 @@
 #include "fx_mdi.h"
 #include "fx_module.h"
 #include "fx_object.h"
+#include "fx_preview.h"
+#include "fx_print.h"
 #include "fx_string.h"
 #include "fx_time.h"
 #include "fx_view.h"

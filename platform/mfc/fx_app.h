@@ -58,6 +58,8 @@ class CWinApp : public CCmdTarget {
   // Printing: the application's printer settings and a DC for them.
   BOOL GetPrinterDeviceDefaults(PRINTDLGA* pd);
   BOOL CreatePrinterDC(CDC& dc);
+  // Keeps settings a print dialog handed back; the blocks they replace are freed.
+  void AdoptPrinterSettings(HGLOBAL devMode, HGLOBAL devNames);
   void OnFilePrintSetup();
 
   void OnAppExit();  // closes the main window

@@ -26,9 +26,13 @@ void CWinApp::OnFilePrintSetup() {
   CPrintDialog setup(TRUE);
   GetPrinterDeviceDefaults(&setup.m_pd);
   if (setup.DoModal() != IDOK) return;
-  // The dialog may hand back new blocks; the old ones are then ours to free.
-  if (setup.m_pd.hDevMode != m_hDevMode && m_hDevMode) ::GlobalFree(m_hDevMode);
-  if (setup.m_pd.hDevNames != m_hDevNames && m_hDevNames) ::GlobalFree(m_hDevNames);
-  m_hDevMode = setup.m_pd.hDevMode;
-  m_hDevNames = setup.m_pd.hDevNames;
+  AdoptPrinterSettings(setup.m_pd.hDevMode, setup.m_pd.hDevNames);
+}
+
+// The dialog may hand back new blocks; the old ones are then ours to free.
+void CWinApp::AdoptPrinterSettings(HGLOBAL devMode, HGLOBAL devNames) {
+  if (devMode != m_hDevMode && m_hDevMode) ::GlobalFree(m_hDevMode);
+  if (devNames != m_hDevNames && m_hDevNames) ::GlobalFree(m_hDevNames);
+  m_hDevMode = devMode;
+  m_hDevNames = devNames;
 }

@@ -23,6 +23,8 @@ ON_UPDATE_COMMAND_UI(ID_INDICATOR_NUM, OnUpdateKeyIndicator)
 ON_UPDATE_COMMAND_UI(ID_INDICATOR_SCRL, OnUpdateKeyIndicator)
 ON_UPDATE_COMMAND_UI_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 ON_COMMAND_RANGE(ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, OnBarCheck)
+ON_MESSAGE(WM_MENUSELECT, OnMenuSelect)
+ON_MESSAGE(WM_EXITMENULOOP, OnExitMenuLoop)
 END_MESSAGE_MAP()
 
 const CRect CFrameWnd::rectDefault(CW_USEDEFAULT, CW_USEDEFAULT, 0, 0);
@@ -157,10 +159,49 @@ void CFrameWnd::RemoveControlBar(CControlBar* bar) {
   if (POSITION pos = controlBars_.Find(bar)) controlBars_.RemoveAt(pos);
 }
 
-void CFrameWnd::SetMessageText(const char* text) {
-  CFrameWnd* owner = (GetStyle() & WS_CHILD) ? GetParentFrame() : this;
+namespace {
+CStatusBar* StatusBarOf(const CFrameWnd* frame) {
+  const CFrameWnd* owner = (frame->GetStyle() & WS_CHILD) ? frame->GetParentFrame() : frame;
   CWnd* bar = owner ? owner->GetDescendantWindow(AFX_IDW_STATUS_BAR, TRUE) : nullptr;
-  if (bar && bar->IsKindOf(RUNTIME_CLASS(CStatusBar))) static_cast<CStatusBar*>(bar)->SetPaneText(0, text);
+  return bar && bar->IsKindOf(RUNTIME_CLASS(CStatusBar)) ? static_cast<CStatusBar*>(bar) : nullptr;
+}
+}  // namespace
+
+void CFrameWnd::SetMessageText(const char* text) {
+  if (CStatusBar* bar = StatusBarOf(this)) bar->SetPaneText(0, text);
+}
+
+CString CFrameWnd::GetMessageText() const {
+  CStatusBar* bar = StatusBarOf(this);
+  return bar && bar->GetCount() > 0 ? bar->GetPaneText(0) : CString();
+}
+
+LRESULT CFrameWnd::OnMenuSelect(WPARAM wParam, LPARAM lParam) {
+  UINT item = LOWORD(wParam), flags = HIWORD(wParam);
+  if (flags == 0xFFFF && lParam == 0) {
+    EndMenuPrompt();
+    return Default();
+  }
+  if (!prompting_) {
+    textBeforeMenu_ = GetMessageText();
+    prompting_ = true;
+  }
+  CString prompt;
+  if (!(flags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) && item != 0 && prompt.LoadString(item))
+    prompt = prompt.SpanExcluding("\n");
+  SetMessageText(prompt);
+  return Default();
+}
+
+LRESULT CFrameWnd::OnExitMenuLoop(WPARAM, LPARAM) {
+  EndMenuPrompt();
+  return Default();
+}
+
+void CFrameWnd::EndMenuPrompt() {
+  if (!prompting_) return;
+  prompting_ = false;
+  SetMessageText(textBeforeMenu_);
 }
 
 void CFrameWnd::SetMessageText(UINT id) {

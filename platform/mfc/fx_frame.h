@@ -44,6 +44,7 @@ class CFrameWnd : public CWnd {
   void RemoveControlBar(CControlBar* bar);
   void SetMessageText(const char* text);  // the first pane of the status bar
   void SetMessageText(UINT id);
+  CString GetMessageText() const;  // the first pane's text
 
   virtual CFrameWnd* GetActiveFrame() { return this; }
   CView* GetActiveView() const { return activeView_; }
@@ -67,6 +68,10 @@ class CFrameWnd : public CWnd {
   void OnUpdateKeyIndicator(CCmdUI* cmdUI);
   void OnUpdateControlBarMenu(CCmdUI* cmdUI);
   void OnBarCheck(UINT id);
+  // Menu prompts: while a menu is open the first pane shows the selected command's prompt (its string, up
+  // to the first '\n'); when the menu closes the text from before comes back.
+  LRESULT OnMenuSelect(WPARAM wParam, LPARAM lParam);
+  LRESULT OnExitMenuLoop(WPARAM wParam, LPARAM lParam);
 
   HACCEL m_hAccelTable = nullptr;
   UINT m_nIDHelp = 0;
@@ -82,8 +87,11 @@ class CFrameWnd : public CWnd {
   HICON frameIcon_ = nullptr;
 
  private:
+  void EndMenuPrompt();
   CView* activeView_ = nullptr;
   CPtrList controlBars_;
+  bool prompting_ = false;
+  CString textBeforeMenu_;
 
   DECLARE_MESSAGE_MAP()
 };

@@ -26,6 +26,18 @@ const char* FxText(FxTextId id) {
       return "NUM";
     case FxTextId::indicatorScroll:
       return "SCRL";
+    case FxTextId::printFailed:
+      return "Unable to print the document.";
+    case FxTextId::printPreview:
+      return "Print Preview";
+    case FxTextId::previewNext:
+      return "&Next Page";
+    case FxTextId::previewPrevious:
+      return "Pre&v Page";
+    case FxTextId::previewClose:
+      return "&Close";
+    case FxTextId::previewPage:
+      return "Page %u";
   }
   return "";
 }

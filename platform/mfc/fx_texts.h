@@ -14,6 +14,12 @@ enum class FxTextId {
   indicatorCaps,
   indicatorNum,
   indicatorScroll,
+  printFailed,
+  printPreview,
+  previewNext,
+  previewPrevious,
+  previewClose,
+  previewPage,  // %u: the page shown
 };
 
 const char* FxText(FxTextId id);

@@ -292,22 +292,22 @@ TEST_F(AddressBookDialog, SearchByStartAndSearchNextWraps) {
   AddEntry("Smith, Bob", "bob@example.com");
   auto dialog = Shown();  // Jones, Smith Anne, Smith Bob
   modal::Script script;
-  script.Dialog(IDD_ADDRESS_SEARCH).Set(IDC_SEARCH_TEXT, "smi").Set(IDC_SEARCH_START, "1").Press(IDOK);
+  script.Dialog(IDD_ADDRESS_SEARCH).Set(IDC_ADDRESS_SEARCH_TEXT, "smi").Set(IDC_ADDRESS_SEARCH_START, "1").Press(IDOK);
   dialog->OnSearch();
   EXPECT_EQ(Selected(*dialog), std::vector<int>{1});
   EXPECT_EQ(Address(*dialog), "anne@smith.example");
-  script.Dialog(IDD_ADDRESS_SEARCH).Set(IDC_SEARCH_TEXT, "smi").Set(IDC_SEARCH_START, "1").Press(IDC_SEARCH_NEXT);
-  script.Dialog(IDD_ADDRESS_SEARCH).Press(IDC_SEARCH_NEXT);  // wraps past the end to the first match
+  script.Dialog(IDD_ADDRESS_SEARCH).Set(IDC_ADDRESS_SEARCH_TEXT, "smi").Set(IDC_ADDRESS_SEARCH_START, "1").Press(IDC_ADDRESS_SEARCH_NEXT);
+  script.Dialog(IDD_ADDRESS_SEARCH).Press(IDC_ADDRESS_SEARCH_NEXT);  // wraps past the end to the first match
   script.Dialog(IDD_ADDRESS_SEARCH).Press(IDCANCEL);
   dialog->OnSearch();
   EXPECT_EQ(Selected(*dialog), std::vector<int>{1});
   // By address, anywhere: only one entry matches; from the last entry the scan says so first.
   Select(*dialog, {2});
-  script.Dialog(IDD_ADDRESS_SEARCH).Set(IDC_SEARCH_TEXT, "SMITH").Set(IDC_SEARCH_EMAIL, "1").Press(IDOK);
+  script.Dialog(IDD_ADDRESS_SEARCH).Set(IDC_ADDRESS_SEARCH_TEXT, "SMITH").Set(IDC_ADDRESS_SEARCH_EMAIL, "1").Press(IDOK);
   dialog->OnSearch();
   EXPECT_EQ(Selected(*dialog), std::vector<int>{1});
   Select(*dialog, {2});
-  script.Dialog(IDD_ADDRESS_SEARCH).Set(IDC_SEARCH_TEXT, "nobody").Press(IDOK);
+  script.Dialog(IDD_ADDRESS_SEARCH).Set(IDC_ADDRESS_SEARCH_TEXT, "nobody").Press(IDOK);
   script.Box("String 'nobody' not found").Type(MB_OK | MB_TASKMODAL).Press(IDOK);
   script.Box("Unable to find user name").Type(MB_OK | MB_ICONEXCLAMATION).Press(IDOK);
   script.Dialog(IDD_ADDRESS_SEARCH).Press(IDCANCEL);

@@ -1,6 +1,7 @@
 #include "client_program.h"
 
 #include "resource.h"
+#include "window_driver.h"
 
 #include <fstream>
 #include <sstream>
@@ -106,22 +107,13 @@ void CShellTestApp::WinHelp(DWORD_PTR data, UINT command) {
   helpCalls += std::string(" ") + m_pszHelpFilePath + "\n";
 }
 
-void PumpPending() {
-  MSG msg;
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) continue;
-    ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
-  }
-}
+void PumpPending() { driver::DispatchPending(); }
 
 void ClientProgram::SetUp() {
   programs_ = std::make_unique<ProgramFolder>("client_");
   folder_ = programs_->path();
   std::string failed;
-  ASSERT_TRUE(
-      programs_->Copy(CORVAN_BIN_DIR, {"MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE"}, failed))
-      << failed;
+  ASSERT_TRUE(programs_->Copy(CORVAN_BIN_DIR, ProgramFolder::ClientFiles(), failed)) << failed;
   ASSERT_NE(programs_->MakeUser("anne"), "");
   ProfileKey("Transports", "NumberOfTransports", "0");  // no spooler unless a test names a transport
   ShellApp().programFolder = folder_;

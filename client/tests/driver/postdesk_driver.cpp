@@ -4,6 +4,9 @@
 //   postdesk_driver command TITLE ID               a menu command to the window
 //   postdesk_driver message TITLE MESSAGE          a message (number) posted to the window
 //   postdesk_driver children TITLE                 prints the titles of its MDI children, one a line
+//   postdesk_driver child TITLE START [SECONDS]    waits for its MDI child whose title begins with START and
+//                                                  prints that title (exit 1 when none comes)
+//   postdesk_driver activate TITLE START           brings that MDI child forward
 //   postdesk_driver close TITLE [SECONDS]          closes the window and waits until it is gone
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +17,7 @@
 namespace {
 
 int Usage() {
-  std::fprintf(stderr, "usage: postdesk_driver wait|command|message|children|close TITLE [ARG]\n");
+  std::fprintf(stderr, "usage: postdesk_driver wait|command|message|children|child|activate|close TITLE [ARG]\n");
   return 2;
 }
 
@@ -52,6 +55,13 @@ int main(int argc, char** argv) {
     PostMessageA(window, static_cast<UINT>(std::strtoul(argv[3], nullptr, 0)), 0, 0);
   } else if (verb == "children") {
     for (const std::string& child : driver::MdiChildTitles(window)) std::printf("%s\n", child.c_str());
+  } else if ((verb == "child" || verb == "activate") && argc > 3) {
+    HWND child = driver::WaitForMdiChild(window, argv[3], verb == "child" ? Seconds(argc, argv, 4, 60) : 0);
+    if (!child) return 1;
+    if (verb == "activate")
+      driver::ActivateMdiChild(window, child);
+    else
+      std::printf("%s\n", driver::WindowText(child).c_str());
   } else if (verb == "close") {
     PostMessageA(window, WM_CLOSE, 0, 0);
     return driver::WaitUntilGone(window, Seconds(argc, argv, 3, 30)) ? 0 : 1;

@@ -77,6 +77,29 @@ std::vector<std::string> MdiChildTitles(HWND frame) {
   return titles;
 }
 
+HWND FindMdiChild(HWND frame, const std::string& start) {
+  HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  HWND first = nullptr;
+  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
+    std::string title = WindowText(child);
+    if (title == start) return child;  // a whole title wins over one that only begins with it
+    if (!first && title.rfind(start, 0) == 0) first = child;
+  }
+  return first;
+}
+
+HWND WaitForMdiChild(HWND frame, const std::string& start, DWORD milliseconds) {
+  for (DWORD began = GetTickCount();; Sleep(100)) {
+    if (HWND child = FindMdiChild(frame, start)) return child;
+    if (GetTickCount() - began > milliseconds) return nullptr;
+  }
+}
+
+void ActivateMdiChild(HWND frame, HWND child) {
+  HWND client = FindWindowExA(frame, nullptr, "MDIClient", nullptr);
+  if (client && child) SendMessageA(client, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(child), 0);
+}
+
 std::string MenuState(HWND frame, UINT command) {
   HMENU menu = GetMenu(frame);
   if (!menu) return "missing";
@@ -87,5 +110,14 @@ std::string MenuState(HWND frame, UINT command) {
 }
 
 void Command(HWND window, UINT command) { PostMessageA(window, WM_COMMAND, command, 0); }
+
+void DispatchPending() {
+  MSG msg;
+  while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    if (msg.message == WM_QUIT) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
 
 }  // namespace driver

@@ -18,6 +18,12 @@ bool WaitUntilGone(HWND window, DWORD milliseconds);
 
 // The titles of the MDI children of a frame, in window order.
 std::vector<std::string> MdiChildTitles(HWND frame);
+// The MDI child titled `start`, else the first whose title begins with it; null when none does.
+HWND FindMdiChild(HWND frame, const std::string& start);
+// Waits until there is one; null after `milliseconds`.
+HWND WaitForMdiChild(HWND frame, const std::string& start, DWORD milliseconds);
+// Brings the child forward, as a click on it would.
+void ActivateMdiChild(HWND frame, HWND child);
 
 // A menu command's state after the window brought its menus up to date (as when a user opens them):
 // "enabled", "grayed" or "missing". Wine keeps a menu in its own process: for windows of this process only.
@@ -26,5 +32,8 @@ std::string MenuState(HWND frame, UINT command);
 // Posts a menu command, as a click on the menu item would.
 void Command(HWND window, UINT command);
 std::string WindowText(HWND window);
+
+// Dispatches the messages waiting for this thread (a quit message is dropped), as a message loop would.
+void DispatchPending();
 
 }  // namespace driver

@@ -34,3 +34,8 @@ std::string ProgramFolder::MakeUser(const std::string& login, const std::string&
              code);
   return code == 0 ? path_ + login + "\\user.prf" : std::string();
 }
+
+const std::vector<std::string>& ProgramFolder::ClientFiles() {
+  static const std::vector<std::string> files = {"MAPI.DLL", "CVSTORE.DLL", "BOOK.DLL", "SKELETON.PRF", "MAKEUSER.EXE"};
+  return files;
+}

@@ -21,6 +21,10 @@ class ProgramFolder {
 
   const std::string& path() const { return path_; }  // ends with '\'
 
+  // What a client's folder needs to log on to a user's store: MAPI.DLL, CVSTORE.DLL, BOOK.DLL, SKELETON.PRF
+  // and MAKEUSER.EXE.
+  static const std::vector<std::string>& ClientFiles();
+
  private:
   std::string path_;
 };

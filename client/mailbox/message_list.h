@@ -1,0 +1,82 @@
+// CMessageList: the MDI child that shows one folder's messages, one line a message under a header line. It
+// reads the folder's contents table once and then follows it through the table's notifications; its title
+// carries the folder path and the count, and the In-Tray's list drives the main window's new-mail indicator.
+#pragma once
+
+#include "framework.h"
+#include "interface_holder.h"
+#include "mapi_early.h"
+#include "message_entry.h"
+
+// message_list: the list's owner-drawn, multiple-selection list box; each line's item data is its record.
+class message_list : public CListBox {
+  DECLARE_DYNAMIC(message_list)
+ public:
+  CMessageEntry* Entry(int line) const;
+  void DrawItem(LPDRAWITEMSTRUCT item) override;
+  void DeleteItem(LPDELETEITEMSTRUCT item) override;
+
+  HFONT font = nullptr;
+};
+
+class CMessageList : public CMDIChildWnd {
+  DECLARE_DYNAMIC(CMessageList)
+ public:
+  CMessageList(const CString& folderTitle, const CInterfacePtr<IMAPIFolder>& folder, ULONG length, LPENTRYID id);
+  ~CMessageList() override;
+
+  // The line whose record has this entry identifier, or -1; the same search over any list control.
+  int FindEntry(ULONG length, const void* id) const;
+  static int FindRow(const CListBox& list, ULONG length, const void* id);
+  static CMessageList* FindWindowForFolder(LPMAPIFOLDER folder);
+  void CloseWindow();
+  void ReadWindowClosed(ULONG length, const void* id);
+
+  // Line operations: a record as a new line at an index (-1: at the end); the index, -1 on failure or -2
+  // when the control is full. The record stays the caller's when the line was not added.
+  int AddLine(CMessageEntry* entry, int index = -1);
+  BOOL DeleteLine(int line);
+  void DeleteAllLines();
+
+  message_list& List() { return list_; }
+  int UnreadCount() const { return unreadCount_; }
+  int RowCount() const { return rowCount_; }
+  BOOL Alive() const { return alive_ != 0; }
+  ULONG FolderIdLength() const { return folderIdLength_; }
+  const BYTE* FolderId() const { return folderId_; }
+
+  int OnCreate(LPCREATESTRUCTA cs);
+  void OnClose();
+  void OnDestroy();
+  void OnSize(UINT type, int cx, int cy);
+  void OnPaint();
+  void OnSetFocus(CWnd* old);
+  LRESULT OnTableNotifications(WPARAM count, LPARAM notifications);
+  LRESULT OnRestore(WPARAM, LPARAM);
+  void OnSetFont();
+
+ private:
+  static LONG STDMETHODCALLTYPE OnTableNotify(LPVOID context, ULONG count, LPNOTIFICATION notifications);
+  int LoadContents();
+  int ReloadContents();
+  void UpdateTitle(int lastResult);
+  void HandleRowAdded(const TABLE_NOTIFICATION& change, int& selected, int& result);
+  void HandleRowModified(const TABLE_NOTIFICATION& change, int& selected);
+  CMessageEntry* NewEntry(const SRow& row, WORD openCount);
+  void ApplyListFont();
+
+  int unreadCount_ = 0;
+  int rowCount_ = 0;
+  int alive_ = 0;
+  CInterfacePtr<IMAPIFolder> folder_;
+  BYTE* folderId_ = nullptr;
+  ULONG folderIdLength_ = 0;
+  CInterfacePtr<IMAPITable> contents_;
+  CFont listFont_;
+  CString folderTitle_;
+  message_list list_;
+  int itemHeight_ = 0;
+  LPUNKNOWN connection_ = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+};

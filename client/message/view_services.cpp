@@ -1,0 +1,3 @@
+#include "view_services.h"
+
+FrameViewServices ViewServices;
