@@ -184,7 +184,16 @@ BOOL CMStoreWindow::OpenStore() {
     CurrentStore = nullptr;
     return FALSE;
   }
+  if (sc == MAPI_W_ERRORS_RETURNED && CurrentStore) ReportStoreDamage();
   return CurrentStore != nullptr;
+}
+
+// A store that opened around damage holds its report of what was lost; the user sees it before the tree.
+void CMStoreWindow::ReportStoreDamage() {
+  LPMAPIERROR error = nullptr;
+  if (GetScode(CurrentStore->GetLastError(MAPI_W_ERRORS_RETURNED, 0, &error)) != S_OK || !error) return;
+  if (error->lpszError) ErrorBoxText(error->lpszError, IDS_MODULE_MSTORE, 20);
+  if (Mapi.freeBuffer) Mapi.freeBuffer(error);
 }
 
 void CMStoreWindow::OpenRootFolder() {

@@ -60,6 +60,7 @@ class CMStoreWindow : public CStoreWindowBase {
   static LONG STDMETHODCALLTYPE OnStoreNewMail(LPVOID context, ULONG count, LPNOTIFICATION notifications);
   BOOL OpenStore();
   void OpenRootFolder();
+  void ReportStoreDamage();
   void ApplyTreeFont(CFont& font);
   void PlaceTree();
   // The tree's row of the open-marker text for a window, or -1.

@@ -4,7 +4,10 @@
 #include "converter_fixture.h"
 #include "loading_conversions.h"
 #include "modal.h"
+#include "mime_date.h"
 #include "store_dump.h"
+
+#include <ctime>
 
 namespace mime {
 
@@ -153,10 +156,14 @@ TEST_F(Converter, TextOf0x8000BytesIsAnAttachmentByValue) {
 }
 
 TEST_F(Converter, WithoutDateTheSubmitTimeIsTheDeliveryTime) {
+  uint32_t before = uint32_t(std::time(nullptr));
   ASSERT_NO_FATAL_FAILURE(Convert("Subject: undated\r\n\r\ntext\r\n"));
   uint64_t delivered = TimeOf(message_, PR_MESSAGE_DELIVERY_TIME);
-  EXPECT_NE(delivered, 0u);
   EXPECT_EQ(TimeOf(message_, PR_CLIENT_SUBMIT_TIME), delivered);
+  // The message file's time, as the suite's date value that a Date field would give.
+  uint32_t seconds = CMimeDate::ToTimeT(delivered);
+  EXPECT_GE(seconds + 2, before);
+  EXPECT_LE(seconds, uint32_t(std::time(nullptr)) + 2);
 }
 
 TEST_F(Converter, AnOleTypeGivesTheNoteAndAnAttachmentWithoutMethod) {

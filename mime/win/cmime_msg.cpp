@@ -7,6 +7,7 @@
 #include "header_walk.h"
 #include "loading_conversions.h"
 #include "message_file.h"
+#include "mime_date.h"
 #include "mime_file.h"
 #include "part_file.h"
 #include "part_header.h"
@@ -211,12 +212,18 @@ bool CMimeMsg::ReadBodyStructure(uint32_t bodyStart, uint32_t end, uint32_t file
 }
 
 void CMimeMsg::SetDeliveryTime() {
+  // The file's time as the suite's date value, through its date text as a Date field would give it.
+  const uint64_t kFileTimeOf1970 = 116444736000000000ULL;
   WIN32_FILE_ATTRIBUTE_DATA attributes;
   uint64_t time = 0;
   if (GetFileAttributesExA(fileName_.c_str(), GetFileExInfoStandard, &attributes)) {
-    // Whole seconds, as a date text would carry them.
-    time = (uint64_t(attributes.ftLastWriteTime.dwHighDateTime) << 32) | attributes.ftLastWriteTime.dwLowDateTime;
-    time -= time % 10000000;
+    uint64_t fileTime =
+        (uint64_t(attributes.ftLastWriteTime.dwHighDateTime) << 32) | attributes.ftLastWriteTime.dwLowDateTime;
+    if (fileTime > kFileTimeOf1970) {
+      CMimeDate date(false, false);
+      date.Format(uint32_t((fileTime - kFileTimeOf1970) / 10000000));
+      if (date.SetText(date.GetText())) time = date.GetValue();
+    }
   }
   LPSPropValue values = properties_->Values();
   for (int slot : {kRowDeliveryTime, kRowClientSubmitTime}) {

@@ -177,7 +177,7 @@ namespace {
 
 // A store whose file was damaged opens with its damage report (the store's warning): the window opens it as
 // any other, with no box, and shows what the store still holds.
-TEST_F(StoreWindow, ADamagedStoreOpensWithItsTree) {
+TEST_F(StoreWindow, ADamagedStoreShowsItsReportAndOpensWithItsTree) {
   ASSERT_TRUE(Start());
   AddMessage("IN-TRAY", "Kept");
   AddMessage("IN-TRAY", "Damaged");
@@ -187,7 +187,10 @@ TEST_F(StoreWindow, ADamagedStoreOpensWithItsTree) {
   file.seekp(-100, std::ios::end);
   file.put('\x7F');
   file.close();
+  modal::Script script;
+  script.Box("STORE.BAD").Caption("Error 20, in module Mstore").Type(0x2010).Press(IDOK);
   ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Remaining(), "");
   ASSERT_NE(Store(), nullptr);
   EXPECT_EQ(TreeRows().size(), 4u);
   ASSERT_NE(ListOf("\\IN-TRAY"), nullptr);
