@@ -10,6 +10,11 @@
 // The store window, the message lists and the local character mapping.
 #include "mailbox_parts.h"
 
+// The signature and form windows.
+#include "form_frame.h"
+#include "local_mapping.h"
+#include "message_window_parts.h"
+
 // The address book dialog.
 #include "address_book_command.h"
 
@@ -31,6 +36,10 @@ ClientParts PostdeskParts() {
   };
   // The store window, the message lists and the local character mapping.
   AddMailboxParts(parts);
+  // The signature and form windows; the form header maps the local character set.
+  AddSignatureAndFormParts(parts);
+  TheFormHeaderMapping.toLocal = [](CString& text) { ToLocalCharset(text); };
+  TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
   // The address book dialog.
   AddAddressBookPart(parts);
   return parts;

@@ -326,6 +326,17 @@
 #define IDC_DETAILS_HELP 2512
 #define IDS_EDIT_DETAILS 4346
 
+// The signature and form windows.
+#define IDS_OK_BUTTON 4012
+#define IDS_CANCEL_BUTTON 4013
+#define IDS_CANT_WRITE_FILE 4019
+#define IDS_MESSAGE_TOO_LARGE 4165
+// The same strings as the task editor's IDS_TASK_ENTER_FILENAME, IDS_TASK_REPLACE_FILE, IDS_TASK_INVALID_NAME
+// and IDS_TASK_INVALID_PATH.
+#define IDS_ENTER_FILENAME 4068
+#define IDS_REPLACE_FILE 4094
+#define IDS_INVALID_FILE_NAME 4430
+#define IDS_INVALID_FILE_PATH 4432
 // The address book dialog and its search dialog.
 #define IDD_ADDRESS_BOOK 2600
 #define IDD_ADDRESS_SEARCH 2610

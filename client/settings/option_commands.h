@@ -1,5 +1,5 @@
-// The main window's option commands: the compose, read, reply, forward and environment dialogs and the
-// signature chooser, and the message store chooser the main window asks for. They join the program
+// The main window's option commands: the compose, read, reply, forward and environment dialogs, the
+// signature and form choosers, and the message store chooser the main window asks for. They join the program
 // through its parts.
 #pragma once
 
@@ -14,6 +14,7 @@ class COptionCommands : public CCmdTarget {
   void OnForwardOptions();
   void OnEnvironment();
   void OnSignatures();
+  void OnForms();
 
   DECLARE_MESSAGE_MAP()
 };

@@ -27,6 +27,14 @@ struct ClientParts {
   // Gives a new compose window the initial focus as a new message.
   void (*startNewMessage)(CDocument* compose) = nullptr;
 
+  // The signature and form windows: the mode (27 new, 25 edit) the chooser gives the window of a document it
+  // opened; a form window also takes its path, its header file when edited and its font. A compose window
+  // started from the form file at `formPath` (the form chooser's Use) takes the form's header file and the
+  // initial focus.
+  void (*startSignature)(CDocument* signature, int mode) = nullptr;
+  void (*startForm)(CDocument* form, int mode) = nullptr;
+  void (*startFromForm)(CDocument* compose, const char* formPath) = nullptr;
+
   // Start-up: the windows' saved show commands (before the main window shows), then the other settings once
   // the splash exists; exit: each part's save, in order.
   std::vector<void (*)()> loadShowCommands, loadSettings, saveSettings;

@@ -202,6 +202,61 @@ TEST_F(Postdesk, PageSetupIsWrittenAtExitOnlyWhenOkChangedIt) {
   }
 }
 
+// The signature and form choosers open their windows: New in new mode (OK asks the name), Edit in edit mode
+// (the form's header file fills its fields again, OK writes in place).
+TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
+  modal::Script script;  // the client takes its steps from the environment it inherits
+  script.Dialog("SELECTION_BOX").Press(IDC_CHOOSER_NEW);
+  script.Dialog("DATA_ENTRY_BOX").Set(IDC_ENTRY_EDIT, "ANNE").Press(IDOK);
+  script.Dialog("SELECTION_BOX").Press(IDC_CHOOSER_NEW);
+  script.Dialog("DATA_ENTRY_BOX").Set(IDC_ENTRY_EDIT, "MEMO").Press(IDOK);
+  script.Dialog("SELECTION_BOX").Set(IDC_CHOOSER_LIST, "MEMO.frm").Press(IDC_CHOOSER_EDIT);
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  ASSERT_NE(window, nullptr);
+  HWND mdi = FindWindowExA(window, nullptr, "MDIClient", nullptr);
+  ASSERT_NE(mdi, nullptr);
+  auto child = [mdi] { return GetWindow(mdi, GW_CHILD); };
+  auto view = [](HWND frame) { return GetDlgItem(frame, 0xE900); };
+
+  SendMessageA(window, WM_COMMAND, ID_SIGNATURES, 0);  // returns once the chooser has ended
+  HWND signature = child();
+  ASSERT_NE(signature, nullptr);
+  SendMessageA(view(signature), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Anne Example"));
+  SendMessageA(signature, WM_COMMAND, 40, 0);
+  EXPECT_FALSE(IsWindow(signature));
+  EXPECT_EQ(ReadWhole(folder_ + "anne\\ANNE.sig"), "Anne Example\r\n");
+
+  SendMessageA(window, WM_COMMAND, ID_FORMS, 0);
+  HWND form = child();
+  ASSERT_NE(form, nullptr);
+  SendMessageA(GetDlgItem(form, 22), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("ann@example.org"));
+  SendMessageA(GetDlgItem(form, 23), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Weekly memo"));
+  SendMessageA(view(form), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Notes."));
+  SendMessageA(form, WM_COMMAND, 20, 0);
+  EXPECT_FALSE(IsWindow(form));
+  EXPECT_EQ(ReadWhole(folder_ + "anne\\MEMO.frm"), "Notes.");
+  EXPECT_EQ(ReadWhole(folder_ + "anne\\MEMO.fhr"), "ann@example.org\r\nWeekly memo\r\n\r\n");
+
+  SendMessageA(window, WM_COMMAND, ID_FORMS, 0);
+  form = child();
+  ASSERT_NE(form, nullptr);
+  char subject[40] = {};  // another process's edit: its text comes with WM_GETTEXT
+  SendMessageA(GetDlgItem(form, 23), WM_GETTEXT, sizeof subject, reinterpret_cast<LPARAM>(subject));
+  EXPECT_STREQ(subject, "Weekly memo");
+  SendMessageA(GetDlgItem(form, 24), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bob@example.org"));
+  SendMessageA(form, WM_COMMAND, 20, 0);
+  EXPECT_EQ(ReadWhole(folder_ + "anne\\MEMO.fhr"), "ann@example.org\r\nWeekly memo\r\nbob@example.org\r\n");
+
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  std::string output;
+  while (client.Read(output)) {
+  }
+  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
+}
+
 // The address book dialog of command 836 saves a new mail user into the personal address book's container
 // file beside the user's profile.
 TEST_F(Postdesk, TheAddressBookCommandSavesANewMailUserInTheBook) {
