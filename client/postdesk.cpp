@@ -17,6 +17,9 @@
 #include "local_mapping.h"
 #include "message_window_parts.h"
 
+// The address book dialog.
+#include "address_book_command.h"
+
 namespace {
 
 ClientParts PostdeskParts() {
@@ -41,6 +44,8 @@ ClientParts PostdeskParts() {
   AddSignatureAndFormParts(parts);
   TheFormHeaderMapping.toLocal = [](CString& text) { ToLocalCharset(text); };
   TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
+  // The address book dialog.
+  AddAddressBookPart(parts);
   return parts;
 }
 

@@ -257,4 +257,31 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
 }
 
+// The address book dialog of command 836 saves a new mail user into the personal address book's container
+// file beside the user's profile.
+TEST_F(Postdesk, TheAddressBookCommandSavesANewMailUserInTheBook) {
+  modal::Script script;  // the client takes its steps from the environment it inherits
+  script.Dialog(IDD_ADDRESS_BOOK).Press(IDC_BOOK_NEW);
+  script.Dialog(IDD_USER_DETAILS).Set(IDC_DISPLAY_NAME, "Carl").Set(IDC_EMAIL_ADDRESS, "carl@example.com").Press(IDOK);
+  script.Dialog(IDD_ADDRESS_BOOK).Press(IDOK);
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  ASSERT_NE(window, nullptr);
+  SendMessageA(window, WM_COMMAND, ID_ADDRESS_BOOK, 0);  // returns once the dialog has ended
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  EXPECT_EQ(client.Wait(), 0u);  // a box or dialog the script did not expect would end it with 3
+  std::string held;
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA((folder_ + "anne\\*").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do {
+    std::string bytes = ReadWhole(folder_ + "anne\\" + found.cFileName);
+    if (bytes.find("carl@example.com") != std::string::npos) held += std::string(found.cFileName) + " ";
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  EXPECT_NE(held, "") << "no file of anne's holds the new mail user";
+}
+
 }  // namespace
