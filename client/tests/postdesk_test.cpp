@@ -188,6 +188,8 @@ TEST_F(Postdesk, PageSetupIsWrittenAtExitOnlyWhenOkChangedIt) {
     ASSERT_TRUE(Start(client, "/n anne"));
     HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
     ASSERT_NE(window, nullptr);
+    // A command sent while the client still starts up can meet its start-up half done.
+    ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);
     SendMessageA(window, WM_COMMAND, ID_PAGE_SETUP, 0);  // returns once the dialog has ended
     PostMessageA(window, WM_CLOSE, 0, 0);
     EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
@@ -215,6 +217,7 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   ASSERT_TRUE(Start(client, "/n anne"));
   HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
   ASSERT_NE(window, nullptr);
+  ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);  // start-up is over
   HWND mdi = FindWindowExA(window, nullptr, "MDIClient", nullptr);
   ASSERT_NE(mdi, nullptr);
   auto child = [mdi] { return GetWindow(mdi, GW_CHILD); };
@@ -268,6 +271,7 @@ TEST_F(Postdesk, TheAddressBookCommandSavesANewMailUserInTheBook) {
   ASSERT_TRUE(Start(client, "/n anne"));
   HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
   ASSERT_NE(window, nullptr);
+  ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);  // start-up is over
   SendMessageA(window, WM_COMMAND, ID_ADDRESS_BOOK, 0);  // returns once the dialog has ended
   PostMessageA(window, WM_CLOSE, 0, 0);
   EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
