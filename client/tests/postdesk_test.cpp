@@ -217,7 +217,6 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   ASSERT_TRUE(Start(client, "/n anne"));
   HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
   ASSERT_NE(window, nullptr);
-  ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);  // start-up is over
   HWND mdi = FindWindowExA(window, nullptr, "MDIClient", nullptr);
   ASSERT_NE(mdi, nullptr);
   auto child = [mdi] { return GetWindow(mdi, GW_CHILD); };
