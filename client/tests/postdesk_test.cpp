@@ -95,7 +95,10 @@ TEST_F(Postdesk, StandsAndClosesWritingItsSettings) {
   EXPECT_EQ(titles.size(), 2u);
   EXPECT_NE(std::find(titles.begin(), titles.end(), kStoreTitle), titles.end());
   PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  if (!driver::WaitUntilGone(window, 30000)) {
+    ADD_FAILURE() << "the client did not close";
+    client.Kill();  // so that no client outlives its test
+  }
   EXPECT_EQ(client.Wait(), 0u);
   std::string settings = ReadWhole(folder_ + "anne\\CORVANUI.INI");
   EXPECT_NE(settings.find("WindowPos="), std::string::npos) << settings;
@@ -117,7 +120,10 @@ TEST_F(Postdesk, ASecondStartIsRefusedAndLeavesTheRunningClientAlone) {
   EXPECT_TRUE(IsWindow(window));
   EXPECT_EQ(driver::FindTopWindow(kTitle), window);
   PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  if (!driver::WaitUntilGone(window, 30000)) {
+    ADD_FAILURE() << "the client did not close";
+    first.Kill();  // so that no client outlives its test
+  }
   EXPECT_EQ(first.Wait(), 0u);
 }
 
@@ -141,7 +147,10 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
   EXPECT_EQ(title, std::string(kInTrayTitle) + "  2 Messages");
 
   PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  if (!driver::WaitUntilGone(window, 30000)) {
+    ADD_FAILURE() << "the client did not close";
+    client.Kill();  // so that no client outlives its test
+  }
   EXPECT_EQ(client.Wait(), 0u);
 }
 
@@ -171,7 +180,10 @@ TEST_F(Postdesk, TheOptionCommandsRunTheirDialogsAndOkWritesTheSettings) {
   EXPECT_NE(settings.find("show_as_fields=1"), std::string::npos) << settings;
   EXPECT_NE(settings.find("max_columns=72"), std::string::npos) << settings;
   PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  if (!driver::WaitUntilGone(window, 30000)) {
+    ADD_FAILURE() << "the client did not close";
+    client.Kill();  // so that no client outlives its test
+  }
   std::string output;
   while (client.Read(output)) {
   }
@@ -192,7 +204,10 @@ TEST_F(Postdesk, PageSetupIsWrittenAtExitOnlyWhenOkChangedIt) {
     ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);
     SendMessageA(window, WM_COMMAND, ID_PAGE_SETUP, 0);  // returns once the dialog has ended
     PostMessageA(window, WM_CLOSE, 0, 0);
-    EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+    if (!driver::WaitUntilGone(window, 30000)) {
+      ADD_FAILURE() << "the client did not close";
+      client.Kill();  // so that no client outlives its test
+    }
     EXPECT_EQ(client.Wait(), 0u);
     std::string settings = ReadWhole(folder_ + "anne\\CORVANUI.INI");
     if (button == IDCANCEL) {
@@ -252,7 +267,10 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   EXPECT_EQ(ReadWhole(folder_ + "anne\\MEMO.fhr"), "ann@example.org\r\nWeekly memo\r\nbob@example.org\r\n");
 
   PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  if (!driver::WaitUntilGone(window, 30000)) {
+    ADD_FAILURE() << "the client did not close";
+    client.Kill();  // so that no client outlives its test
+  }
   std::string output;
   while (client.Read(output)) {
   }
@@ -271,9 +289,12 @@ TEST_F(Postdesk, TheAddressBookCommandSavesANewMailUserInTheBook) {
   HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
   ASSERT_NE(window, nullptr);
   ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);  // start-up is over
-  SendMessageA(window, WM_COMMAND, ID_ADDRESS_BOOK, 0);  // returns once the dialog has ended
+  SendMessageA(window, WM_COMMAND, ID_ADDRESS_BOOK, 0);                         // returns once the dialog has ended
   PostMessageA(window, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(driver::WaitUntilGone(window, 30000));
+  if (!driver::WaitUntilGone(window, 30000)) {
+    ADD_FAILURE() << "the client did not close";
+    client.Kill();  // so that no client outlives its test
+  }
   EXPECT_EQ(client.Wait(), 0u);  // a box or dialog the script did not expect would end it with 3
   std::string held;
   WIN32_FIND_DATAA found;
