@@ -35,12 +35,6 @@ const int kHeaderHeight = 26;
 const int kTextLeft = 25;
 const int kLineLength = 75;
 
-CString Loaded(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
-
 }  // namespace
 
 CMessageEntry* message_list::Entry(int line) const {
@@ -194,7 +188,7 @@ void CMessageList::UpdateTitle(int lastResult) {
   if (lastResult == -2) AfxMessageBox("This folder is too large to show all the messages.", MB_ICONEXCLAMATION);
   CString current;
   GetWindowText(current);
-  std::string title = MessageListTitle(current.str(), rowCount_, Loaded(IDS_MESSAGES).str());
+  std::string title = MessageListTitle(current.str(), rowCount_, LoadedString(IDS_MESSAGES).str());
   SetWindowText(title.c_str());
   if (title.find("\\IN-TRAY") != std::string::npos && TheMainWindow)
     TheMainWindow->SetMailIndicator(unreadCount_ == 0 ? 1 : 0);
@@ -259,7 +253,8 @@ void CMessageList::OnPaint() {
   CRect client;
   GetClientRect(client);
   Draw3DFrame(&dc, client, kHeaderHeight);
-  std::string header = MessageHeaderText(Loaded(IDS_NAME_CAPTION), Loaded(IDS_LABEL_SUBJECT), Loaded(IDS_LABEL_DATE));
+  std::string header =
+      MessageHeaderText(LoadedString(IDS_NAME_CAPTION), LoadedString(IDS_LABEL_SUBJECT), LoadedString(IDS_LABEL_DATE));
   HGDIOBJ old = listFont_.m_hObject ? ::SelectObject(dc.m_hDC, listFont_.m_hObject) : nullptr;
   ::SetTextColor(dc.m_hDC, RGB(0, 0, 255));
   ::SetBkColor(dc.m_hDC, RGB(192, 192, 192));

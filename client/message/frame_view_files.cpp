@@ -7,19 +7,14 @@
 #include "resource.h"
 #include "settings_file.h"
 #include "view_settings.h"
+#include "window_helpers.h"
 
 namespace {
 
 const char kTextFilter[] = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
 const UINT kInsertLimit = 32768;
 
-CString Loaded(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
-
-CString HeaderLine(UINT labelId, const CString& text) { return Loaded(labelId) + " " + text + "\n"; }
+CString HeaderLine(UINT labelId, const CString& text) { return LoadedString(labelId) + " " + text + "\n"; }
 
 // The text of an edit control, soft line breaks as CR CR LF while it is read.
 CString TextWithLineBreaks(CWnd& edit) {
@@ -76,7 +71,7 @@ void CFrameView::OnSaveAs() {
   settings.saveAsPath = path;
   settings.saveAsExtension = dialog.GetFileExt();
   int nameStart = std::max(path.ReverseFind('\\'), path.ReverseFind(':')) + 1;
-  if (path.Mid(nameStart).Find('.') < 0) path += Loaded(IDS_TEXT_EXTENSION);
+  if (path.Mid(nameStart).Find('.') < 0) path += LoadedString(IDS_TEXT_EXTENSION);
 
   FILE* file = std::fopen(path, "w");  // text mode: each LF is written as CR LF
   if (!file) return ErrorBox(IDS_CANT_CREATE_FILE, IDS_MODULE_FRMVIEW, 1);

@@ -5,6 +5,7 @@
 #include "folder_lists.h"
 #include "resource.h"
 #include "settings_file.h"
+#include "window_helpers.h"
 
 BEGIN_MESSAGE_MAP(CSelectionDlg, CPlacedDialog)
 ON_BN_CLICKED(IDC_CHOOSER_USE, OnUse)
@@ -26,13 +27,7 @@ long HelpContextOf(int mode) {
   return 821;
 }
 
-CString Loaded(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
-
-bool IsNone(const CString& name) { return name == Loaded(IDS_NONE); }
+bool IsNone(const CString& name) { return name == LoadedString(IDS_NONE); }
 
 }  // namespace
 
@@ -51,7 +46,7 @@ void CSelectionDlg::ListFiles(const char* pattern) {
 }
 
 void CSelectionDlg::MarkDefaultSignature() {
-  CString wanted = ReadSettingString(kComposeSection, "default_signature_nameonly", Loaded(IDS_NONE));
+  CString wanted = ReadSettingString(kComposeSection, "default_signature_nameonly", LoadedString(IDS_NONE));
   int index = list_.FindString(-1, wanted);
   if (index < 0) index = 0;
   CString text;
@@ -65,21 +60,21 @@ BOOL CSelectionDlg::OnInitDialog() {
   list_.SubclassDlgItem(IDC_CHOOSER_LIST, this);
   changed_ = FALSE;
   if (mode_ == kSignatures) {
-    SetWindowText(Loaded(IDS_SELECT_SIGNATURE));
+    SetWindowText(LoadedString(IDS_SELECT_SIGNATURE));
     ListFiles("*.sig");
-    SetDlgItemText(IDC_CHOOSER_USE, Loaded(IDS_DEFAULT_BUTTON));
-    list_.AddString(Loaded(IDS_NONE));
+    SetDlgItemText(IDC_CHOOSER_USE, LoadedString(IDS_DEFAULT_BUTTON));
+    list_.AddString(LoadedString(IDS_NONE));
     MarkDefaultSignature();
   } else if (mode_ == kForms) {
-    SetWindowText(Loaded(IDS_SELECT_FORM));
+    SetWindowText(LoadedString(IDS_SELECT_FORM));
     ListFiles("*.frm");
   } else {
-    SetWindowText(Loaded(IDS_SELECT_STORE));
+    SetWindowText(LoadedString(IDS_SELECT_STORE));
     char name[200] = {};
     ::GetPrivateProfileStringA("QuillanLocalMessageStore", "DisplayName", "", name, sizeof name, ProfileFilePath);
-    list_.AddString(name[0] ? CString(name) : Loaded(IDS_NONE));
+    list_.AddString(name[0] ? CString(name) : LoadedString(IDS_NONE));
     for (int id : {IDC_CHOOSER_EDIT, IDC_CHOOSER_USE, IDC_CHOOSER_NEW}) GetDlgItem(id)->ShowWindow(SW_HIDE);
-    SetDlgItemText(IDC_CHOOSER_DELETE, Loaded(IDS_USE_BUTTON));
+    SetDlgItemText(IDC_CHOOSER_DELETE, LoadedString(IDS_USE_BUTTON));
   }
   list_.SetCurSel(0);
   return TRUE;

@@ -5,6 +5,7 @@
 #include "access_code.h"
 #include "modal.h"
 #include "resource.h"
+#include "window_helpers.h"
 
 namespace {
 
@@ -19,15 +20,9 @@ CreditsState g_credits;
 
 const int kEditX = 25000, kEditY = 12, kEditWidth = 50000, kEditHeight = 150;
 
-CString Loaded(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
-
 // The string's "%lu" takes a 32-bit number here: the count goes in as 64 bits.
 CString KilobytesText(UINT formatId, unsigned long long bytes) {
-  std::string format = Loaded(formatId).str();
+  std::string format = LoadedString(formatId).str();
   size_t at = format.find("%lu");
   if (at != std::string::npos) format.replace(at, 3, "%llu");
   CString text;
@@ -61,12 +56,12 @@ BOOL CAboutDlg::OnInitDialog() {
   ::GlobalMemoryStatusEx(&memory);
   SetDlgItemText(IDC_ABOUT_MEMORY, KilobytesText(IDS_MEMORY_FREE, memory.ullAvailPhys));
   BOOL coprocessor = ::IsProcessorFeaturePresent(PF_FLOATING_POINT_EMULATED) == 0;
-  SetDlgItemText(IDC_ABOUT_COPROCESSOR, Loaded(coprocessor ? IDS_COPROCESSOR : IDS_NO_COPROCESSOR));
+  SetDlgItemText(IDC_ABOUT_COPROCESSOR, LoadedString(coprocessor ? IDS_COPROCESSOR : IDS_NO_COPROCESSOR));
   ULARGE_INTEGER available = {};
   if (::GetDiskFreeSpaceExA(nullptr, &available, nullptr, nullptr))
     SetDlgItemText(IDC_ABOUT_DISK, KilobytesText(IDS_DISK_FREE, available.QuadPart));
   else
-    SetDlgItemText(IDC_ABOUT_DISK, Loaded(IDS_DISK_UNAVAILABLE));
+    SetDlgItemText(IDC_ABOUT_DISK, LoadedString(IDS_DISK_UNAVAILABLE));
 
   g_credits.code.Reset();
   g_credits.open = false;

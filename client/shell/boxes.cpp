@@ -4,22 +4,14 @@
 #include "resource.h"
 #include "window_helpers.h"
 
-namespace {
+namespace {}  // namespace
 
-CString Loaded(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
-
-}  // namespace
-
-CString ProgramTitle() { return Loaded(IDS_PROGRAM_TITLE); }
+CString ProgramTitle() { return LoadedString(IDS_PROGRAM_TITLE); }
 
 CString FaultCaption(bool error, UINT moduleId, int number) {
   CString caption;
   caption.Format(error ? "Error %d, in module %s" : "Warning %d, in module %s", number,
-                 static_cast<const char*>(Loaded(moduleId)));
+                 static_cast<const char*>(LoadedString(moduleId)));
   return caption;
 }
 
@@ -27,10 +19,10 @@ void ErrorBoxText(const char* text, UINT moduleId, int number) {
   modal::ShowMessageBox(nullptr, text, FaultCaption(true, moduleId, number), MB_TASKMODAL | MB_ICONSTOP);
 }
 
-void ErrorBox(UINT textId, UINT moduleId, int number) { ErrorBoxText(Loaded(textId), moduleId, number); }
+void ErrorBox(UINT textId, UINT moduleId, int number) { ErrorBoxText(LoadedString(textId), moduleId, number); }
 
 void WarningBox(UINT textId, UINT moduleId, int number) {
-  modal::ShowMessageBox(nullptr, Loaded(textId), FaultCaption(false, moduleId, number),
+  modal::ShowMessageBox(nullptr, LoadedString(textId), FaultCaption(false, moduleId, number),
                         MB_TASKMODAL | MB_ICONEXCLAMATION);
 }
 
@@ -38,9 +30,9 @@ int ConfirmBoxText(const char* text) {
   return modal::ShowMessageBox(nullptr, text, ProgramTitle(), MB_TASKMODAL | MB_ICONQUESTION | MB_OKCANCEL);
 }
 
-int ConfirmBox(UINT textId) { return ConfirmBoxText(Loaded(textId)); }
+int ConfirmBox(UINT textId) { return ConfirmBoxText(LoadedString(textId)); }
 
-void InfoBox(UINT textId) { modal::ShowMessageBox(nullptr, Loaded(textId), ProgramTitle(), MB_ICONINFORMATION); }
+void InfoBox(UINT textId) { modal::ShowMessageBox(nullptr, LoadedString(textId), ProgramTitle(), MB_ICONINFORMATION); }
 
 namespace {
 
@@ -92,7 +84,7 @@ class CConfirmDlg : public CDialog {
 }  // namespace
 
 int ConfirmDialog(UINT textId, int x, int y) {
-  CConfirmDlg dialog(x, y, Loaded(textId));
+  CConfirmDlg dialog(x, y, LoadedString(textId));
   INT_PTR result = dialog.DoModal();
   return result == 1 ? 1 : 2;
 }

@@ -9,6 +9,7 @@
 #include "path_text.h"
 #include "resource.h"
 #include "settings_file.h"
+#include "window_helpers.h"
 
 IMPLEMENT_DYNAMIC(CMainWindow, CMDIFrameWnd)
 
@@ -37,12 +38,6 @@ const DWORD kStatusBarStyle = 0x50008200;
 const ULONG kLogonFlags = MAPI_LOGON_UI | MAPI_NEW_SESSION | MAPI_ALLOW_OTHERS | MAPI_EXTENDED;  // 0x2B
 const int kFullPathMax = 200;
 
-CString LoadedText(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return text;
-}
-
 // A directory made a full path of at most 200 characters, with one trailing '\'.
 CString FullDirectory(const std::string& directory) {
   char full[kFullPathMax + 1] = {};
@@ -67,7 +62,7 @@ void KeepOnAMonitor(RECT& rect) {
 
 CMainWindow::CMainWindow() {
   CurrentStore = nullptr;
-  statusText_ = LoadedText(IDS_READY);
+  statusText_ = LoadedString(IDS_READY);
   char module[MAX_PATH] = {};
   ::GetModuleFileNameA(nullptr, module, sizeof module);
   AppDirectory = FullDirectory(DirectoryPart(module));
@@ -234,7 +229,7 @@ void CMainWindow::OnClose() {
   CMDIFrameWnd::OnClose();
 }
 
-void CMainWindow::SetStatusText(UINT textId) { SetStatusString(LoadedText(textId)); }
+void CMainWindow::SetStatusText(UINT textId) { SetStatusString(LoadedString(textId)); }
 
 void CMainWindow::SetStatusString(const char* text) {
   statusText_ = text;

@@ -4,6 +4,12 @@
 
 #include "resource.h"
 
+CString LoadedString(UINT id) {
+  CString text;
+  text.LoadString(id);
+  return text;
+}
+
 CRect WindowRectOf(CWnd* window) {
   CRect rect;
   window->GetWindowRect(rect);

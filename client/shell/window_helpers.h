@@ -1,9 +1,11 @@
-// Small services the client's windows share: screen rectangles and positions, the grey button band along
-// the top of a window, the drag-start test, and the signature-change broadcast.
+// Small services the client's windows share: the program's strings, screen rectangles and positions, the grey button
+// band along the top of a window, the drag-start test, and the signature-change broadcast.
 #pragma once
 
 #include "framework.h"
 
+// The program's string resource, empty when there is none.
+CString LoadedString(UINT id);
 CRect WindowRectOf(CWnd* window);
 // Keeps a rectangle of the given size with its top-left corner at (x, y) inside the screen.
 CPoint ClampToScreen(int x, int y, int width, int height);
