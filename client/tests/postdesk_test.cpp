@@ -51,7 +51,7 @@ class Postdesk : public testing::Test {
     Key("Transports", "NumberOfTransports", "0");  // no spooler unless a test names a transport
   }
   void TearDown() override {
-    if (HWND window = driver::FindTopWindow(kTitle)) {
+    if (HWND window = started_ ? driver::FindTopWindow(kTitle, started_) : nullptr) {
       PostMessageA(window, WM_CLOSE, 0, 0);
       driver::WaitUntilGone(window, 30000);
     }
@@ -72,7 +72,9 @@ class Postdesk : public testing::Test {
         EncipherPassword("secret", MakePasswordKey("Mail Corvan POP3 Transport Module", profile_), "POP3"));
   }
   bool Start(ChildProcess& process, const std::string& arguments) {
-    return process.Start("\"" + folder_ + "POSTDESK.EXE\" " + arguments);
+    if (!process.Start("\"" + folder_ + "POSTDESK.EXE\" " + arguments)) return false;
+    if (!started_) started_ = process.Id();
+    return true;
   }
   std::string Dump() {
     DWORD code = 0;
@@ -82,13 +84,14 @@ class Postdesk : public testing::Test {
   ProgramFolder programs_{"postdesk_"};
   const std::string& folder_ = programs_.path();
   std::string profile_;
+  DWORD started_ = 0;  // the test's first client
 };
 
 // Wine keeps menus and icons in their own process: their states are the window tests' to check.
 TEST_F(Postdesk, StandsAndClosesWritingItsSettings) {
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(WaitForChildTitle(window, kInTrayTitle, kStartMs), std::string(kInTrayTitle) + "  0 Messages");
   std::vector<std::string> titles = driver::MdiChildTitles(window);
@@ -108,7 +111,7 @@ TEST_F(Postdesk, StandsAndClosesWritingItsSettings) {
 TEST_F(Postdesk, ASecondStartIsRefusedAndLeavesTheRunningClientAlone) {
   ChildProcess first;
   ASSERT_TRUE(Start(first, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, first.Id());
   ASSERT_NE(window, nullptr);
   {
     modal::Script script;  // the second process takes its steps from the environment it inherits
@@ -118,7 +121,7 @@ TEST_F(Postdesk, ASecondStartIsRefusedAndLeavesTheRunningClientAlone) {
     EXPECT_EQ(second.Wait(), 0u);  // a box the script did not expect would have ended it with 3
   }
   EXPECT_TRUE(IsWindow(window));
-  EXPECT_EQ(driver::FindTopWindow(kTitle), window);
+  EXPECT_EQ(driver::FindTopWindow(kTitle, first.Id()), window);
   PostMessageA(window, WM_CLOSE, 0, 0);
   if (!driver::WaitUntilGone(window, 30000)) {
     ADD_FAILURE() << "the client did not close";
@@ -131,7 +134,7 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
   FetchFromDovecot();
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   std::string dump;
   DWORD start = GetTickCount();
@@ -162,7 +165,7 @@ TEST_F(Postdesk, TheOptionCommandsRunTheirDialogsAndOkWritesTheSettings) {
   script.Box("Using a value of larger than 70").Press(IDOK);
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   // One command at a time: a command posted while a dialog runs would open its dialog inside that one.
   auto waitFor = [this](const char* text) {
@@ -198,7 +201,7 @@ TEST_F(Postdesk, PageSetupIsWrittenAtExitOnlyWhenOkChangedIt) {
     script.Dialog(IDD_PAGE_SETUP).Set(IDC_PAGE_HEADER, "&Name - page &p").Press(button);
     ChildProcess client;
     ASSERT_TRUE(Start(client, "/n anne"));
-    HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+    HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
     ASSERT_NE(window, nullptr);
     // A command sent while the client still starts up can meet its start-up half done.
     ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);
@@ -230,7 +233,7 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   script.Dialog("SELECTION_BOX").Set(IDC_CHOOSER_LIST, "MEMO.frm").Press(IDC_CHOOSER_EDIT);
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   HWND mdi = FindWindowExA(window, nullptr, "MDIClient", nullptr);
   ASSERT_NE(mdi, nullptr);
@@ -286,7 +289,7 @@ TEST_F(Postdesk, TheAddressBookCommandSavesANewMailUserInTheBook) {
   script.Dialog(IDD_ADDRESS_BOOK).Press(IDOK);
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);  // start-up is over
   SendMessageA(window, WM_COMMAND, ID_ADDRESS_BOOK, 0);                         // returns once the dialog has ended
