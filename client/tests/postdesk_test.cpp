@@ -1,7 +1,7 @@
 // POSTDESK.EXE as its own process on a user made by MAKEUSER.EXE, driven from outside: it stands with its
 // store window and IN-TRAY list, refuses a second start, closes writing its settings, and receives mail from
 // Dovecot through the spooler that runs in its own message loop into the IN-TRAY list (MAPIDUMP.EXE is the
-// witness).
+// witness), and sends what is written in its compose window through SMTP.DLL and the tests' Exim.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -22,6 +22,10 @@ const char kTitle[] = "Mail Corvan";
 const char kStoreTitle[] = "Local Message Store";
 const char kInTrayTitle[] = "Local Message Store : \\IN-TRAY - ";
 const DWORD kStartMs = 60000;
+// The compose window's field ids.
+const int kComposeTo = 13;
+const int kComposeSubject = 14;
+const int kComposeSend = 12;
 
 // The title of the frame's MDI child that begins with `start`, once there is one; empty after `milliseconds`.
 std::string WaitForChildTitle(HWND frame, const std::string& start, DWORD milliseconds) {
@@ -68,6 +72,23 @@ class Postdesk : public testing::Test {
     Key("POP3", "HostName", "127.0.0.1");
     Key("POP3", "LoginName", "postdesk");
     Key("POP3", "LeaveMail", "1");
+    Key("POP3", "Password",
+        EncipherPassword("secret", MakePasswordKey("Mail Corvan POP3 Transport Module", profile_), "POP3"));
+  }
+  // The profile sends through SMTP.DLL to the tests' Exim and fetches the Dovecot mailbox `login`, which
+  // is the user's own address there.
+  void SendAndFetchAs(const std::string& login) {
+    Key("Transports", "NumberOfTransports", "1");
+    Key("Transports", "Transport1", "Internet");
+    Key("Internet", "CurrentSend", "SMTP");
+    Key("Internet", "CurrentRecv", "POP3");
+    Key("Internet", "MailAddress", login + "@corvan.test");
+    Key("Internet", "RealName", "Anne");
+    Key("SMTP", "DLLName", "SMTP.DLL");
+    Key("SMTP", "HostName", "127.0.0.1");
+    Key("POP3", "HostName", "127.0.0.1");
+    Key("POP3", "LoginName", login);
+    Key("POP3", "LeaveMail", "0");
     Key("POP3", "Password",
         EncipherPassword("secret", MakePasswordKey("Mail Corvan POP3 Transport Module", profile_), "POP3"));
   }
@@ -155,6 +176,51 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
     client.Kill();  // so that no client outlives its test
   }
   EXPECT_EQ(client.Wait(), 0u);
+}
+
+// A message written in the compose window to one's own address leaves through the spooler, SMTP.DLL and the
+// tests' Exim, and comes back from Dovecot into the IN-TRAY list.
+TEST_F(Postdesk, AMessageWrittenToOnesOwnAddressComesBackIntoTheInTray) {
+  std::string failed;
+  ASSERT_TRUE(programs_.Copy(CORVAN_BIN_DIR, {"SMTP.DLL"}, failed)) << failed;
+  SendAndFetchAs("postdeskself");
+  modal::Script script;                              // the client takes its steps from the environment it inherits
+  script.Dialog(IDD_NEW_ADDRESS).Press(IDC_USE_IT);  // the address as typed, a one-off recipient
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(WaitForChildTitle(window, kInTrayTitle, kStartMs), std::string(kInTrayTitle) + "  0 Messages");
+
+  SendMessageA(window, WM_COMMAND, ID_NEW_MESSAGE, 0);
+  HWND compose = GetWindow(FindWindowExA(window, nullptr, "MDIClient", nullptr), GW_CHILD);
+  ASSERT_NE(compose, nullptr);
+  SendMessageA(GetDlgItem(compose, kComposeTo), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("postdeskself@corvan.test"));
+  SendMessageA(GetDlgItem(compose, kComposeSubject), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Note to self"));
+  SendMessageA(GetDlgItem(compose, 0xE900), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Back again."));
+  SendMessageA(GetDlgItem(compose, kComposeSend), BM_CLICK, 0, 0);
+  EXPECT_TRUE(driver::WaitUntilGone(compose, 30000)) << "the window closes once the message is submitted";
+
+  // The spooler sends at once; each mail check then fetches what has reached the mailbox.
+  std::string title;
+  for (DWORD began = GetTickCount(); GetTickCount() - began < 90000; Sleep(2000)) {
+    PostMessageA(window, WM_COMMAND, ID_NEW_MAIL_CHECK, 0);
+    if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find("  1 Messages") != std::string::npos) break;
+  }
+  EXPECT_EQ(title, std::string(kInTrayTitle) + "  1 Messages");
+  std::string dump = Dump();
+  EXPECT_NE(dump.find("Note to self"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Back again."), std::string::npos) << dump;
+
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  if (!driver::WaitUntilGone(window, 30000)) {
+    ADD_FAILURE() << "the client did not close";
+    client.Kill();  // so that no client outlives its test
+  }
+  std::string output;
+  while (client.Read(output)) {
+  }
+  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
 }
 
 // The Options menu's commands reach their dialogs through the program's parts, and OK writes the settings.
