@@ -92,6 +92,19 @@ class Postdesk : public testing::Test {
     Key("POP3", "Password",
         EncipherPassword("secret", MakePasswordKey("Mail Corvan POP3 Transport Module", profile_), "POP3"));
   }
+  // Closes the main window as a user would and waits for the program's clean end; a box or dialog that the
+  // script did not expect ends it with 3.
+  void CloseAndWait(ChildProcess& client, HWND window) {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (!driver::WaitUntilGone(window, 30000)) {
+      ADD_FAILURE() << "the client did not close";
+      client.Kill();  // so that no client outlives its test
+    }
+    std::string output;
+    while (client.Read(output)) {
+    }
+    EXPECT_EQ(client.Wait(), 0u) << output;
+  }
   bool Start(ChildProcess& process, const std::string& arguments) {
     if (!process.Start("\"" + folder_ + "POSTDESK.EXE\" " + arguments)) return false;
     if (!started_) started_ = process.Id();
@@ -118,12 +131,7 @@ TEST_F(Postdesk, StandsAndClosesWritingItsSettings) {
   std::vector<std::string> titles = driver::MdiChildTitles(window);
   EXPECT_EQ(titles.size(), 2u);
   EXPECT_NE(std::find(titles.begin(), titles.end(), kStoreTitle), titles.end());
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  EXPECT_EQ(client.Wait(), 0u);
+  CloseAndWait(client, window);
   std::string settings = ReadWhole(folder_ + "anne\\CORVANUI.INI");
   EXPECT_NE(settings.find("WindowPos="), std::string::npos) << settings;
   EXPECT_NE(settings.find("show_toolbar=1"), std::string::npos) << settings;
@@ -143,12 +151,7 @@ TEST_F(Postdesk, ASecondStartIsRefusedAndLeavesTheRunningClientAlone) {
   }
   EXPECT_TRUE(IsWindow(window));
   EXPECT_EQ(driver::FindTopWindow(kTitle, first.Id()), window);
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    first.Kill();  // so that no client outlives its test
-  }
-  EXPECT_EQ(first.Wait(), 0u);
+  CloseAndWait(first, window);
 }
 
 TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
@@ -170,12 +173,7 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
     if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find(" 2 Messages") != std::string::npos) break;
   EXPECT_EQ(title, std::string(kInTrayTitle) + "  2 Messages");
 
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  EXPECT_EQ(client.Wait(), 0u);
+  CloseAndWait(client, window);
 }
 
 // A message written in the compose window to one's own address leaves through the spooler, SMTP.DLL and the
@@ -212,15 +210,7 @@ TEST_F(Postdesk, AMessageWrittenToOnesOwnAddressComesBackIntoTheInTray) {
   EXPECT_NE(dump.find("Note to self"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Back again."), std::string::npos) << dump;
 
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  std::string output;
-  while (client.Read(output)) {
-  }
-  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
+  CloseAndWait(client, window);
 }
 
 // The Options menu's commands reach their dialogs through the program's parts, and OK writes the settings.
@@ -248,15 +238,7 @@ TEST_F(Postdesk, TheOptionCommandsRunTheirDialogsAndOkWritesTheSettings) {
   std::string settings = waitFor("max_columns");
   EXPECT_NE(settings.find("show_as_fields=1"), std::string::npos) << settings;
   EXPECT_NE(settings.find("max_columns=72"), std::string::npos) << settings;
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  std::string output;
-  while (client.Read(output)) {
-  }
-  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
+  CloseAndWait(client, window);
 }
 
 // Page setup: the dialog of command 800 keeps its texts for the run, and the client writes [PageSetup] at
@@ -272,12 +254,7 @@ TEST_F(Postdesk, PageSetupIsWrittenAtExitOnlyWhenOkChangedIt) {
     // A command sent while the client still starts up can meet its start-up half done.
     ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);
     SendMessageA(window, WM_COMMAND, ID_PAGE_SETUP, 0);  // returns once the dialog has ended
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    if (!driver::WaitUntilGone(window, 30000)) {
-      ADD_FAILURE() << "the client did not close";
-      client.Kill();  // so that no client outlives its test
-    }
-    EXPECT_EQ(client.Wait(), 0u);
+    CloseAndWait(client, window);
     std::string settings = ReadWhole(folder_ + "anne\\CORVANUI.INI");
     if (button == IDCANCEL) {
       EXPECT_EQ(settings.find("[PageSetup]"), std::string::npos) << settings;
@@ -335,15 +312,7 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   SendMessageA(form, WM_COMMAND, 20, 0);
   EXPECT_EQ(ReadWhole(folder_ + "anne\\MEMO.fhr"), "ann@example.org\r\nWeekly memo\r\nbob@example.org\r\n");
 
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  std::string output;
-  while (client.Read(output)) {
-  }
-  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
+  CloseAndWait(client, window);
 }
 
 // The address book dialog of command 836 saves a new mail user into the personal address book's container
@@ -359,12 +328,7 @@ TEST_F(Postdesk, TheAddressBookCommandSavesANewMailUserInTheBook) {
   ASSERT_NE(window, nullptr);
   ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);  // start-up is over
   SendMessageA(window, WM_COMMAND, ID_ADDRESS_BOOK, 0);                         // returns once the dialog has ended
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  EXPECT_EQ(client.Wait(), 0u);  // a box or dialog the script did not expect would end it with 3
+  CloseAndWait(client, window);
   std::string held;
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((folder_ + "anne\\*").c_str(), &found);
