@@ -7,6 +7,29 @@ namespace {
 
 using DeletingMessages = ListOperations;
 
+class EnabledProbe : public CCmdUI {
+ public:
+  void Enable(BOOL on) override { enabled = on ? 1 : 0; }
+  int enabled = -1;
+};
+
+int EnabledIn(CMessageList* list, UINT command) {
+  EnabledProbe probe;
+  probe.m_nID = command;
+  list->OnCmdMsg(command, CN_UPDATE_COMMAND_UI, &probe, nullptr);
+  return probe.enabled;
+}
+
+TEST_F(DeletingMessages, TheListsCommandsNeedASelectionAndFindNeedsLines) {
+  const UINT selectionCommands[] = {ID_DELETE, ID_DELETE_MESSAGES, ID_SAVE_TO_FOLDER, ID_FILE_SAVE_AS, ID_SAVE_AS_TEXT};
+  EXPECT_EQ(EnabledIn(InTray(), ID_EDIT_FIND), 0);
+  CMessageList* list = InTrayWith({"A", "B"});
+  for (UINT command : selectionCommands) EXPECT_EQ(EnabledIn(list, command), 0) << command;
+  EXPECT_EQ(EnabledIn(list, ID_EDIT_FIND), 1);
+  SelectOnly(list, {1});
+  for (UINT command : selectionCommands) EXPECT_EQ(EnabledIn(list, command), 1) << command;
+}
+
 TEST_F(DeletingMessages, TheFirstQuestionFollowsTheSetting) {
   struct Case {
     const char* prompt;
