@@ -37,6 +37,8 @@ void CMessageList::OnFind() {
   ShowStatus(IDS_SEARCHING);
   if (TheMainWindow) TheMainWindow->EnableWindow(FALSE);
   list_.SetSel(-1, FALSE);
+  // The lines are drawn once at the end, not at every step of the progress box.
+  list_.SetRedraw(FALSE);
   int cancel = 0;
   {
     CProgressDlg progress(this, &cancel, list_.GetCount(), "Searching messages");
@@ -52,6 +54,8 @@ void CMessageList::OnFind() {
         progress.Step();
       }
     }
+    list_.SetRedraw(TRUE);
+    list_.Invalidate();
     ShowStatus(IDS_READY);
     if (TheMainWindow) TheMainWindow->EnableWindow(TRUE);
   }

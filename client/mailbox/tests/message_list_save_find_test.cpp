@@ -213,3 +213,55 @@ TEST_F(SavedMessages, CancelInTheProgressBoxKeepsWhatWasFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// While a long search runs the progress box counts on and the program's timers still fire.
+int g_ticks = 0;
+std::vector<std::string> g_progressTexts;
+
+void CALLBACK WatchProgress(HWND, UINT, UINT_PTR, DWORD) {
+  ++g_ticks;
+  if (HWND box = ::FindWindowA(nullptr, "Searching messages")) {
+    char text[64] = {};
+    ::GetDlgItemTextA(box, IDC_PROGRESS_ITEM, text, sizeof text);
+    if (g_progressTexts.empty() || g_progressTexts.back() != text) g_progressTexts.push_back(text);
+  }
+}
+
+TEST_F(SavingAndFinding, FiveThousandMessagesAreSearchedAndSavedWhileTheWindowsAnswer) {
+  const int kMessages = 5000;
+  InTray()->SendMessage(WM_CLOSE);  // filled while no list follows it, then listed at once
+  LPMAPIFOLDER inTray = Folder("IN-TRAY");
+  for (int n = 0; n < kMessages; ++n) {
+    std::string subject = "Message " + std::to_string(n);
+    AddFull(inTray, subject.c_str(), "Bob", nullptr, "A body of a few words.\r\n");
+  }
+  inTray->Release();
+  Store()->OpenInTray();
+  auto* list = dynamic_cast<CMessageList*>(TheMainWindow->MDIGetActive());
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->List().GetCount(), kMessages);
+
+  g_ticks = 0;
+  UINT_PTR timer = ::SetTimer(nullptr, 0, 20, WatchProgress);
+  modal::Script find;
+  find.Dialog("SEARCHTEXT").Set(IDC_SEARCH_TEXT, "few words").Set(IDC_SEARCH_BODY, "1").Press(IDOK);
+  list->SendMessage(WM_COMMAND, ID_EDIT_FIND);
+  ::KillTimer(nullptr, timer);
+  EXPECT_EQ(list->List().GetSelCount(), kMessages);
+  EXPECT_GT(g_ticks, 0);
+  EXPECT_GT(g_progressTexts.size(), 1u);  // the box counted on between two ticks
+
+  modal::Script save;
+  save.Loop("Save As").Answer(IDOK, folder_ + "all");
+  list->SendMessage(WM_COMMAND, ID_SAVE_AS_TEXT);
+  std::string saved = ReadAll(folder_ + "all.txt");
+  size_t messages = 0;
+  for (size_t at = saved.find("\r\nFrom: Bob\r\n"); at != std::string::npos;
+       at = saved.find("\r\nFrom: Bob\r\n", at + 1))
+    ++messages;
+  EXPECT_EQ(messages, static_cast<size_t>(kMessages));
+}
+
+}  // namespace
