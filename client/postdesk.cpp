@@ -20,6 +20,9 @@
 // The address book dialog.
 #include "address_book_command.h"
 
+// The read window.
+#include "read_parts.h"
+
 namespace {
 
 ClientParts PostdeskParts() {
@@ -46,6 +49,8 @@ ClientParts PostdeskParts() {
   TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
   // The address book dialog.
   AddAddressBookPart(parts);
+  // The read window.
+  AddReadParts(parts);
   return parts;
 }
 
