@@ -228,6 +228,7 @@ LRESULT CReadFrame::OnReadersRefresh(WPARAM list, LPARAM) {
   if (reinterpret_cast<HWND>(list) == reference_.listWindow) {
     reference_.hasNext = 0;
     reference_.hasPrevious = 0;
+    reference_.listWindow = nullptr;
     commandsEnabled_ = FALSE;
   }
   return 0;

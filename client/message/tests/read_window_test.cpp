@@ -96,6 +96,9 @@ TEST_F(ReadWindow, TheFocusWalksTheFieldsAndTheView) {
   EXPECT_TRUE(reader->HeaderHasSelection());
   EXPECT_EQ(reader->HeaderControl(kDateCode), date);
   EXPECT_EQ(reader->HeaderControl(kReadViewCode), nullptr);
+  // F1 in a field reaches the window's help.
+  from->SendMessage(WM_KEYDOWN, VK_F1, 0);
+  EXPECT_EQ(HelpCalls(), "1:786\n");
 }
 
 TEST_F(ReadWindow, NextAndPreviousWalkTheListAndKeepTheOpenCounts) {
@@ -124,6 +127,12 @@ TEST_F(ReadWindow, NextAndPreviousWalkTheListAndKeepTheOpenCounts) {
   EXPECT_EQ(State(ID_NEXT), "grayed");
   AddMail({"Four"});
   EXPECT_EQ(reader->Reference().hasNext, 1);
+  EXPECT_EQ(State(ID_NEXT), "enabled");
+  // A step the list refuses (the message has left it) leaves the window ready for the next one.
+  DeleteMessage("IN-TRAY", ids_[2]);
+  reader->SendMessage(WM_COMMAND, ID_NEXT);
+  EXPECT_EQ(Text(reader), "Three");
+  EXPECT_FALSE(reader->Navigating());
   EXPECT_EQ(State(ID_NEXT), "enabled");
 }
 
