@@ -20,6 +20,8 @@
 // The address book dialog.
 #include "address_book_command.h"
 
+// The read window.
+#include "read_parts.h"
 // The text view's Set Tab Stops dialog.
 #include "tab_stops_dialog.h"
 
@@ -49,6 +51,8 @@ ClientParts PostdeskParts() {
   TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
   // The address book dialog.
   AddAddressBookPart(parts);
+  // The read window.
+  AddReadParts(parts);
   // The text view's Set Tab Stops dialog.
   ViewServices.askTabStops = AskTabStops;
   return parts;

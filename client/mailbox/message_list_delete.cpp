@@ -72,7 +72,7 @@ void CMessageList::DeleteSelected() {
   if (list_.GetCount() <= 0 || list_.GetSelCount() <= 0) return;
   if (ReadSettingInt("environment", "deletion_prompt", 1) == 1) {
     CPoint at = BesideMainWindow(kDialogOffsetX, kDialogOffsetY);
-    if (ConfirmDialog(IDS_PROCEED_WITH_DELETION, at.x, at.y) != 1) return;
+    if (ConfirmDialog(IDS_CONFIRM_MESSAGE_DELETION, at.x, at.y) != 1) return;
   }
   for (int line : SelectedLines(list_)) {
     CMessageEntry* entry = list_.Entry(line);

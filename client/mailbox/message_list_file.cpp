@@ -23,32 +23,16 @@ const int kDialogOffsetX = 200, kDialogOffsetY = 22;
 // Bits of the filing result a read window reads.
 const int kMoved = 1, kCloseReader = 2, kLastNotSelected = 4, kFirstNotSelected = 8;
 
-struct ShownMessage {
-  std::string id;
-  int openCount;
-};
-
-// Each window found is detached, so that the next search finds the next one.
-void DetachReadWindows(const ShownMessage& shown) {
-  if (!ReaderLinks.findReadWindow || !ReaderLinks.detachReadWindow) return;
-  const std::string& id = shown.id;
-  for (int n = 0; n < shown.openCount; ++n) {
-    CWnd* reader = ReaderLinks.findReadWindow(static_cast<ULONG>(id.size()), id.data(), nullptr);
-    if (!reader) return;
-    ReaderLinks.detachReadWindow(reader);
-  }
-}
-
 }  // namespace
 
-void CMessageList::OnSaveToFolder() { CopyMessagesToFolder(kListMode, 0, nullptr, nullptr, nullptr); }
+void CMessageList::OnSaveToFolder() { CopyMessagesToFolder(kListMode, 0, nullptr, 0, nullptr); }
 
-int CMessageList::SaveToFolderFromReader(ULONG length, const void* id, CDocument* readerValue, HWND reader) {
+int CMessageList::SaveToFolderFromReader(ULONG length, const void* id, DWORD_PTR readerValue, HWND reader) {
   return CopyMessagesToFolder(kReaderMode, length, id, readerValue, reader);
 }
 
 // A failure gives 0: nothing was moved and no read window is detached or closed for it.
-int CMessageList::CopyMessagesToFolder(int mode, ULONG length, const void* id, CDocument* readerValue, HWND reader) {
+int CMessageList::CopyMessagesToFolder(int mode, ULONG length, const void* id, DWORD_PTR readerValue, HWND reader) {
   CFolderSelectDlg chooser(CFolderSelectDlg::kFileMessages, this);
   if (RunBesideMainWindow(chooser, kDialogOffsetX, kDialogOffsetY) != 1 || chooser.resultIndex_ < 0) return 0;
   CInterfacePtr<IMAPIFolder> target;
@@ -61,14 +45,13 @@ int CMessageList::CopyMessagesToFolder(int mode, ULONG length, const void* id, C
   bool move = chooser.move_ != FALSE, closeAfterFiling = chooser.closeAfterFiling_ != FALSE;
 
   MessageEntryList entries;
-  std::vector<ShownMessage> shownInReaders;
+  std::vector<std::string> shownInReaders;
   UINT status = IDS_COPYING;
   if (mode == kListMode) {
     if (!BuildSelectedEntryList(0, 0, entries)) return 0;
     for (int line : SelectedLines(list_)) {
       CMessageEntry* entry = list_.Entry(line);
-      if (entry && entry->openCount > 0 && entry->EntryId())
-        shownInReaders.push_back({EntryIdBytes(entry), entry->openCount});
+      if (entry && entry->openCount > 0 && entry->EntryId()) shownInReaders.push_back(EntryIdBytes(entry));
     }
   } else {
     if (!id || !length) return 0;
@@ -100,9 +83,10 @@ int CMessageList::CopyMessagesToFolder(int mode, ULONG length, const void* id, C
   EndWaitCursor();
   if (result == MAPI_E_COLLISION) ErrorBox(IDS_COLLISION, IDS_MODULE_MESSLIST, 4);
   // A message whose line has gone has left the folder: only its read windows are detached.
-  if (move && !MapiFailed(result))
-    for (const ShownMessage& moved : shownInReaders)
-      if (FindEntry(static_cast<ULONG>(moved.id.size()), moved.id.data()) < 0) DetachReadWindows(moved);
+  if (move && !MapiFailed(result) && ReaderLinks.detachReadWindows)
+    for (const std::string& moved : shownInReaders)
+      if (FindEntry(static_cast<ULONG>(moved.size()), moved.data()) < 0)
+        ReaderLinks.detachReadWindows(static_cast<ULONG>(moved.size()), moved.data());
   if (result != S_OK) return 0;
 
   int bits = move ? kMoved : 0;

@@ -368,20 +368,24 @@
 #define IDC_ADDRESS_SEARCH_START 15335
 #define IDC_ADDRESS_SEARCH_NEXT 2510
 
+// Opening messages from the lists, and the read window.
+#define IDS_CONFIRM_MESSAGE_DELETION 4030
+#define IDS_REPLY_PREFIX 4142
+#define IDS_NO_SUCH_MESSAGE 4166
+#define IDS_OPENING 4224
+#define IDS_INVALID_SELECTION 4359
+
 // Tab stops and progress dialogs; deleting, filing, saving as text and finding messages.
 #define IDD_PROGRESS 159
 #define IDC_PROGRESS_ITEM 1037
 #define IDC_PROGRESS_PERCENT 1038
 #define IDC_TAB_STOPS 2724
-#define IDS_PROCEED_WITH_DELETION 4030
 #define IDS_COLLISION 4164
-#define IDS_NO_SUCH_MESSAGE 4166
 #define IDS_THE_MESSAGE 4200
 #define IDS_BEING_READ 4202
 #define IDS_OPEN_MORE_THAN_ONCE 4212
 #define IDS_MOVING 4218
 #define IDS_DELETING 4220
-#define IDS_OPENING 4224
 #define IDS_SEARCHING 4230
 #define IDS_ACCESS_ERROR_DELETING 4357
 #define IDS_NO_ITEMS_SELECTED 4358

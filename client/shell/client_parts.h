@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework.h"
+#include "mapi_early.h"
 
 class CStoreWindowBase;
 
@@ -34,6 +35,11 @@ struct ClientParts {
   void (*startSignature)(CDocument* signature, int mode) = nullptr;
   void (*startForm)(CDocument* form, int mode) = nullptr;
   void (*startFromForm)(CDocument* compose, const char* formPath) = nullptr;
+
+  // Replies and forwards: a new compose window fills itself from the original message for the command (842,
+  // 844, 846, 848 the reply kinds, 852 forward) and takes its initial focus. While it is empty the reply and
+  // forward commands of the lists and read windows stand disabled.
+  void (*startReply)(CDocument* compose, LPMESSAGE original, UINT mode) = nullptr;
 
   // Start-up: the windows' saved show commands (before the main window shows), then the other settings once
   // the splash exists; exit: each part's save, in order.

@@ -8,7 +8,8 @@
 
 namespace {
 
-CMailboxApp theApp;
+// The program's application object (mailbox_test_app.cpp, or a program's own with more parts).
+CMailboxApp& TheApp() { return *static_cast<CMailboxApp*>(AfxGetApp()); }
 
 }  // namespace
 
@@ -34,8 +35,8 @@ void MailboxProgram::SetUp() {
   ASSERT_TRUE(programs_->Copy(CORVAN_BIN_DIR, ProgramFolder::ClientFiles(), failed)) << failed;
   ASSERT_NE(programs_->MakeUser("anne"), "");
   WritePrivateProfileStringA("Transports", "NumberOfTransports", "0", (folder_ + "anne\\user.prf").c_str());
-  theApp.programFolder = folder_;
-  theApp.helpCalls.clear();
+  TheApp().programFolder = folder_;
+  TheApp().helpCalls.clear();
   Setting("environment", "auto_intray", "0");  // the tests open the store themselves, without the splash's wait
 }
 
@@ -73,9 +74,9 @@ std::string MailboxProgram::SettingsText() {
 
 BOOL MailboxProgram::Start(bool openStore) {
   commandLine_ = "/n anne";
-  theApp.InitModule(::GetModuleHandleA(nullptr), commandLine_.c_str(), SW_SHOWNORMAL);
-  if (!theApp.InitInstance()) return FALSE;
-  theApp.Splash().DestroyWindow();
+  TheApp().InitModule(::GetModuleHandleA(nullptr), commandLine_.c_str(), SW_SHOWNORMAL);
+  if (!TheApp().InitInstance()) return FALSE;
+  TheApp().Splash().DestroyWindow();
   if (openStore) TheMainWindow->OpenStoreAtStartup();
   PumpPending();
   return TRUE;
@@ -84,10 +85,10 @@ BOOL MailboxProgram::Start(bool openStore) {
 void MailboxProgram::Close() {
   if (TheMainWindow) TheMainWindow->SendMessage(WM_CLOSE);
   PumpPending();
-  theApp.ExitInstance();
+  TheApp().ExitInstance();
 }
 
-std::string MailboxProgram::HelpCalls() { return theApp.helpCalls; }
+std::string MailboxProgram::HelpCalls() { return TheApp().helpCalls; }
 
 CMStoreWindow* MailboxProgram::Store() {
   return TheMainWindow ? dynamic_cast<CMStoreWindow*>(TheMainWindow->StoreWindow()) : nullptr;
@@ -156,6 +157,11 @@ std::string MailboxProgram::AddMessage(const char* folderName, const char* subje
   values[2].Value.ft = {DWORD(when), DWORD(when >> 32)};
   message->SetProps(3, values, nullptr);
   message->SaveChanges(KEEP_OPEN_READWRITE);
+  folder->Release();
+  return EntryIdOfReleased(message);
+}
+
+std::string MailboxProgram::EntryIdOfReleased(LPMESSAGE message) {
   SizedSPropTagArray<1> idTag = {1, {PR_ENTRYID}};
   ULONG count = 0;
   LPSPropValue id = nullptr;
@@ -163,7 +169,6 @@ std::string MailboxProgram::AddMessage(const char* folderName, const char* subje
   std::string bytes(reinterpret_cast<const char*>(id[0].Value.bin.lpb), id[0].Value.bin.cb);
   Mapi.freeBuffer(id);
   message->Release();
-  folder->Release();
   return bytes;
 }
 

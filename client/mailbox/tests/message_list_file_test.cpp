@@ -51,13 +51,13 @@ TEST_F(FilingMessages, CancelAndACollisionFileNothing) {
   modal::Script cancelled;
   cancelled.Dialog("SELECT_FOLDER").Press(IDCANCEL);
   std::string id = IdOf(list, 0);
-  EXPECT_EQ(list->SaveToFolderFromReader(static_cast<ULONG>(id.size()), id.data(), nullptr, nullptr), 0);
+  EXPECT_EQ(list->SaveToFolderFromReader(static_cast<ULONG>(id.size()), id.data(), 0, nullptr), 0);
   modal::Script collision;
   ChooseFolder(collision, "IN-TRAY", "1", "1");
   collision.Box("Message Collision : This message may already exist in this folder")
       .Caption("Error 4, in module Messlist")
       .Press(IDOK);
-  EXPECT_EQ(list->SaveToFolderFromReader(static_cast<ULONG>(id.size()), id.data(), nullptr, nullptr), 0);
+  EXPECT_EQ(list->SaveToFolderFromReader(static_cast<ULONG>(id.size()), id.data(), 0, nullptr), 0);
   EXPECT_EQ(collision.Remaining(), "");
   EXPECT_EQ(CountIn("IN-TRAY"), 1);
 }
@@ -91,7 +91,7 @@ TEST_F(FilingMessages, FromAReadWindowTheResultTellsTheReaderWhatToDo) {
     NavigationCalls().clear();
     modal::Script script;
     ChooseFolder(script, "MAIL", c.move, c.close);
-    EXPECT_EQ(list->SaveToFolderFromReader(static_cast<ULONG>(id.size()), id.data(), nullptr, nullptr), c.result)
+    EXPECT_EQ(list->SaveToFolderFromReader(static_cast<ULONG>(id.size()), id.data(), 0, nullptr), c.result)
         << c.lines << " " << c.line << " move " << c.move << " close " << c.close << " stop " << c.stopAtEnd;
     EXPECT_EQ(script.Remaining(), "");
     if (c.direction < 0) {

@@ -41,7 +41,7 @@ BOOL CALLBACK CountReader(HWND window, LPARAM context) {
 
 // As the list does for a read window that moves on: the message's line loses its count and the neighbour
 // becomes the only selected line.
-int Navigate(CMessageList& list, int direction, CDocument*, ULONG length, const void* id, HWND, BOOL afterDeletion) {
+int Navigate(CMessageList& list, int direction, DWORD_PTR, ULONG length, const void* id, HWND, BOOL afterDeletion) {
   g_calls.push_back({direction, afterDeletion});
   if (direction == 0) return 196;
   int line = list.FindEntry(length, id);
@@ -77,7 +77,9 @@ void UseTestReaderLinks() {
   g_calls.clear();
   ReaderLinks.findReadWindow = FindReader;
   ReaderLinks.closeReadWindow = [](CWnd* reader) { reader->SendMessage(WM_CLOSE); };
-  ReaderLinks.detachReadWindow = [](CWnd* reader) { static_cast<CTestReader*>(reader)->detached = true; };
+  ReaderLinks.detachReadWindows = [](ULONG length, const void* id) {
+    while (CWnd* reader = FindReader(length, id, nullptr)) static_cast<CTestReader*>(reader)->detached = true;
+  };
   ReaderLinks.navigateFromReader = Navigate;
 }
 
