@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_client.h"
 #include "client_state.h"
 #include "mail_app.h"
 #include "mailbox_app.h"
@@ -30,14 +31,6 @@ size_t PrivateBytes() {
   counters.cb = sizeof counters;
   ::GetProcessMemoryInfo(::GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
   return counters.PagefileUsage;
-}
-
-void Pump() {
-  MSG msg;
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
-  }
 }
 
 // The store alone: the IN-TRAY's contents table read whole in the list's columns; gives the rows read.
@@ -72,15 +65,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: client_bench PROGRAM-FOLDER LOGIN\n");
     return 2;
   }
-  theApp.programFolder = std::string(argv[1]) + "\\";
-  std::string commandLine = std::string("/n ") + argv[2];
-  theApp.InitModule(::GetModuleHandleA(nullptr), commandLine.c_str(), SW_SHOWNORMAL);
-  if (!theApp.InitInstance()) return 1;
-  theApp.Splash().DestroyWindow();
-  TheMainWindow->OpenDefaultMessageStore();  // the store window, without the start-up's IN-TRAY
-  auto* store = dynamic_cast<CMStoreWindow*>(TheMainWindow->StoreWindow());
+  CMStoreWindow* store = StartBenchClient(theApp, argv[1], argv[2]);
   if (!store) return 1;
-  Pump();
 
   auto start = Clock::now();
   ULONG listed = ListWithTheStore(store);
@@ -108,9 +94,6 @@ int main(int argc, char** argv) {
   list->List().SetTopIndex(list->List().GetCount() - 1);
   list->List().UpdateWindow();
   std::printf("client_scroll_end_s %.4f\n", Since(start));
-  Pump();
-  TheMainWindow->SendMessage(WM_CLOSE);
-  Pump();
-  theApp.ExitInstance();
+  CloseBenchClient(theApp);
   return 0;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "bench_client.h"
 #include "client_state.h"
 #include "mailbox_app.h"
 #include "main_window.h"
@@ -32,14 +33,6 @@ void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) {
   if (::FindWindowA(nullptr, "Searching messages")) g_progressSeen = true;
 }
 
-void Pump() {
-  MSG msg;
-  while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageA(&msg);
-  }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -47,13 +40,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: client_list_bench PROGRAM-FOLDER LOGIN OUTPUT-FILE\n");
     return 2;
   }
-  theApp.programFolder = std::string(argv[1]) + "\\";
-  std::string commandLine = std::string("/n ") + argv[2];
-  theApp.InitModule(::GetModuleHandleA(nullptr), commandLine.c_str(), SW_SHOWNORMAL);
-  if (!theApp.InitInstance()) return 1;
-  theApp.Splash().DestroyWindow();
-  TheMainWindow->OpenDefaultMessageStore();
-  auto* store = dynamic_cast<CMStoreWindow*>(TheMainWindow->StoreWindow());
+  CMStoreWindow* store = StartBenchClient(theApp, argv[1], argv[2]);
   if (!store) return 1;
   store->OpenInTray();
   Pump();
@@ -82,9 +69,6 @@ int main(int argc, char** argv) {
     std::printf("save_text_s %.4f\n", Since(start));
   }
   ::KillTimer(nullptr, timer);
-  Pump();
-  TheMainWindow->SendMessage(WM_CLOSE);
-  Pump();
-  theApp.ExitInstance();
+  CloseBenchClient(theApp);
   return 0;
 }
