@@ -59,6 +59,25 @@ TEST_F(ReadWindow, ShowsTheHeaderInTheChosenDisplay) {
   }
 }
 
+TEST_F(ReadWindow, TheHeaderTakesTheFixedFontOrTheViewsFont) {
+  Setting("read_defaults", "show_as_fields", "1");
+  Setting("QuillanFont", "Height", "12");
+  Setting("QuillanFont", "FaceName", "Courier New");
+  for (const char* fixed : {"1", "0"}) {
+    Setting("environment", "use_fixed_font", fixed);
+    CMessageList* list = StartWith({kLunch});
+    ASSERT_NE(list, nullptr);
+    CFrameView::LoadSettings();  // as the program's start-up does
+    CReadFrame* reader = Open(list, list->List().GetCount() - 1);
+    ASSERT_NE(reader, nullptr);
+    HGDIOBJ wanted = *fixed == '1' ? FixedFont.m_hObject : reader->View()->DisplayFont().m_hObject;
+    ASSERT_NE(wanted, nullptr);
+    for (int id : {30, 31, 32, 33, 35, kReadAttachmentListId})
+      EXPECT_EQ(reinterpret_cast<HGDIOBJ>(reader->GetDlgItem(id)->SendMessage(WM_GETFONT)), wanted) << fixed << id;
+    Close();
+  }
+}
+
 // Codes are not control ids: the Date field has code 34 and id 35, and 35 is the view.
 TEST_F(ReadWindow, TheFocusWalksTheFieldsAndTheView) {
   Setting("read_defaults", "show_as_fields", "1");
