@@ -71,6 +71,10 @@ void mstore_list::OnKeyDown(UINT key, UINT repeat, UINT flags) {
     parent->SendMessage(WM_COMMAND, ID_OPEN_FOLDER);
     return;
   }
+  if ((key == VK_DELETE || key == VK_BACK) && parent) {
+    parent->SendMessage(WM_COMMAND, ID_DELETE_FOLDER);
+    return;
+  }
   if (key == VK_F1 && parent) {
     parent->SendMessage(WM_KEYDOWN, key, MAKELPARAM(repeat, flags));
     return;
