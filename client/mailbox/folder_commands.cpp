@@ -39,19 +39,6 @@ void PlaceDialog(CPlacedDialog& dialog) {
 
 LPENTRYID AsEntryId(const CEntryID& id) { return reinterpret_cast<LPENTRYID>(const_cast<uint8_t*>(id.Bytes())); }
 
-// A folder's own entry identifier; empty when the folder does not give one.
-CEntryID FolderEntryId(LPMAPIFOLDER folder) {
-  CEntryID id;
-  SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
-  ULONG count = 0;
-  LPSPropValue values = nullptr;
-  if (folder && !MapiFailed(GetScode(folder->GetProps(tags.get(), &count, &values))) && values && count == 1 &&
-      values[0].ulPropTag == PR_ENTRYID)
-    id.Assign(values[0].Value.bin.lpb, values[0].Value.bin.cb);
-  if (values) Mapi.freeBuffer(values);
-  return id;
-}
-
 // Asks for a name until it passes the folder name check; false on Cancel (or, for a rename, an empty name).
 template <typename Ask>
 bool AskFolderName(Ask ask, int refusalNumber, CString& name) {
@@ -63,6 +50,18 @@ bool AskFolderName(Ask ask, int refusalNumber, CString& name) {
 }
 
 }  // namespace
+
+CEntryID FolderEntryId(LPMAPIFOLDER folder) {
+  CEntryID id;
+  SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
+  ULONG count = 0;
+  LPSPropValue values = nullptr;
+  if (folder && !MapiFailed(GetScode(folder->GetProps(tags.get(), &count, &values))) && values && count == 1 &&
+      values[0].ulPropTag == PR_ENTRYID)
+    id.Assign(values[0].Value.bin.lpb, values[0].Value.bin.cb);
+  if (values) Mapi.freeBuffer(values);
+  return id;
+}
 
 std::vector<std::string> CMStoreWindow::RowTexts() const {
   std::vector<std::string> texts;

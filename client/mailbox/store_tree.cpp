@@ -8,6 +8,11 @@ IMPLEMENT_DYNAMIC(mstore_list, CListBox)
 
 BEGIN_MESSAGE_MAP(mstore_list, CListBox)
 ON_WM_KEYDOWN()
+// Dragging and dropping.
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_TIMER()
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 namespace {

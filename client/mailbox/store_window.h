@@ -12,6 +12,9 @@
 #include "store_tree.h"
 #include "store_window_base.h"
 
+// A folder's own entry identifier; empty when the folder does not give one.
+CEntryID FolderEntryId(LPMAPIFOLDER folder);
+
 class CMStoreWindow : public CStoreWindowBase {
   DECLARE_DYNAMIC(CMStoreWindow)
  public:
