@@ -20,6 +20,9 @@
 // The address book dialog.
 #include "address_book_command.h"
 
+// The text view's Set Tab Stops dialog.
+#include "tab_stops_dialog.h"
+
 namespace {
 
 ClientParts PostdeskParts() {
@@ -46,6 +49,8 @@ ClientParts PostdeskParts() {
   TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
   // The address book dialog.
   AddAddressBookPart(parts);
+  // The text view's Set Tab Stops dialog.
+  ViewServices.askTabStops = AskTabStops;
   return parts;
 }
 

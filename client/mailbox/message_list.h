@@ -3,6 +3,8 @@
 // carries the folder path and the count, and the In-Tray's list drives the main window's new-mail indicator.
 #pragma once
 
+#include <string>
+
 #include "framework.h"
 #include "interface_holder.h"
 #include "mapi_early.h"
@@ -73,6 +75,31 @@ class CMessageList : public CMDIChildWnd {
   LRESULT OnTableNotifications(WPARAM count, LPARAM notifications);
   LRESULT OnRestore(WPARAM, LPARAM);
   void OnSetFont();
+
+  // Deleting and filing messages, saving them as text and finding them.
+  void DeleteSelected();
+  // For a read window that deletes or files the message it shows: the list's result codes and filing bits.
+  int DeleteFromReader(HWND reader, const char* subject, ULONG length, const void* id, int direction);
+  int SaveToFolderFromReader(ULONG length, const void* id, CDocument* readerValue, HWND reader);
+  // The message of a line as text: a few header lines, a blank line and the body; empty when it does not open.
+  CString FormatMessageText(int line, BOOL quiet);
+  void OnDelete();
+  void OnSaveToFolder();
+  void OnSaveAsText();
+  void OnFind();
+  void OnUpdateSelectionCommand(CCmdUI* cmdUI);
+  void OnUpdateFind(CCmdUI* cmdUI);
+
+ private:
+  // Deleting and filing messages, saving them as text and finding them.
+  int CopyMessagesToFolder(int mode, ULONG length, const void* id, CDocument* readerValue, HWND reader);
+  // Mode '\' takes the given line, any other mode the selected lines (none selected: the error box).
+  bool BuildSelectedEntryList(int mode, int line, class MessageEntryList& entries);
+  // Closes the read windows (but `except`) that show the message, one at a time, while its line counts any.
+  void CloseReadWindows(ULONG length, const void* id, HWND except);
+  bool MessageText(int line, bool quiet, int errorNumber, std::string& text);
+  void SearchMessageBodies(class CProgressDlg& progress, const int& cancel, const CString& text, BOOL caseSensitive);
+  std::string text_;
 
  private:
   static LONG STDMETHODCALLTYPE OnTableNotify(LPVOID context, ULONG count, LPNOTIFICATION notifications);

@@ -29,20 +29,10 @@ const int kNewWindowMode = 27, kEditWindowMode = 25;
 
 COptionCommands g_optionCommands;
 
-// Runs the dialog with its corner at the given offset from the main window's.
-int RunAt(CPlacedDialog& dialog, int offsetX, int offsetY) {
-  if (TheMainWindow) {
-    CRect frame = WindowRectOf(TheMainWindow);
-    dialog.x_ = frame.left + offsetX;
-    dialog.y_ = frame.top + offsetY;
-  }
-  return static_cast<int>(dialog.DoModal());
-}
-
 template <typename Dialog, typename... Arguments>
 void RunOptionsDialog(Arguments... arguments) {
   Dialog dialog(arguments...);
-  RunAt(dialog, kOptionsOffsetX, kOptionsOffsetY);
+  RunBesideMainWindow(dialog, kOptionsOffsetX, kOptionsOffsetY);
 }
 
 }  // namespace
@@ -55,7 +45,7 @@ void COptionCommands::OnEnvironment() { RunOptionsDialog<CEnvironmentDlg>(); }
 
 void COptionCommands::OnSignatures() {
   CSelectionDlg chooser(CSelectionDlg::kSignatures);
-  int result = RunAt(chooser, kChooserOffsetX, kChooserOffsetY);
+  int result = RunBesideMainWindow(chooser, kChooserOffsetX, kChooserOffsetY);
   auto* app = dynamic_cast<CMailApp*>(AfxGetApp());
   if (result == CSelectionDlg::kNewChosen && app) {
     CDocument* signature = app->NewSignature();
@@ -73,7 +63,7 @@ void COptionCommands::OnSignatures() {
 // Use starts a compose window from the form, once the program has one.
 void COptionCommands::OnForms() {
   CSelectionDlg chooser(CSelectionDlg::kForms);
-  int result = RunAt(chooser, kChooserOffsetX, kChooserOffsetY);
+  int result = RunBesideMainWindow(chooser, kChooserOffsetX, kChooserOffsetY);
   auto* app = dynamic_cast<CMailApp*>(AfxGetApp());
   if (!app) return;
   const ClientParts& parts = app->Parts();

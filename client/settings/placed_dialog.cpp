@@ -1,8 +1,11 @@
 #include "placed_dialog.h"
 
+#include "client_state.h"
 #include "dialog_position.h"
+#include "main_window.h"
 #include "resource.h"
 #include "settings_file.h"
+#include "window_helpers.h"
 
 BEGIN_MESSAGE_MAP(CPlacedDialog, CDialog)
 ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
@@ -19,6 +22,15 @@ BOOL CPlacedDialog::OnInitDialog() {
 
 void CPlacedDialog::OnHelp() {
   if (CWinApp* app = AfxGetApp()) app->WinHelp(static_cast<DWORD_PTR>(helpContext_), HELP_CONTEXT);
+}
+
+int RunBesideMainWindow(CPlacedDialog& dialog, int offsetX, int offsetY) {
+  if (TheMainWindow) {
+    CRect frame = WindowRectOf(TheMainWindow);
+    dialog.x_ = frame.left + offsetX;
+    dialog.y_ = frame.top + offsetY;
+  }
+  return static_cast<int>(dialog.DoModal());
 }
 
 void ShowFlags(CWnd* dialog, const char* section, const FlagControl* flags, size_t count) {

@@ -19,6 +19,9 @@ class CPlacedDialog : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 
+// Runs the dialog modally with its corner at the given offset from the main window's corner.
+int RunBesideMainWindow(CPlacedDialog& dialog, int offsetX, int offsetY);
+
 struct FlagControl {
   int id;
   const char* key;

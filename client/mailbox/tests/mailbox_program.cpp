@@ -14,6 +14,19 @@ CMailboxApp theApp;
 
 void PumpPending() { driver::DispatchPending(); }
 
+std::vector<std::string> Subjects(CMessageList* list) {
+  std::vector<std::string> subjects;
+  for (int line = 0; line < list->List().GetCount(); ++line) subjects.push_back(list->List().Entry(line)->Subject());
+  return subjects;
+}
+
+std::vector<int> Selected(CMessageList* list) {
+  std::vector<int> lines;
+  for (int line = 0; line < list->List().GetCount(); ++line)
+    if (list->List().GetSel(line) > 0) lines.push_back(line);
+  return lines;
+}
+
 void MailboxProgram::SetUp() {
   programs_ = std::make_unique<ProgramFolder>("mailbox_");
   folder_ = programs_->path();

@@ -54,3 +54,7 @@ class MailboxProgram : public testing::Test {
 };
 
 void PumpPending();
+
+// A list's subjects and selected lines, top to bottom.
+std::vector<std::string> Subjects(CMessageList* list);
+std::vector<int> Selected(CMessageList* list);

@@ -1,0 +1,3 @@
+#include "message_list_readers.h"
+
+MessageListReaderLinks ReaderLinks;
