@@ -35,13 +35,9 @@ int FolderDropMode(int defaultMode);
 // Waits a little between two passes of a press loop.
 void PauseBetweenPasses();
 
-// What the lists' other commands lend to the press loop: the entry list of a list's selected lines (which
-// reports a list without a selected line) and its release, from the filing code; opening a line in a new read
-// window, from the open commands. While they are not there, dragged messages find no drop target and a double
-// click on a line only selects it.
+// Opening a line in a new read window, lent to the press loop by the lists' open commands; while it is not
+// there, a double click on a line only selects it.
 struct MessageDragServices {
-  LPENTRYLIST (*buildSelected)(CMessageList& list) = nullptr;
-  void (*release)(LPENTRYLIST entries) = nullptr;
   void (*openInReadWindow)(CMessageList& list, int line) = nullptr;
 };
 extern MessageDragServices DragServices;

@@ -7,6 +7,7 @@
 #include "boxes.h"
 #include "client_state.h"
 #include "drag_drop.h"
+#include "entry_list.h"
 #include "main_window.h"
 #include "message_list.h"
 #include "resource.h"
@@ -46,7 +47,6 @@ struct DropTarget {
 
 DropTarget TargetAt(CPoint screen) {
   DropTarget target;
-  if (!DragServices.buildSelected) return target;
   HWND window = ::WindowFromPoint(screen);
   CWnd* object = window ? CWnd::FromHandlePermanent(window) : nullptr;
   if (!object) return target;
@@ -69,10 +69,6 @@ void Status(UINT id) {
   if (TheMainWindow) TheMainWindow->SetStatusText(id);
 }
 
-void Release(LPENTRYLIST entries) {
-  if (entries && DragServices.release) DragServices.release(entries);
-}
-
 // "Move Message[s] To: <target> ?", asked when drags are confirmed; true to go on.
 bool ConfirmMessageDrop(int mode, const CString& target) {
   if (ReadSettingInt("environment", "confirm_drag_operations", 1) != 1) return true;
@@ -92,7 +88,7 @@ bool CopyDroppedMessages(CCmdTarget* waiting, LPMAPIFOLDER from, LPMAPIFOLDER to
   SCODE sc = GetScode(from->CopyMessages(entries, to, 0, nullptr, mode == 1 ? MESSAGE_MOVE : 0, &done));
   Status(IDS_READY);
   waiting->EndWaitCursor();
-  if (sc == MAPI_E_COLLISION) ErrorBox(IDS_MESSAGE_COLLISION, IDS_MODULE_MESSLIST, collisionNumber);
+  if (sc == MAPI_E_COLLISION) ErrorBox(IDS_COLLISION, IDS_MODULE_MESSLIST, collisionNumber);
   return sc == S_OK;
 }
 
@@ -200,12 +196,12 @@ void message_list::OnLButtonDown(UINT, CPoint) {
   DropTarget target = TargetAt(CursorPosition());
   CMessageList* window = WindowOf(this);
   if (!target.Any() || target.list == this || !window) return;
-  LPENTRYLIST entries = DragServices.buildSelected(*window);
-  if (!entries) return;
+  MessageEntryList entries;
+  if (!window->BuildSelectedEntryList(0, 0, entries)) return;
   if (target.tree)
-    target.tree->DropOnFolder(nullptr, "", kDropMessages, m_hWnd, mode, entries);
+    target.tree->DropOnFolder(nullptr, "", kDropMessages, m_hWnd, mode, entries.Get());
   else
-    window->DropOnMessageList(target.list, m_hWnd, target.window, mode, entries, window->Folder());
+    window->DropOnMessageList(target.list, m_hWnd, target.window, mode, entries.Get(), window->Folder());
 }
 
 void message_list::OnLButtonDblClk(UINT, CPoint) { ListDoubleClicked = TRUE; }
@@ -223,7 +219,6 @@ void CMessageList::DropMessagesOnFolder(CWnd* source, const CString& targetTitle
                                         LPENTRYLIST entries) {
   if (source) source->SetFocus();
   if (ConfirmMessageDrop(mode, targetTitle)) CopyDroppedMessages(this, folder_.Get(), target, mode, entries, 12);
-  Release(entries);
 }
 
 void CMessageList::DropOnMessageList(message_list* target, HWND source, HWND droppedOn, int mode, LPENTRYLIST entries,
@@ -237,7 +232,6 @@ void CMessageList::DropOnMessageList(message_list* target, HWND source, HWND dro
       band.right = client.right;
       CurrentStoreWindow->RedrawWindow(band, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }
-    Release(entries);
     return;
   }
   CString title;
@@ -245,6 +239,5 @@ void CMessageList::DropOnMessageList(message_list* target, HWND source, HWND dro
   CString shown = title.GetLength() > kListTitleSuffix ? title.Left(title.GetLength() - kListTitleSuffix) : CString();
   if (ConfirmMessageDrop(mode, shown))
     CopyDroppedMessages(this, sourceFolder, targetWindow->Folder(), mode, entries, 9);
-  Release(entries);
   if (::IsWindow(droppedOn)) ::SetFocus(droppedOn);
 }

@@ -151,11 +151,9 @@ void mstore_list::DropMessages(int target, HWND source, int mode, LPENTRYLIST en
   if (folder && sourceWindow && sourceWindow->IsKindOf(RUNTIME_CLASS(CMessageList))) {
     CString title = store->Title() + " : " + store->GetFolderPath(target);
     static_cast<CMessageList*>(sourceWindow)->DropMessagesOnFolder(sourceList, title, folder, mode, entries);
-    entries = nullptr;
     sourceList->SetFocus();
   }
   if (folder) folder->Release();
-  if (entries && DragServices.release) DragServices.release(entries);
 }
 
 void mstore_list::DropFolder(int target, LPMAPIFOLDER folder, const CString& name, int mode) {

@@ -58,13 +58,14 @@ class CMessageList : public CMDIChildWnd {
   const BYTE* FolderId() const { return folderId_; }
 
   // Drops of dragged messages (drag_drop_list.cpp): into a folder of the tree, from this list's control
-  // `source`; into the folder of another list's control `target` dropped on at window `droppedOn`. Each
-  // frees the entry list.
+  // `source`; into the folder of another list's control `target` dropped on at window `droppedOn`. The entry
+  // list of the selected lines is the press loop's, freed when its drop ends.
   void DropMessagesOnFolder(CWnd* source, const CString& targetTitle, LPMAPIFOLDER target, int mode,
                             LPENTRYLIST entries);
   void DropOnMessageList(message_list* target, HWND source, HWND droppedOn, int mode, LPENTRYLIST entries,
                          LPMAPIFOLDER sourceFolder);
   LPMAPIFOLDER Folder() const { return folder_.Get(); }
+  friend class message_list;  // its press loop names the selected lines with BuildSelectedEntryList
 
   int OnCreate(LPCREATESTRUCTA cs);
   void OnClose();

@@ -31,7 +31,7 @@ class mstore_list : public CListBox {
   // Frames the row under the cursor as the drop target; its index.
   int HighlightDropTarget(CPoint screen);
   // Drops on the row under the cursor: messages (kind 162) from the list control `source`, named by
-  // `entries`, which the drop frees; or a folder (kind 164) named `name`, dragged from `source`.
+  // `entries`; or a folder (kind 164) named `name`, dragged from `source`.
   void DropOnFolder(LPMAPIFOLDER folder, const CString& name, int kind, HWND source, int mode, LPENTRYLIST entries);
   int DragRow() const { return dragRow_; }
   BOOL doubleClicked = FALSE;

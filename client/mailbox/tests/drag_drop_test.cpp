@@ -1,5 +1,6 @@
 // Dragging with the real mouse in the folder tree on a real store: the drop mode and its keys, the question,
 // the drops that do nothing or are refused, and clicks and double clicks on a row.
+#include "drag_drop.h"
 #include "folder_rows.h"
 #include "mailbox_program.h"
 #include "mouse_drag.h"
@@ -137,6 +138,121 @@ TEST_F(DragDrop, ARowReleasedWhereItWasPressedIsAClickAndTwoOpenTheFolder) {
   until = ::GetTickCount() + 3000;
   while (::GetTickCount() < until && !ListOf("\\SENT")) PumpPending();
   EXPECT_NE(ListOf("\\SENT"), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Messages dragged out of a folder's list, beside the store window.
+class MessageDrag : public DragDrop {
+ protected:
+  CMessageList* OpenList(const char* folder, int x) {
+    Store()->Tree().SetCurSel(RowNamed(std::string("1") + folder));
+    Store()->SendMessage(WM_COMMAND, ID_OPEN_FOLDER);
+    CMessageList* list = ListOf((std::string("\\") + folder).c_str());
+    if (list) list->MoveWindow(x, 0, 380, 300);
+    return list;
+  }
+  int Count(const char* folder) {
+    LPMAPIFOLDER opened = Folder(folder);
+    LPMAPITABLE table = nullptr;
+    ULONG count = 0;
+    opened->GetContentsTable(0, &table);
+    table->GetRowCount(0, &count);
+    table->Release();
+    opened->Release();
+    return static_cast<int>(count);
+  }
+  std::vector<int> Selected(CMessageList* list) {
+    std::vector<int> lines;
+    for (int line = 0; line < list->List().GetCount(); ++line)
+      if (list->List().GetSel(line) > 0) lines.push_back(line);
+    return lines;
+  }
+  // Drags the list's selected lines from a line onto a point.
+  void DragLines(CMessageList* list, int line, POINT onto, const std::vector<WORD>& keys = {}) {
+    POINT start = RowPoint(list->List(), line);
+    PressWithMouse(list->List(), start, {{start.x, start.y + 40}, onto}, keys);
+    PumpPending();
+  }
+};
+
+TEST_F(MessageDrag, ClicksChooseTheLinesAndASmallMoveIsStillAClick) {
+  for (const char* subject : {"One", "Two", "Three"}) AddMessage("IN-TRAY", subject);
+  CMessageList* list = OpenList("IN-TRAY", 330);
+  ASSERT_NE(list, nullptr);
+  message_list& lines = list->List();
+  ASSERT_EQ(lines.GetCount(), 3);
+  lines.SetSel(-1, TRUE);
+  POINT second = RowPoint(lines, 1);
+  PressWithMouse(lines, second, {{second.x + 5, second.y + 1}});  // within the line: a click
+  EXPECT_EQ(Selected(list), (std::vector<int>{1}));
+  PressWithMouse(lines, RowPoint(lines, 2), {}, {VK_CONTROL});  // Ctrl adds a line
+  EXPECT_EQ(Selected(list), (std::vector<int>{1, 2}));
+  PressWithMouse(lines, RowPoint(lines, 1), {}, {VK_CONTROL});  // and takes a selected one out
+  EXPECT_EQ(Selected(list), (std::vector<int>{2}));
+  EXPECT_EQ(lines.mouseAnchor, -1);
+  lines.SetSel(-1, TRUE);
+  PressWithMouse(lines, RowPoint(lines, 0), {});  // a click on a line of a selection leaves it alone
+  EXPECT_EQ(Selected(list), (std::vector<int>{0}));
+  PressWithMouse(lines, RowPoint(lines, 2), {}, {VK_SHIFT});  // Shift takes the range from the anchor
+  EXPECT_EQ(Selected(list), (std::vector<int>{0, 1, 2}));
+  // Two clicks within the double-click time open the line once.
+  static std::vector<int> opened;
+  opened.clear();
+  DragServices.openInReadWindow = [](CMessageList&, int line) { opened.push_back(line); };
+  PressWithMouse(lines, RowPoint(lines, 1), {});
+  lines.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
+  DWORD until = ::GetTickCount() + 1500;
+  while (::GetTickCount() < until) PumpPending();
+  DragServices.openInReadWindow = nullptr;
+  EXPECT_EQ(opened, (std::vector<int>{1}));
+  EXPECT_EQ(Selected(list), (std::vector<int>{1}));
+}
+
+TEST_F(MessageDrag, LinesDroppedOnAFolderOrAnotherListAreMovedOrCopied) {
+  for (const char* subject : {"One", "Two"}) AddMessage("IN-TRAY", subject);
+  CMessageList* inTray = OpenList("IN-TRAY", 330);
+  ASSERT_NE(inTray, nullptr);
+  message_list& lines = inTray->List();
+  lines.SetSel(-1, TRUE);  // both lines
+  mstore_list& tree = Store()->Tree();
+  {
+    modal::Script script;
+    script.Box("Move Message[s] To: Local Message Store : \\SENT ?").Press(IDCANCEL);
+    script.Box("Can't Copy Or Move Files To The Root Folder").Caption("Warning 7, in module Mstore").Press(IDOK);
+    DragLines(inTray, 0, RowPoint(tree, RowNamed("1SENT")));
+    DragLines(inTray, 1, RowPoint(tree, 0));
+    DragLines(inTray, 0, RowPoint(lines, 1));  // onto its own list: nothing
+    EXPECT_EQ(script.Remaining(), "");
+  }
+  EXPECT_EQ(Count("IN-TRAY"), 2);
+  EXPECT_EQ(Count("SENT"), 0);
+  Setting("environment", "confirm_drag_operations", "0");
+  Setting("environment", "drag_default_move", "0");
+  DragLines(inTray, 0, RowPoint(tree, RowNamed("1SENT")));  // a plain drag copies
+  EXPECT_EQ(Count("IN-TRAY"), 2);
+  EXPECT_EQ(Count("SENT"), 2);
+  EXPECT_EQ(inTray->RowCount(), 2);
+  EXPECT_STREQ(TheMainWindow->StatusText(), "Ready");
+  // Onto another folder's list: with Shift a move, asked about by that list's title.
+  Setting("environment", "confirm_drag_operations", "1");
+  CMessageList* outTray = OpenList("OUT-TRAY", 330);
+  ASSERT_NE(outTray, nullptr);
+  outTray->MoveWindow(330, 310, 380, 200);
+  TheMainWindow->MDIActivate(inTray);
+  PressWithMouse(lines, RowPoint(lines, 1), {});  // a click: line 1 alone, and the anchor for Shift
+  {
+    modal::Script script;
+    script.Box("Move Message[s] To: Local Message Store : \\OUT-TRAY ?").Press(IDOK);
+    DragLines(inTray, 1, RowPoint(outTray->List(), 0), {VK_SHIFT});
+    EXPECT_EQ(script.Remaining(), "");
+  }
+  EXPECT_EQ(Count("IN-TRAY"), 1);
+  EXPECT_EQ(Count("OUT-TRAY"), 1);
+  EXPECT_EQ(inTray->RowCount(), 1);
+  EXPECT_EQ(outTray->RowCount(), 1);
 }
 
 }  // namespace
