@@ -144,7 +144,7 @@ void message_list::OnLButtonDown(UINT, CPoint) {
   int height = GetItemHeight(0);
   bool dragging = false;
   CPoint last = press, lastOverTree = press;
-  mstore_list* scrolling = nullptr;
+  mstore_list *scrolling = nullptr, *highlighted = nullptr;
   int mode = defaultMode;
   while (LeftButtonDown()) {
     CPoint at = CursorPosition();
@@ -158,6 +158,7 @@ void message_list::OnLButtonDown(UINT, CPoint) {
       if (at != last) {
         if (target.tree) {
           target.tree->HighlightDropTarget(at);
+          highlighted = target.tree;
           scrolling = target.tree;
           lastOverTree = at;
         } else if (target.list) {
@@ -178,6 +179,7 @@ void message_list::OnLButtonDown(UINT, CPoint) {
   }
   ReleaseCapture();
   ::SetCursor(::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));  // IDC_ARROW
+  if (highlighted && ::IsWindow(highlighted->m_hWnd)) highlighted->ClearDropTarget();
 
   if (!dragging) {
     if (pending && ctrl) {

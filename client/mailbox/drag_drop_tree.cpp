@@ -74,6 +74,12 @@ int mstore_list::HighlightDropTarget(CPoint screen) {
   return row;
 }
 
+void mstore_list::ClearDropTarget() {
+  dragRow_ = -1;
+  frameDrawn_.SetRectEmpty();
+  Invalidate();
+}
+
 void mstore_list::OnLButtonDown(UINT, CPoint) {
   DragCursors cursors;
   int defaultMode = DefaultDropMode();
@@ -106,6 +112,7 @@ void mstore_list::OnLButtonDown(UINT, CPoint) {
   }
   ReleaseCapture();
   ::SetCursor(::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));  // IDC_ARROW
+  ClearDropTarget();
   over = TreeAt(CursorPosition());
   if (!over) return;
   int dragged = GetCurSel();

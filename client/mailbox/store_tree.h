@@ -33,6 +33,8 @@ class mstore_list : public CListBox {
   // Drops on the row under the cursor: messages (kind 162) from the list control `source`, named by
   // `entries`; or a folder (kind 164) named `name`, dragged from `source`.
   void DropOnFolder(LPMAPIFOLDER folder, const CString& name, int kind, HWND source, int mode, LPENTRYLIST entries);
+  // Takes the drop target's frame away (the tree is painted again).
+  void ClearDropTarget();
   int DragRow() const { return dragRow_; }
   BOOL doubleClicked = FALSE;
 
