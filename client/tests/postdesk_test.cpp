@@ -74,6 +74,21 @@ class Postdesk : public testing::Test {
   bool Start(ChildProcess& process, const std::string& arguments) {
     return process.Start("\"" + folder_ + "POSTDESK.EXE\" " + arguments);
   }
+  // Closes the client and waits for its end (ending it when it does not close); its exit code, with its output
+  // reported on failure.
+  DWORD CloseClient(HWND window, ChildProcess& client) {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (!driver::WaitUntilGone(window, 30000)) {
+      ADD_FAILURE() << "the client did not close";
+      client.Kill();  // so that no client outlives its test
+    }
+    std::string output;
+    while (client.Read(output)) {
+    }
+    DWORD code = client.Wait();
+    if (code != 0) ADD_FAILURE() << output;
+    return code;
+  }
   std::string Dump() {
     DWORD code = 0;
     return RunProgram("\"" + folder_ + "MAPIDUMP.EXE\" \"" + profile_ + "\"", code);
@@ -371,15 +386,7 @@ TEST_F(Postdesk, AFolderIsMadeFilledByADragRenamedAndDeleted) {
   EXPECT_EQ(messagesIn("\\\\KEPT"), -1);
   EXPECT_EQ(messagesIn("\\\\IN-TRAY"), 0);
 
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  std::string output;
-  while (client.Read(output)) {
-  }
-  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
+  EXPECT_EQ(CloseClient(window, client), 0u);  // a box or dialog the script did not expect would end it with 3
 }
 
 }  // namespace

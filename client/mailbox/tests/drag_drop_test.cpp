@@ -2,44 +2,22 @@
 // the drops that do nothing or are refused, and clicks and double clicks on a row.
 #include "drag_drop.h"
 #include "folder_rows.h"
-#include "mailbox_program.h"
+#include "folder_tree_program.h"
 #include "mouse_drag.h"
 #include "resource.h"
 #include "window_driver.h"
 
 namespace {
 
-class DragDrop : public MailboxProgram {
+class DragDrop : public FolderTreeProgram {
  protected:
   void SetUp() override {
-    MailboxProgram::SetUp();
+    FolderTreeProgram::SetUp();
     ASSERT_TRUE(Start());
     // The store window on top, with room for every row.
     ListOf("\\IN-TRAY")->SendMessage(WM_CLOSE);
     Store()->MoveWindow(0, 0, 320, 400);
     TheMainWindow->MDIActivate(Store());
-  }
-  std::vector<std::string> Shape() {
-    std::vector<std::string> shape;
-    for (const std::string& text : TreeRows()) {
-      FolderRow row = ParseFolderRow(text);
-      shape.push_back(std::to_string(row.depth) + row.name);
-    }
-    return shape;
-  }
-  int RowNamed(const std::string& depthAndName) {
-    std::vector<std::string> shape = Shape();
-    for (size_t r = 0; r < shape.size(); ++r)
-      if (shape[r] == depthAndName) return static_cast<int>(r);
-    return -1;
-  }
-  void MakeFolder(const char* parent, const char* name) {
-    LPMAPIFOLDER folder = Folder(parent), made = nullptr;
-    ASSERT_NE(folder, nullptr) << parent;
-    ASSERT_EQ(folder->CreateFolder(FOLDER_GENERIC, const_cast<char*>(name), nullptr, nullptr, 0, &made), S_OK);
-    made->Release();
-    folder->Release();
-    Store()->FillFolderTree(0);
   }
   // Drags the row onto another row of the tree, passing through a point halfway.
   void DragRow(const char* from, const char* onto, const std::vector<WORD>& keys = {}) {

@@ -1,38 +1,14 @@
 // The store window's folder commands on a real store: create, rename, copy, move and delete, their refusals
 // and what the tree selects afterwards.
 #include "folder_rows.h"
-#include "mailbox_program.h"
+#include "folder_tree_program.h"
 #include "resource.h"
 #include "window_driver.h"
 
 namespace {
 
-class FolderCommands : public MailboxProgram {
+class FolderCommands : public FolderTreeProgram {
  protected:
-  // The tree as depth and name ("1IN-TRAY"), row by row.
-  std::vector<std::string> Shape() {
-    std::vector<std::string> shape;
-    for (const std::string& text : TreeRows()) {
-      FolderRow row = ParseFolderRow(text);
-      shape.push_back(std::to_string(row.depth) + row.name);
-    }
-    return shape;
-  }
-  int RowNamed(const std::string& depthAndName) {
-    std::vector<std::string> shape = Shape();
-    for (size_t r = 0; r < shape.size(); ++r)
-      if (shape[r] == depthAndName) return static_cast<int>(r);
-    return -1;
-  }
-  // Makes folders through the store, as another program would, and shows them in the tree.
-  void MakeFolder(const char* parent, const char* name) {
-    LPMAPIFOLDER folder = Folder(parent), made = nullptr;
-    ASSERT_NE(folder, nullptr) << parent;
-    ASSERT_EQ(folder->CreateFolder(FOLDER_GENERIC, const_cast<char*>(name), nullptr, nullptr, 0, &made), S_OK);
-    made->Release();
-    folder->Release();
-    Store()->FillFolderTree(0);
-  }
   void Run(UINT command, const char* selectedRow) {
     int row = RowNamed(selectedRow);
     ASSERT_GE(row, 0) << selectedRow;
