@@ -3,8 +3,6 @@
 #include "resource.h"
 #include "settings_file.h"
 
-MessageDragServices DragServices;
-
 namespace {
 
 const DWORD kPassMilliseconds = 15;

@@ -5,8 +5,6 @@
 #include "framework.h"
 #include "mapi_early.h"
 
-class CMessageList;
-
 const int kDropMessages = 162;
 const int kDropFolder = 164;
 const UINT_PTR kClickTimer = 1;
@@ -34,10 +32,3 @@ int MessageDropMode(int defaultMode);
 int FolderDropMode(int defaultMode);
 // Waits a little between two passes of a press loop.
 void PauseBetweenPasses();
-
-// Opening a line in a new read window, lent to the press loop by the lists' open commands; while it is not
-// there, a double click on a line only selects it.
-struct MessageDragServices {
-  void (*openInReadWindow)(CMessageList& list, int line) = nullptr;
-};
-extern MessageDragServices DragServices;

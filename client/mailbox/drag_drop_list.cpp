@@ -102,13 +102,14 @@ int message_list::ItemFromPoint(CPoint screen) const {
   return std::min(line, GetCount() - 1);
 }
 
-void message_list::OnLButtonDown(UINT, CPoint) {
+void message_list::OnLButtonDown(UINT, CPoint point) {
   int defaultMode = DefaultDropMode();
   UINT doubleClickTime = DoubleClickTime();
   DragCursors cursors;
   if (GetCount() == 0) return;
   SetCapture();
-  CPoint press = CursorPosition();
+  CPoint press = point;
+  ClientToScreen(&press);
   int pressed = ItemFromPoint(press);
   PressedLine = pressed;
   ListDoubleClicked = FALSE;
@@ -146,8 +147,9 @@ void message_list::OnLButtonDown(UINT, CPoint) {
   CPoint last = press, lastOverTree = press;
   mstore_list *scrolling = nullptr, *highlighted = nullptr;
   int mode = defaultMode;
+  CPoint at = press;  // where the button went up: the press itself when it was up already
   while (LeftButtonDown()) {
-    CPoint at = CursorPosition();
+    at = CursorPosition();
     if (!dragging) {
       int line = ItemFromPoint(at);
       dragging = std::abs(at.x - press.x) > height || std::abs(at.y - press.y) > height || line != pressed;
@@ -195,7 +197,7 @@ void message_list::OnLButtonDown(UINT, CPoint) {
     SetTimer(kClickTimer, doubleClickTime);
     return;
   }
-  DropTarget target = TargetAt(CursorPosition());
+  DropTarget target = TargetAt(at);
   CMessageList* window = WindowOf(this);
   if (!target.Any() || target.list == this || !window) return;
   MessageEntryList entries;
@@ -213,8 +215,10 @@ void message_list::OnTimer(UINT_PTR id) {
   if (!ListDoubleClicked || PressedLine < 0 || PressedLine >= GetCount()) return;
   SetSel(-1, FALSE);
   SetSel(PressedLine, TRUE);
-  CMessageList* window = WindowOf(this);
-  if (window && DragServices.openInReadWindow) DragServices.openInReadWindow(*window, PressedLine);
+  SetCaretIndex(PressedLine);
+  // The list window opens the line in a new read window on its control's double-click notice.
+  if (CWnd* parent = GetParent())
+    parent->SendMessage(WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(), LBN_DBLCLK), reinterpret_cast<LPARAM>(m_hWnd));
 }
 
 void CMessageList::DropMessagesOnFolder(CWnd* source, const CString& targetTitle, LPMAPIFOLDER target, int mode,

@@ -80,21 +80,24 @@ void mstore_list::ClearDropTarget() {
   Invalidate();
 }
 
-void mstore_list::OnLButtonDown(UINT, CPoint) {
+void mstore_list::OnLButtonDown(UINT, CPoint point) {
   DragCursors cursors;
   int defaultMode = DefaultDropMode();
   HCURSOR modeCursor = defaultMode == 1 ? cursors.moveOne : cursors.copyOne;
   doubleClicked = FALSE;
   if (GetCount() == 0) return;
   SetCapture();
-  CPoint press = CursorPosition();
+  CPoint press = point;
+  ClientToScreen(&press);
   UINT doubleClickTime = DoubleClickTime();
   int mode = defaultMode;
   dragRow_ = -1;
   frameDrawn_.SetRectEmpty();
   mstore_list* over = this;
+  CPoint at = press;  // where the button went up: the press itself when it was up already
+  if (ItemFromPoint(at) != GetCurSel()) SetCurSel(ItemFromPoint(at));
   while (LeftButtonDown()) {
-    CPoint at = CursorPosition();
+    at = CursorPosition();
     over = TreeAt(at);
     mode = FolderDropMode(defaultMode);
     modeCursor = mode == 1 ? cursors.moveOne : cursors.copyOne;
@@ -113,10 +116,10 @@ void mstore_list::OnLButtonDown(UINT, CPoint) {
   ReleaseCapture();
   ::SetCursor(::LoadCursorA(nullptr, MAKEINTRESOURCEA(32512)));  // IDC_ARROW
   ClearDropTarget();
-  over = TreeAt(CursorPosition());
+  over = TreeAt(at);
   if (!over) return;
   int dragged = GetCurSel();
-  int target = over->ItemFromPoint(CursorPosition());
+  int target = over->ItemFromPoint(at);
   if (dragged <= 0) return;
   if (dragged == target) {
     SetTimer(kClickTimer, doubleClickTime);

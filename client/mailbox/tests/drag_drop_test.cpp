@@ -1,6 +1,5 @@
 // Dragging with the real mouse in the folder tree on a real store: the drop mode and its keys, the question,
 // the drops that do nothing or are refused, and clicks and double clicks on a row.
-#include "drag_drop.h"
 #include "folder_rows.h"
 #include "folder_tree_program.h"
 #include "mouse_drag.h"
@@ -172,20 +171,32 @@ TEST_F(MessageDrag, ClicksChooseTheLinesAndASmallMoveIsStillAClick) {
   EXPECT_EQ(Selected(list), (std::vector<int>{2}));
   EXPECT_EQ(lines.mouseAnchor, -1);
   lines.SetSel(-1, TRUE);
-  PressWithMouse(lines, RowPoint(lines, 0), {});  // a click on a line of a selection leaves it alone
+  PressWithMouse(lines, RowPoint(lines, 0), {});  // a click on a line of a selection: that line alone
   EXPECT_EQ(Selected(list), (std::vector<int>{0}));
   PressWithMouse(lines, RowPoint(lines, 2), {}, {VK_SHIFT});  // Shift takes the range from the anchor
   EXPECT_EQ(Selected(list), (std::vector<int>{0, 1, 2}));
-  // Two clicks within the double-click time open the line once.
-  static std::vector<int> opened;
-  opened.clear();
-  DragServices.openInReadWindow = [](CMessageList&, int line) { opened.push_back(line); };
+  // Two clicks within the double-click time: the line alone, and the list window told once to open it.
+  static HWND control;
+  static int notices;
+  control = lines.m_hWnd;
+  notices = 0;
+  HHOOK hook = ::SetWindowsHookExA(
+      WH_CALLWNDPROC,
+      [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        auto* call = reinterpret_cast<CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && call->message == WM_COMMAND && HIWORD(call->wParam) == LBN_DBLCLK &&
+            reinterpret_cast<HWND>(call->lParam) == control)
+          ++notices;
+        return ::CallNextHookEx(nullptr, code, wParam, lParam);
+      },
+      nullptr, ::GetCurrentThreadId());
   PressWithMouse(lines, RowPoint(lines, 1), {});
   lines.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, 0);
   DWORD until = ::GetTickCount() + 1500;
   while (::GetTickCount() < until) PumpPending();
-  DragServices.openInReadWindow = nullptr;
-  EXPECT_EQ(opened, (std::vector<int>{1}));
+  ::UnhookWindowsHookEx(hook);
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(lines.GetCaretIndex(), 1);
   EXPECT_EQ(Selected(list), (std::vector<int>{1}));
 }
 
