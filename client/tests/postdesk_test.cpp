@@ -110,21 +110,6 @@ class Postdesk : public testing::Test {
     if (!started_) started_ = process.Id();
     return true;
   }
-  // Closes the client and waits for its end (ending it when it does not close); its exit code, with its output
-  // reported on failure.
-  DWORD CloseClient(HWND window, ChildProcess& client) {
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    if (!driver::WaitUntilGone(window, 30000)) {
-      ADD_FAILURE() << "the client did not close";
-      client.Kill();  // so that no client outlives its test
-    }
-    std::string output;
-    while (client.Read(output)) {
-    }
-    DWORD code = client.Wait();
-    if (code != 0) ADD_FAILURE() << output;
-    return code;
-  }
   std::string Dump() {
     DWORD code = 0;
     return RunProgram("\"" + folder_ + "MAPIDUMP.EXE\" \"" + profile_ + "\"", code);
@@ -369,7 +354,7 @@ TEST_F(Postdesk, AFolderIsMadeFilledByADragRenamedAndDeleted) {
   script.Box("The Folder  KEPT Is Not Empty, Do You Still Wish To Delete It ?").Press(IDOK);
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   std::string title;
   for (DWORD began = GetTickCount(); GetTickCount() - began < 60000; Sleep(200))
@@ -419,7 +404,7 @@ TEST_F(Postdesk, AFolderIsMadeFilledByADragRenamedAndDeleted) {
   EXPECT_EQ(messagesIn("\\\\KEPT"), -1);
   EXPECT_EQ(messagesIn("\\\\IN-TRAY"), 0);
 
-  EXPECT_EQ(CloseClient(window, client), 0u);  // a box or dialog the script did not expect would end it with 3
+  CloseAndWait(client, window);
 }
 
 }  // namespace
