@@ -97,6 +97,19 @@ TEST_F(DragDrop, TheQuestionAndTheDropsThatDoNothingOrAreRefused) {
   EXPECT_EQ(Shape(), (std::vector<std::string>{"0", "1IN-TRAY", "2WORK", "1OUT-TRAY", "2WORK", "3SUB", "1SENT"}));
 }
 
+TEST_F(DragDrop, ADragOutsideTheTreeScrollsItAndDropsNothing) {
+  for (const char* name : {"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8"}) MakeFolder("", name);
+  Store()->MoveWindow(0, 0, 320, 120);  // a few rows show
+  mstore_list& tree = Store()->Tree();
+  std::vector<std::string> before = Shape();
+  CRect shown;
+  tree.GetWindowRect(shown);
+  POINT start = RowPoint(tree, 1), below = {start.x, shown.bottom + 40};
+  PressWithMouse(tree, start, {below, {below.x, below.y + 1}, {below.x, below.y + 2}});
+  EXPECT_GT(tree.GetTopIndex(), 0);
+  EXPECT_EQ(Shape(), before);
+}
+
 TEST_F(DragDrop, ARowReleasedWhereItWasPressedIsAClickAndTwoOpenTheFolder) {
   mstore_list& tree = Store()->Tree();
   int sent = RowNamed("1SENT");
