@@ -20,6 +20,16 @@ class message_list : public CListBox {
   void DeleteItem(LPDELETEITEMSTRUCT item) override;
 
   HFONT font = nullptr;
+
+  // Pressing, clicking and dragging lines (drag_drop_list.cpp).
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonDblClk(UINT flags, CPoint point);
+  void OnTimer(UINT_PTR id);
+  // The line under a point of the screen: at most the last line, the top visible line in the top band.
+  int ItemFromPoint(CPoint screen) const;
+  int mouseAnchor = 0;  // -1 after a Ctrl+click took the pressed line out of the selection
+
+  DECLARE_MESSAGE_MAP()
 };
 
 class CMessageList : public CMDIChildWnd {
@@ -47,6 +57,16 @@ class CMessageList : public CMDIChildWnd {
   BOOL Alive() const { return alive_ != 0; }
   ULONG FolderIdLength() const { return folderIdLength_; }
   const BYTE* FolderId() const { return folderId_; }
+
+  // Drops of dragged messages (drag_drop_list.cpp): into a folder of the tree, from this list's control
+  // `source`; into the folder of another list's control `target` dropped on at window `droppedOn`. The entry
+  // list of the selected lines is the press loop's, freed when its drop ends.
+  void DropMessagesOnFolder(CWnd* source, const CString& targetTitle, LPMAPIFOLDER target, int mode,
+                            LPENTRYLIST entries);
+  void DropOnMessageList(message_list* target, HWND source, HWND droppedOn, int mode, LPENTRYLIST entries,
+                         LPMAPIFOLDER sourceFolder);
+  LPMAPIFOLDER Folder() const { return folder_.Get(); }
+  friend class message_list;  // its press loop names the selected lines with BuildSelectedEntryList
 
   int OnCreate(LPCREATESTRUCTA cs);
   void OnClose();

@@ -8,6 +8,11 @@ IMPLEMENT_DYNAMIC(mstore_list, CListBox)
 
 BEGIN_MESSAGE_MAP(mstore_list, CListBox)
 ON_WM_KEYDOWN()
+// Dragging and dropping.
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
+ON_WM_TIMER()
+ON_WM_SETFOCUS()
 END_MESSAGE_MAP()
 
 namespace {
@@ -69,6 +74,10 @@ void mstore_list::OnKeyDown(UINT key, UINT repeat, UINT flags) {
   CWnd* parent = GetParent();
   if (key == VK_RETURN && parent) {
     parent->SendMessage(WM_COMMAND, ID_OPEN_FOLDER);
+    return;
+  }
+  if ((key == VK_DELETE || key == VK_BACK) && parent) {
+    parent->SendMessage(WM_COMMAND, ID_DELETE_FOLDER);
     return;
   }
   if (key == VK_F1 && parent) {

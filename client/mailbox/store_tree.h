@@ -4,6 +4,7 @@
 
 #include "entry_id.h"
 #include "framework.h"
+#include "mapi_early.h"
 
 class mstore_list : public CListBox {
   DECLARE_DYNAMIC(mstore_list)
@@ -20,5 +21,29 @@ class mstore_list : public CListBox {
   void DeleteItem(LPDELETEITEMSTRUCT item) override;
   void OnKeyDown(UINT key, UINT repeat, UINT flags);
 
+  // Dragging folders onto the tree and dropping folders and messages on its rows (drag_drop_tree.cpp).
+  void OnLButtonDown(UINT flags, CPoint point);
+  void OnLButtonDblClk(UINT flags, CPoint point);
+  void OnTimer(UINT_PTR id);
+  void OnSetFocus(CWnd* old);
+  // The row under a point of the screen: at most the last row, the top visible row in the top band.
+  int ItemFromPoint(CPoint screen) const;
+  // Frames the row under the cursor as the drop target; its index.
+  int HighlightDropTarget(CPoint screen);
+  // Drops on the row under the cursor: messages (kind 162) from the list control `source`, named by
+  // `entries`; or a folder (kind 164) named `name`, dragged from `source`.
+  void DropOnFolder(LPMAPIFOLDER folder, const CString& name, int kind, HWND source, int mode, LPENTRYLIST entries);
+  // Takes the drop target's frame away (the tree is painted again).
+  void ClearDropTarget();
+  int DragRow() const { return dragRow_; }
+  BOOL doubleClicked = FALSE;
+
   DECLARE_MESSAGE_MAP()
+
+ private:
+  void DropMessages(int target, HWND source, int mode, LPENTRYLIST entries);
+  void DropFolder(int target, LPMAPIFOLDER folder, const CString& name, int mode);
+
+  int dragRow_ = -1;
+  CRect frameDrawn_, frameNew_;
 };

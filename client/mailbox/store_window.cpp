@@ -36,6 +36,18 @@ ON_UPDATE_COMMAND_UI(ID_NEXT, OnUpdateNext)
 ON_UPDATE_COMMAND_UI(ID_PREVIOUS, OnUpdatePrevious)
 ON_UPDATE_COMMAND_UI(ID_OPEN_FOLDER, OnUpdateOpenFolder)
 ON_LBN_DBLCLK(IDC_STORE_TREE, OnOpenFolder)
+// The folder commands.
+ON_COMMAND(ID_CREATE_FOLDER, OnCreateFolder)
+ON_COMMAND(ID_RENAME_FOLDER, OnRenameFolder)
+ON_COMMAND(ID_COPY_FOLDER, OnCopyFolder)
+ON_COMMAND(ID_MOVE_FOLDER, OnMoveFolder)
+ON_COMMAND(ID_DELETE_FOLDER, OnDeleteFolder)
+ON_COMMAND(ID_DELETE, OnDeleteFolder)
+ON_UPDATE_COMMAND_UI(ID_RENAME_FOLDER, OnUpdateFolderCommand)
+ON_UPDATE_COMMAND_UI(ID_COPY_FOLDER, OnUpdateFolderCommand)
+ON_UPDATE_COMMAND_UI(ID_MOVE_FOLDER, OnUpdateFolderCommand)
+ON_UPDATE_COMMAND_UI(ID_DELETE_FOLDER, OnUpdateFolderCommand)
+ON_UPDATE_COMMAND_UI(ID_DELETE, OnUpdateFolderCommand)
 END_MESSAGE_MAP()
 
 namespace {
@@ -429,4 +441,12 @@ LONG STDMETHODCALLTYPE CMStoreWindow::OnStoreNewMail(LPVOID context, ULONG count
   return 0;
 } catch (...) {
   return 0;
+}
+
+int CMStoreWindow::RowOfFolder(ULONG length, const void* id) const {
+  for (int r = 0; r < tree_.GetCount(); ++r) {
+    const CEntryID* kept = tree_.RowEntryId(r);
+    if (kept && SameEntry(kept->Length(), kept->Bytes(), length, id)) return r;
+  }
+  return -1;
 }

@@ -3,11 +3,17 @@
 // passes it on to the main window, and opens a folder's message list through the main window.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "framework.h"
 #include "interface_holder.h"
 #include "mapi_early.h"
 #include "store_tree.h"
 #include "store_window_base.h"
+
+// A folder's own entry identifier; empty when the folder does not give one.
+CEntryID FolderEntryId(LPMAPIFOLDER folder);
 
 class CMStoreWindow : public CStoreWindowBase {
   DECLARE_DYNAMIC(CMStoreWindow)
@@ -55,6 +61,22 @@ class CMStoreWindow : public CStoreWindowBase {
   void OnUpdateNext(CCmdUI* cmdUI);
   void OnUpdatePrevious(CCmdUI* cmdUI);
   void OnUpdateOpenFolder(CCmdUI* cmdUI);
+
+  // The folder commands on the selected row (folder_commands.cpp).
+  void OnCreateFolder();
+  void OnRenameFolder();
+  void OnCopyFolder();
+  void OnMoveFolder();
+  void CopyOrMoveFolder(BOOL move);
+  void OnDeleteFolder();
+  void OnUpdateFolderCommand(CCmdUI* cmdUI);
+  const CString& Title() const { return title_; }
+  // The texts of the tree's rows, in order.
+  std::vector<std::string> RowTexts() const;
+  // The tree's row of a folder by entry identifier, or -1.
+  int RowOfFolder(ULONG length, const void* id) const;
+  // Closes the message lists open on the row's folder and on every folder below it.
+  void CloseListsOfSubtree(int row);
 
  private:
   static LONG STDMETHODCALLTYPE OnStoreNewMail(LPVOID context, ULONG count, LPNOTIFICATION notifications);

@@ -422,4 +422,70 @@ TEST_F(Postdesk, MailOpensFromTheInTrayAndNextAndPreviousWalkIt) {
   CloseAndWait(client, window);
 }
 
+// The folder commands and a drag with the mouse: a folder is made, the mail fetched into the IN-TRAY is moved
+// into it by dragging its lines onto the folder's row, and the folder is renamed and deleted with its mail.
+// MAPIDUMP.EXE shows the store after every step.
+TEST_F(Postdesk, AFolderIsMadeFilledByADragRenamedAndDeleted) {
+  FetchFromDovecot();
+  modal::Script script;  // the client takes its steps from the environment it inherits
+  script.Dialog("DATA_ENTRY_BOX").Set(IDC_ENTRY_EDIT, "KEEP").Press(IDOK);
+  script.Box("Move Message[s] To: Local Message Store : \\KEEP ?").Press(IDOK);
+  script.Dialog("RENAMEFOLDER").Set(IDC_RENAME_TO, "KEPT").Press(IDOK);
+  script.Box("Delete Folder  KEPT ?").Press(IDOK);
+  script.Box("The Folder  KEPT Is Not Empty, Do You Still Wish To Delete It ?").Press(IDOK);
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
+  ASSERT_NE(window, nullptr);
+  std::string title;
+  for (DWORD began = GetTickCount(); GetTickCount() - began < 60000; Sleep(200))
+    if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find(" 2 Messages") != std::string::npos) break;
+  ASSERT_EQ(title, std::string(kInTrayTitle) + "  2 Messages");
+  HWND store = driver::FindMdiChild(window, kStoreTitle), inTray = driver::FindMdiChild(window, kInTrayTitle);
+  HWND tree = GetDlgItem(store, 40), lines = GetDlgItem(inTray, 10);
+  ASSERT_NE(tree, nullptr);
+  ASSERT_NE(lines, nullptr);
+  // The messages of a folder as MAPIDUMP.EXE shows them: -1 when the folder is not there.
+  auto messagesIn = [this](const std::string& path) {
+    std::string dump = Dump(), start = "{\"path\": \"" + path + "\"";
+    size_t at = dump.find(start);
+    if (at == std::string::npos) return -1;
+    size_t end = dump.find("{\"path\": ", at + 1);
+    std::string folder = dump.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    int count = 0;
+    for (size_t found = folder.find("{\"entryid\": "); found != std::string::npos;
+         found = folder.find("{\"entryid\": ", found + 1))
+      ++count;
+    return count;
+  };
+  auto command = [store, tree](int row, UINT id) {  // returns once the command and its dialogs have ended
+    SendMessageA(tree, LB_SETCURSEL, row, 0);
+    SendMessageA(store, WM_COMMAND, id, 0);
+  };
+
+  command(0, ID_CREATE_FOLDER);
+  EXPECT_EQ(messagesIn("\\\\KEEP"), 0);
+  ASSERT_EQ(SendMessageA(tree, LB_GETCOUNT, 0, 0), 5);  // the rows: root, IN-TRAY, KEEP, OUT-TRAY, SENT
+
+  // Side by side, then both lines dragged by the mouse from the list onto the folder's row.
+  SendMessageA(FindWindowExA(window, nullptr, "MDIClient", nullptr), WM_MDITILE, MDITILE_VERTICAL, 0);
+  SendMessageA(lines, LB_SETSEL, TRUE, -1);
+  POINT from = driver::ListRowPoint(lines, 0), onto = driver::ListRowPoint(tree, 2);
+  driver::DragWithMouse(from, {{from.x, from.y + 40}, {(from.x + onto.x) / 2, onto.y}, onto});
+  int kept = -1;
+  for (DWORD began = GetTickCount(); GetTickCount() - began < 30000 && kept != 2; Sleep(300))
+    kept = messagesIn("\\\\KEEP");
+  EXPECT_EQ(kept, 2);
+  EXPECT_EQ(messagesIn("\\\\IN-TRAY"), 0);
+
+  command(2, ID_RENAME_FOLDER);
+  EXPECT_EQ(messagesIn("\\\\KEEP"), -1);
+  EXPECT_EQ(messagesIn("\\\\KEPT"), 2);
+  command(2, ID_DELETE_FOLDER);
+  EXPECT_EQ(messagesIn("\\\\KEPT"), -1);
+  EXPECT_EQ(messagesIn("\\\\IN-TRAY"), 0);
+
+  CloseAndWait(client, window);
+}
+
 }  // namespace

@@ -83,9 +83,6 @@ TEST_F(StoreWindow, CommandsFollowTheSelectedRow) {
   EXPECT_EQ(store->Tree().GetCurSel(), 3);
   store->Tree().SendMessage(WM_KEYDOWN, VK_F1, 0);  // F1 in the tree: the store window's help context
   EXPECT_EQ(HelpCalls(), "1:784\n");
-  // The folder commands of a later family stand disabled.
-  for (UINT command : {ID_CREATE_FOLDER, ID_COPY_FOLDER, ID_MOVE_FOLDER, ID_RENAME_FOLDER, ID_DELETE_FOLDER})
-    EXPECT_EQ(driver::MenuState(frame, command), "grayed") << command;
 }
 
 TEST_F(StoreWindow, ARootWithoutFoldersShowsOneRowAndReportsTheMissingInTrayBeforeOpening) {

@@ -124,4 +124,42 @@ void DispatchPending() {
   }
 }
 
+void MoveMouse(POINT at) { SetCursorPos(at.x, at.y); }
+
+void LeftButton(bool down) {
+  INPUT input = {};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+  SendInput(1, &input, sizeof input);
+}
+
+void Key(WORD key, bool down) {
+  INPUT input = {};
+  input.type = INPUT_KEYBOARD;
+  input.ki.wVk = key;
+  input.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+  SendInput(1, &input, sizeof input);
+}
+
+void DragWithMouse(POINT from, const std::vector<POINT>& path, DWORD pauseMilliseconds) {
+  MoveMouse(from);
+  LeftButton(true);
+  Sleep(pauseMilliseconds);
+  for (const POINT& at : path) {
+    MoveMouse(at);
+    Sleep(pauseMilliseconds);
+  }
+  LeftButton(false);
+}
+
+POINT ListRowPoint(HWND list, int row) {
+  int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+  int top = static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0));
+  RECT client = {};
+  GetClientRect(list, &client);
+  POINT at = {client.right / 2, (row - top) * height + height / 2};
+  ClientToScreen(list, &at);
+  return at;
+}
+
 }  // namespace driver

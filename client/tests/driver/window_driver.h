@@ -34,6 +34,16 @@ std::string MenuState(HWND frame, UINT command);
 void Command(HWND window, UINT command);
 std::string WindowText(HWND window);
 
+// Real mouse and key input, as a user's hand gives it (to whatever window of any process lies under the
+// cursor): the cursor to a point of the screen, the left button down or up, a key down or up.
+void MoveMouse(POINT at);
+void LeftButton(bool down);
+void Key(WORD key, bool down);
+// Presses at `from`, moves through `path` with a pause at each point and lets go: a drag in another process.
+void DragWithMouse(POINT from, const std::vector<POINT>& path, DWORD pauseMilliseconds = 100);
+// The centre of a row of a list box of any process, on the screen, by the rows' height and the top row.
+POINT ListRowPoint(HWND list, int row);
+
 // Dispatches the messages waiting for this thread (a quit message is dropped), as a message loop would.
 void DispatchPending();
 

@@ -190,6 +190,8 @@ TEST_F(StoreTest, FolderCreateCopyMoveRenameAndDelete) {
 
   // A destination inside the folder's own subtree is refused.
   EXPECT_EQ(s->CopyFolder(work, sub, "", true), MAPI_E_NO_ACCESS);
+  EXPECT_EQ(s->CopyFolder(work, sub, "", false), MAPI_E_NO_ACCESS);
+  EXPECT_EQ(s->CopyFolder(work, work, "", false), MAPI_E_NO_ACCESS);
   // Copy: a new subtree with copies of the messages; the original stays.
   ASSERT_EQ(s->CopyFolder(work, kInTray, "", false), S_OK);
   uint64_t copy = FolderNamed(*s, kInTray, "Work");
