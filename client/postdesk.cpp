@@ -46,6 +46,8 @@ ClientParts PostdeskParts() {
   TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
   // The address book dialog.
   AddAddressBookPart(parts);
+  // Replies and forwards.
+  AddReplyParts(parts);
   return parts;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework.h"
+#include "mapi_early.h"
 
 class CStoreWindowBase;
 
@@ -34,6 +35,10 @@ struct ClientParts {
   void (*startSignature)(CDocument* signature, int mode) = nullptr;
   void (*startForm)(CDocument* form, int mode) = nullptr;
   void (*startFromForm)(CDocument* compose, const char* formPath) = nullptr;
+
+  // Reply and forward: fills a new compose window, whose document the caller made and titled, from the message
+  // it answers (842, 844, 846, 848 reply kinds, 852 forward). It takes a reference of its own to the message.
+  void (*startReply)(CDocument* compose, LPMESSAGE original, UINT mode) = nullptr;
 
   // Start-up: the windows' saved show commands (before the main window shows), then the other settings once
   // the splash exists; exit: each part's save, in order.
