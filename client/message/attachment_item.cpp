@@ -1,5 +1,8 @@
 #include "attachment_item.h"
 
+#include "client_state.h"
+#include "main_window.h"
+
 void CAttachItem::Init() {
   if (attach) attach->Release();
   method = 0;
@@ -22,6 +25,16 @@ void CAttachItem::Cleanup() {
   path.Empty();
   fileName.Empty();
   extension.Empty();
+}
+
+AttachmentStatus::AttachmentStatus(const char* text) {
+  if (TheMainWindow) TheMainWindow->ShowStatusString(text, saved_);
+  cursor_ = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
+}
+
+AttachmentStatus::~AttachmentStatus() {
+  ::SetCursor(cursor_);
+  if (TheMainWindow) TheMainWindow->ShowStatusString(saved_, saved_);
 }
 
 namespace {

@@ -32,6 +32,19 @@ std::string AttachmentTempFolder();
 // message's attachment may name a file in.
 std::string EnginePartFolder();
 
+// A status text and the wait cursor while an attachment is worked on; both restored when it ends.
+class AttachmentStatus {
+ public:
+  explicit AttachmentStatus(const char* text);
+  ~AttachmentStatus();
+  AttachmentStatus(const AttachmentStatus&) = delete;
+  AttachmentStatus& operator=(const AttachmentStatus&) = delete;
+
+ private:
+  CString saved_;
+  HCURSOR cursor_ = nullptr;
+};
+
 enum class TempFileResult { kWritten, kNoName, kNotCreated, kShortWrite };
 // Writes the bytes into a new file of the temporary folder whose name ends with the extension (already
 // reduced to a short one), created exclusively and made read-only once whole; its full path into `path`.

@@ -31,23 +31,6 @@ void AttachBox(const char* text, const char* caption) {
   modal::ShowMessageBox(TheMainWindow ? TheMainWindow->m_hWnd : nullptr, text, caption, MB_OK | MB_ICONEXCLAMATION);
 }
 
-// The status text and the wait cursor while an attachment is got ready; both restored when it ends.
-class LoadingStatus {
- public:
-  LoadingStatus() {
-    if (TheMainWindow) TheMainWindow->PushStatusText(IDS_LOADING_ATTACHMENT, saved_);
-    cursor_ = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
-  }
-  ~LoadingStatus() {
-    ::SetCursor(cursor_);
-    if (TheMainWindow) TheMainWindow->ShowStatusString(saved_, saved_);
-  }
-
- private:
-  CString saved_;
-  HCURSOR cursor_ = nullptr;
-};
-
 // A referenced file is shown only when it lies in the folder the engine writes part files to: a stranger's
 // message names no other file on this computer.
 bool ReferencedFileAllowed(const CString& path) {
@@ -119,7 +102,7 @@ void CReadAttachments::OnSelect(CComboBox& list, CWnd* window, LPMESSAGE message
 BOOL OpenAttachment(CAttachItem& item, LPMESSAGE message) {
   if (item.attach) return TRUE;
   if (!message) return FALSE;
-  LoadingStatus status;
+  AttachmentStatus status(LoadedString(IDS_LOADING_ATTACHMENT));
   if (MapiFailed(GetScode(message->OpenAttach(item.number, nullptr, 0, &item.attach))) || !item.attach) {
     item.attach = nullptr;
     return FALSE;

@@ -33,25 +33,13 @@ std::string PathExtSetting() {
   return length > 0 && length < sizeof text ? std::string(text) : std::string();
 }
 
-// The status text with the item's file name and the wait cursor, both restored at the end.
-class AttachmentStatus {
- public:
-  AttachmentStatus(UINT textId, const CString& fileName) {
-    std::string text = LoadedString(textId).str();
-    size_t at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, fileName.str());
-    if (TheMainWindow) TheMainWindow->ShowStatusString(text.c_str(), saved_);
-    cursor_ = ::SetCursor(::LoadCursorA(nullptr, IDC_WAIT));
-  }
-  ~AttachmentStatus() {
-    ::SetCursor(cursor_);
-    if (TheMainWindow) TheMainWindow->ShowStatusString(saved_, saved_);
-  }
-
- private:
-  CString saved_;
-  HCURSOR cursor_ = nullptr;
-};
+// A status text with the item's file name in place of its %1.
+std::string WithFileName(UINT textId, const CString& fileName) {
+  std::string text = LoadedString(textId).str();
+  size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, fileName.str());
+  return text;
+}
 
 }  // namespace
 
@@ -116,7 +104,7 @@ void CAttachmentViewDlg::ViewAttachment() {
       ConfirmBox(IDS_PROGRAM_WARNING) != IDOK)
     return;
   {
-    AttachmentStatus status(IDS_DISPLAYING_ATTACHMENT, item_.fileName);
+    AttachmentStatus status(WithFileName(IDS_DISPLAYING_ATTACHMENT, item_.fileName).c_str());
     if (item_.method >= ATTACH_BY_VALUE && item_.method <= ATTACH_BY_REF_ONLY)
       ViewFile();
     else if (item_.method == ATTACH_EMBEDDED_MSG)
@@ -167,7 +155,7 @@ void CAttachmentViewDlg::OnSave() {
                      this);
   if (dialog.DoModal() != IDOK) return;
   CString target = dialog.GetPathName();
-  AttachmentStatus status(IDS_SAVING_ATTACHMENT, item_.fileName);
+  AttachmentStatus status(WithFileName(IDS_SAVING_ATTACHMENT, item_.fileName).c_str());
   // The input first, then a new file beside the target that replaces it only once it holds every byte: a
   // failed save leaves the target as it was.
   FILE* in = item_.path.IsEmpty() ? nullptr : std::fopen(item_.path, "rb");

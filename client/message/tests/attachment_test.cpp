@@ -177,7 +177,10 @@ TEST_F(AttachmentLists, AWindowThatStaysAfterSendCarriesItsAttachmentsIntoEachMe
   Fill("Anne Smith", "report", "see the file");
   frame_->OnSend();
   frame_->OnSend();
-  ASSERT_EQ(Queue().size(), 2u);
+  std::vector<Queued> queue = Queue();
+  ASSERT_EQ(queue.size(), 2u);
+  EXPECT_EQ(queue[0].attachments, 1u);
+  EXPECT_EQ(queue[1].attachments, 1u);
   EXPECT_EQ(Attachments(frame_->Message()), std::vector<std::string>{"3 .txt report.txt"});
   EXPECT_EQ(Entries(frame_->attachments_), std::vector<std::string>{"report.txt"});
 }

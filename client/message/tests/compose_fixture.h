@@ -26,6 +26,7 @@ struct Queued {
   std::string subject, body;
   std::vector<std::string> recipients;  // "type name <address>"
   ULONG sentFolderLength = 0xFFFFFFFF;
+  ULONG attachments = 0;
 };
 
 inline std::string TextOf(const SPropValue& value, ULONG tag) {
@@ -121,6 +122,11 @@ class ComposeWindow : public ClientProgram {
       Mapi.freeBuffer(values);
     }
     LPMAPITABLE table = nullptr;
+    if (message->GetAttachmentTable(0, &table) == S_OK) {
+      table->GetRowCount(0, &queued.attachments);
+      table->Release();
+      table = nullptr;
+    }
     LPSRowSet rows = nullptr;
     SizedSPropTagArray<3> columns = {3, {PR_RECIPIENT_TYPE, PR_DISPLAY_NAME, PR_EMAIL_ADDRESS}};
     if (message->GetRecipientTable(0, &table) == S_OK) {
@@ -216,17 +222,23 @@ class ComposeSending : public ComposeWindow {
     return true;
   }
 
-  // The subjects of a folder found by its name.
-  std::vector<std::string> Subjects(const char* folderName) {
-    std::vector<std::string> subjects;
+  // A folder found by its name, opened; none when there is none.
+  LPMAPIFOLDER OpenFolder(const char* folderName) {
     CEntryID id;
-    if (ChooseFolder(folderName, id) != 0) return subjects;
+    if (ChooseFolder(folderName, id) != 0) return nullptr;
     ULONG type = 0;
     LPUNKNOWN object = nullptr;
     if (CurrentStore->OpenEntry(id.Length(), reinterpret_cast<LPENTRYID>(const_cast<uint8_t*>(id.Bytes())), nullptr, 0,
                                 &type, &object) != S_OK)
-      return subjects;
-    auto* folder = static_cast<LPMAPIFOLDER>(object);
+      return nullptr;
+    return static_cast<LPMAPIFOLDER>(object);
+  }
+
+  // The subjects of a folder found by its name.
+  std::vector<std::string> Subjects(const char* folderName) {
+    std::vector<std::string> subjects;
+    LPMAPIFOLDER folder = OpenFolder(folderName);
+    if (!folder) return subjects;
     LPMAPITABLE table = nullptr;
     SizedSPropTagArray<1> columns = {1, {PR_SUBJECT}};
     if (folder->GetContentsTable(0, &table) == S_OK) {

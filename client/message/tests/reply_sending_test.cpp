@@ -18,14 +18,9 @@ class ReplySending : public ComposeSending {
 
   // The first message of the folder with the subject, opened; none when there is none.
   LPMESSAGE Find(const char* folderName, const std::string& subject) {
-    CEntryID id;
-    if (ChooseFolder(folderName, id) != 0) return nullptr;
+    LPMAPIFOLDER folder = OpenFolder(folderName);
+    if (!folder) return nullptr;
     ULONG type = 0;
-    LPUNKNOWN object = nullptr;
-    if (CurrentStore->OpenEntry(id.Length(), reinterpret_cast<LPENTRYID>(const_cast<uint8_t*>(id.Bytes())), nullptr, 0,
-                                &type, &object) != S_OK)
-      return nullptr;
-    auto* folder = static_cast<LPMAPIFOLDER>(object);
     LPMESSAGE found = nullptr;
     LPMAPITABLE table = nullptr;
     SizedSPropTagArray<2> columns = {2, {PR_SUBJECT, PR_ENTRYID}};
@@ -64,10 +59,9 @@ TEST_F(ReplySending, AReplyAndAForwardWithAFileGoOutAndComeBackWhole) {
   ASSERT_EQ(frame_->AddToAddressBook("Composed", "composed@corvan.test", &length, &id), 0);
   std::string composed(reinterpret_cast<const char*>(id), length);
   Mapi.freeBuffer(id);
-  LPMESSAGE source = StoreMessage(
-      {TextValue(PR_SUBJECT, "Travel"), TextValue(PR_BODY, "Meet at noon.\r\n"), TextValue(PR_SENDER_NAME, "Composed"),
-       BinaryValue(PR_SENDER_ENTRYID, composed)},
-      {}, {{ATTACH_BY_VALUE, ".TXT", "plan.txt", "", "the plan"}});
+  LPMESSAGE source = StoreMessage({TextValue(PR_SUBJECT, "Travel"), TextValue(PR_BODY, "Meet at noon.\r\n"),
+                                   TextValue(PR_SENDER_NAME, "Composed"), BinaryValue(PR_SENDER_ENTRYID, composed)},
+                                  {}, {{ATTACH_BY_VALUE, ".TXT", "plan.txt", "", "the plan"}});
   ASSERT_NE(source, nullptr);
   held_.push_back(source);
 
