@@ -254,6 +254,25 @@ TEST_F(AttachmentLists, TheViewerStartsTheProgramOnTheQuotedPathAndSavesACopy) {
   EXPECT_TRUE(readList_.IsWindowEnabled());
 }
 
+std::vector<std::string> opened;
+
+TEST_F(AttachmentLists, AnAttachedMessageOpensThroughTheReadWindowsService) {
+  LPMESSAGE message = Stored({{ATTACH_EMBEDDED_MSG, "", "", "", "", false, "Inner news"}});
+  ASSERT_NE(message, nullptr);
+  reading_.Load(readList_, message);
+  EXPECT_EQ(Entries(readList_), std::vector<std::string>{"Attach 0"});
+  opened.clear();
+  AttachmentViewer.openAttachedMessage = [](LPMESSAGE inner, ULONG idLength, LPENTRYID, const char* subject) {
+    opened.push_back(std::string(subject) + " " + PropText(inner, PR_SUBJECT));
+  };
+  modal::Script script;
+  script.Dialog(IDD_ATTACHMENT_VIEW).Press(IDC_ATTACH_VIEW);
+  reading_.OnSelect(readList_, frame_, message);
+  EXPECT_EQ(opened, std::vector<std::string>{"Inner news Inner news"});
+  EXPECT_TRUE(started.empty());
+  EXPECT_EQ(script.Remaining(), "");
+}
+
 // A stranger's attachment: what its names and paths may do. Nothing is written outside the temporary folder,
 // no file outside the engine's part folder is opened, and nothing that Windows runs as a program starts
 // without the question.

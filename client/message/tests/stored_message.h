@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client_state.h"
@@ -15,9 +16,19 @@ struct StoredRecipient {
 };
 
 struct StoredAttachment {
-  LONG method = ATTACH_BY_VALUE;
+  StoredAttachment(LONG method, std::string extension, std::string fileName, std::string path, std::string data,
+                   bool withData = true, std::string embeddedSubject = "")
+      : method(method),
+        extension(std::move(extension)),
+        fileName(std::move(fileName)),
+        path(std::move(path)),
+        data(std::move(data)),
+        withData(withData),
+        embeddedSubject(std::move(embeddedSubject)) {}
+  LONG method;
   std::string extension, fileName, path, data;
-  bool withData = true;
+  bool withData;
+  std::string embeddedSubject;  // for an attached message (method 5)
 };
 
 // A value of each kind for the property list.
@@ -87,7 +98,17 @@ inline LPMESSAGE StoreMessage(std::vector<SPropValue> values, const std::vector<
     if (!a.extension.empty()) props.push_back(TextValue(PR_ATTACH_EXTENSION, a.extension));
     if (!a.fileName.empty()) props.push_back(TextValue(PR_ATTACH_FILENAME, a.fileName));
     if (!a.path.empty()) props.push_back(TextValue(PR_ATTACH_PATHNAME, a.path));
-    if (a.withData) props.push_back(BinaryValue(PR_ATTACH_DATA_BIN, a.data));
+    if (a.withData && a.method != ATTACH_EMBEDDED_MSG) props.push_back(BinaryValue(PR_ATTACH_DATA_BIN, a.data));
+    if (a.method == ATTACH_EMBEDDED_MSG) {
+      LPUNKNOWN inner = nullptr;
+      ok = ok && attach->OpenProperty(PR_ATTACH_DATA_OBJ, &IID_IMessage, 0, MAPI_CREATE | MAPI_MODIFY, &inner) == S_OK;
+      if (inner) {
+        SPropValue subject = TextValue(PR_SUBJECT, a.embeddedSubject);
+        auto* embedded = static_cast<LPMESSAGE>(inner);
+        ok = ok && embedded->SetProps(1, &subject, nullptr) == S_OK && embedded->SaveChanges(0) == S_OK;
+        inner->Release();
+      }
+    }
     ok = ok && attach->SetProps(static_cast<ULONG>(props.size()), props.data(), nullptr) == S_OK &&
          attach->SaveChanges(0) == S_OK;
     attach->Release();
