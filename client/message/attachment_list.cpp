@@ -43,7 +43,7 @@ bool ReferencedFileAllowed(const CString& path) {
 
 }  // namespace
 
-void CReadAttachments::Load(CComboBox& list, LPMESSAGE message) {
+void CAttachmentList::Load(CComboBox& list, LPMESSAGE message) {
   Free();
   list.ResetContent();
   list.AddString(LoadedString(IDS_NONE));
@@ -83,7 +83,7 @@ void CReadAttachments::Load(CComboBox& list, LPMESSAGE message) {
   table->Release();
 }
 
-void CReadAttachments::OnSelect(CComboBox& list, CWnd* window, LPMESSAGE message) {
+void CAttachmentList::OnSelect(CComboBox& list, CWnd* window, LPMESSAGE message) {
   int selected = list.GetCurSel();
   if (selected < 0) return;
   list.EnableWindow(FALSE);

@@ -1,4 +1,4 @@
-// CReadAttachments: the attachment list of a window that shows a received or stored message. The window
+// CAttachmentList: the attachment list of a window that shows a received or stored message. The window
 // hosts it beside its drop-down list (a CDropListCombo): it calls Load at the end of loading a message, Free
 // before it holds another message and when it is destroyed, and OnSelect when the list's selection changes.
 // The items live until the next Load or Free; their temporary files are deleted with them.
@@ -9,9 +9,9 @@
 
 #include "attachment_item.h"
 
-class CReadAttachments {
+class CAttachmentList {
  public:
-  ~CReadAttachments() { Free(); }
+  ~CAttachmentList() { Free(); }
 
   // Refills the list from the message's attachment table: "[None]" while it has no attachment.
   void Load(CComboBox& list, LPMESSAGE message);

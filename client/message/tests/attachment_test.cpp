@@ -120,7 +120,7 @@ class AttachmentLists : public ComposeWindow {
   }
 
   CDropListCombo readList_;
-  CReadAttachments reading_;
+  CAttachmentList reading_;
   std::vector<LPMESSAGE> stored_;
   AttachmentViewServices saved_;
   std::string temp_;

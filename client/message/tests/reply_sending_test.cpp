@@ -105,7 +105,7 @@ TEST_F(ReplySending, AReplyAndAForwardWithAFileGoOutAndComeBackWhole) {
   ASSERT_TRUE(Open());  // the window that hosts the list
   CDropListCombo list;
   ASSERT_TRUE(list.Create(WS_CHILD | CBS_DROPDOWNLIST, CRect(0, 0, 100, 100), frame_, 29));
-  CReadAttachments attachments;
+  CAttachmentList attachments;
   attachments.Load(list, forward);
   ASSERT_EQ(attachments.Count(), 1u);
   ASSERT_TRUE(OpenAttachment(*attachments.Item(0), forward));
