@@ -20,6 +20,12 @@
 // The address book dialog.
 #include "address_book_command.h"
 
+// The read windows' attachments.
+#include "attachment_read_parts.h"
+
+// The read window.
+#include "read_parts.h"
+
 namespace {
 
 ClientParts PostdeskParts() {
@@ -46,8 +52,12 @@ ClientParts PostdeskParts() {
   TheFormHeaderMapping.fromLocal = [](CString& text) { FromLocalCharset(text); };
   // The address book dialog.
   AddAddressBookPart(parts);
+  // The read window.
+  AddReadParts(parts);
   // Replies and forwards.
   AddReplyParts(parts);
+  // The read windows' attachments.
+  AddReadWindowAttachments();
   return parts;
 }
 

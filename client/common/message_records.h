@@ -15,7 +15,7 @@ struct CMessageRef {
   WORD hasNext = 0;
   WORD hasPrevious = 0;
   WORD flag3 = 0;
-  DWORD value = 0;
+  DWORD_PTR value = 0;  // the reader value: a read window's document
 };
 
 // From, To, Cc, Subject, Date: the order in which the page-setup tokens read them.

@@ -26,6 +26,25 @@ ON_WM_SETFOCUS()
 ON_MESSAGE(WM_CLIENT_TABLE_CHANGED, OnTableNotifications)
 ON_MESSAGE(WM_CLIENT_RESTORE, OnRestore)
 ON_COMMAND(ID_SET_FONT, OnSetFont)
+// Opening, replying and forwarding, moving the selection, selecting all.
+ON_COMMAND(ID_OPEN_MESSAGE, OnOpen)
+ON_UPDATE_COMMAND_UI(ID_OPEN_MESSAGE, OnUpdateOpen)
+ON_COMMAND_RANGE(ID_REPLY_SENDER, ID_REPLY_ALL_INCLUDE, OnReplyForward)
+ON_UPDATE_COMMAND_UI_RANGE(ID_REPLY_SENDER, ID_REPLY_ALL_INCLUDE, OnUpdateReplyForward)
+ON_COMMAND(ID_FORWARD, OnForward)
+ON_UPDATE_COMMAND_UI(ID_FORWARD, OnUpdateReplyForward)
+ON_COMMAND(ID_REPLY, OnReplyDefault)
+ON_UPDATE_COMMAND_UI(ID_REPLY, OnUpdateReplyForward)
+ON_COMMAND(ID_NEXT, OnNext)
+ON_UPDATE_COMMAND_UI(ID_NEXT, OnUpdateNext)
+ON_COMMAND(ID_PREVIOUS, OnPrevious)
+ON_UPDATE_COMMAND_UI(ID_PREVIOUS, OnUpdatePrevious)
+ON_COMMAND(ID_EDIT_SELECT_ALL, OnSelectAll)
+ON_UPDATE_COMMAND_UI(ID_EDIT_SELECT_ALL, OnUpdateAlways)
+ON_COMMAND(ID_DESELECT_ALL, OnDeselectAll)
+ON_UPDATE_COMMAND_UI(ID_DESELECT_ALL, OnUpdateAlways)
+ON_LBN_DBLCLK(IDC_MESSAGE_LIST, OnDoubleClick)
+ON_MESSAGE(WM_VKEYTOITEM, OnListKey)
 END_MESSAGE_MAP()
 
 namespace {
@@ -180,6 +199,7 @@ int CMessageList::LoadContents() {
   }
   rowCount_ = list_.GetCount();
   UpdateTitle(result);
+  RefreshReadWindows();
   EndWaitCursor();
   return result;
 }

@@ -7,6 +7,7 @@
 #include "interface_holder.h"
 #include "mapi_early.h"
 #include "message_entry.h"
+#include "message_records.h"
 
 // message_list: the list's owner-drawn, multiple-selection list box; each line's item data is its record.
 class message_list : public CListBox {
@@ -54,6 +55,43 @@ class CMessageList : public CMDIChildWnd {
   LRESULT OnTableNotifications(WPARAM count, LPARAM notifications);
   LRESULT OnRestore(WPARAM, LPARAM);
   void OnSetFont();
+
+  // Opening, replying and forwarding, moving the selection, selecting all, and the read windows' services.
+  // OpenMessage's modes: 1 a new read window, 2 the given read window, 3 the given read window after a
+  // deletion (nothing loaded, the line not selected), or a reply or forward command.
+  void OpenMessage(int line, UINT mode, DWORD_PTR readerValue, HWND reader);
+  // Leaves the reader's message for its neighbour in the direction (kNextMessage, kPreviousMessage, 0):
+  // kListDone, kNotInList or kListSingle.
+  int NavigateFromReader(int direction, DWORD_PTR readerValue, ULONG length, const void* id, HWND reader,
+                         BOOL afterDeletion);
+  // Makes the message's line the only selected one: kNotInList, kListSingle, kFirstLine, kLastLine or kListDone.
+  int SelectEntry(ULONG length, const void* id);
+  // Sets the position flags of the read windows this list opened.
+  void RefreshReadWindows();
+  const CMessageRef& MessageRef() const { return messageRef_; }
+  // The line Shift+Up and Shift+Down extend the selection from; -1: the caret line.
+  int anchor = -1;
+  void OnOpen();
+  void OnReplyForward(UINT command);
+  void OnReplyDefault();
+  void OnForward();
+  void OnNext() { MoveSelection(1); }
+  void OnPrevious() { MoveSelection(-1); }
+  void OnSelectAll() { list_.SetSel(-1, TRUE); }
+  void OnDeselectAll() { list_.SetSel(-1, FALSE); }
+  void OnDoubleClick() { OnOpen(); }
+  LRESULT OnListKey(WPARAM wParam, LPARAM lParam);
+  void OnUpdateOpen(CCmdUI* cmdUI) { cmdUI->Enable(list_.GetSelCount() > 0); }
+  void OnUpdateReplyForward(CCmdUI* cmdUI);
+  void OnUpdateNext(CCmdUI* cmdUI);
+  void OnUpdatePrevious(CCmdUI* cmdUI);
+  void OnUpdateAlways(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }
+
+ private:
+  void MoveSelection(int step);
+  int CaretLine() const;
+  CMessageRef messageRef_;
+  BOOL shiftFlag_ = FALSE;
 
  private:
   static LONG STDMETHODCALLTYPE OnTableNotify(LPVOID context, ULONG count, LPNOTIFICATION notifications);

@@ -59,6 +59,7 @@ LRESULT CMessageList::OnTableNotifications(WPARAM count, LPARAM notifications) {
     if (lines > 0) list_.SetSel(highestDeleted < lines ? highestDeleted : lines - 1);
   }
   UpdateTitle(result);
+  RefreshReadWindows();
   return 0;
 }
 

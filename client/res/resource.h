@@ -368,6 +368,13 @@
 #define IDC_ADDRESS_SEARCH_START 15335
 #define IDC_ADDRESS_SEARCH_NEXT 2510
 
+// Opening messages from the lists, and the read window.
+#define IDS_CONFIRM_MESSAGE_DELETION 4030
+#define IDS_REPLY_PREFIX 4142
+#define IDS_NO_SUCH_MESSAGE 4166
+#define IDS_OPENING 4224
+#define IDS_INVALID_SELECTION 4359
+
 // Attachments: the viewer and options dialogs and their texts.
 #define IDD_ATTACHMENT_OPTIONS 1600
 #define IDD_ATTACHMENT_VIEW 1601

@@ -36,8 +36,10 @@ struct ClientParts {
   void (*startForm)(CDocument* form, int mode) = nullptr;
   void (*startFromForm)(CDocument* compose, const char* formPath) = nullptr;
 
-  // Reply and forward: fills a new compose window, whose document the caller made and titled, from the message
-  // it answers (842, 844, 846, 848 reply kinds, 852 forward). It takes a reference of its own to the message.
+  // Replies and forwards: a new compose window fills itself from the original message for the command (842,
+  // 844, 846, 848 the reply kinds, 852 forward) and takes its initial focus. While it is empty the reply and
+  // forward commands of the lists and read windows stand disabled. It takes a reference of its own to the
+  // message.
   void (*startReply)(CDocument* compose, LPMESSAGE original, UINT mode) = nullptr;
 
   // Start-up: the windows' saved show commands (before the main window shows), then the other settings once

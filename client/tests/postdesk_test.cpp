@@ -308,4 +308,90 @@ TEST_F(Postdesk, TheAddressBookCommandSavesANewMailUserInTheBook) {
   EXPECT_NE(held, "") << "no file of anne's holds the new mail user";
 }
 
+// The demo's mail opens from the IN-TRAY list in read windows, by Enter and by a double click: each shows
+// the text and header the store holds (MAPIDUMP.EXE's dump), is marked read in the store, and Next and
+// Previous walk the folder.
+TEST_F(Postdesk, MailOpensFromTheInTrayAndNextAndPreviousWalkIt) {
+  FetchFromDovecot();
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  ASSERT_NE(window, nullptr);
+  HWND inTray = nullptr;
+  for (DWORD began = GetTickCount(); GetTickCount() - began < 60000; Sleep(200))
+    if ((inTray = driver::FindMdiChild(window, kInTrayTitle)) &&
+        driver::WindowText(inTray).find(" 2 Messages") != std::string::npos)
+      break;
+  ASSERT_NE(inTray, nullptr);
+  ASSERT_NE(driver::WindowText(inTray).find(" 2 Messages"), std::string::npos);
+  HWND lines = GetDlgItem(inTray, IDC_MESSAGE_LIST);
+  auto textOf = [](HWND control) {
+    char text[4096] = {};  // another process's window: its text comes with WM_GETTEXT
+    SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return std::string(text);
+  };
+  auto messageOf = [](const std::string& dump, const std::string& subject) {
+    size_t at = dump.find("\"0x0037001E\": \"" + subject + "\"");
+    if (at == std::string::npos) return std::string();
+    size_t begin = dump.rfind("{\"entryid\"", at), end = dump.find("{\"entryid\"", at);
+    return dump.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+  };
+  auto escaped = [](const std::string& text) {  // as the dump writes a text
+    std::string out;
+    for (char c : text) out += c == '\r' ? "\\u000d" : c == '\n' ? "\\u000a" : std::string(1, c);
+    return out;
+  };
+
+  SendMessageA(lines, LB_SETSEL, FALSE, -1);
+  SendMessageA(lines, LB_SETSEL, TRUE, 0);
+  SendMessageA(lines, LB_SETCARETINDEX, 0, 0);
+  PostMessageA(lines, WM_KEYDOWN, VK_RETURN, 0);
+  auto waitForReader = [window, inTray] {  // the topmost child with a text view
+    for (DWORD began = GetTickCount(); GetTickCount() - began < 30000; Sleep(100)) {
+      HWND child = GetWindow(FindWindowExA(window, nullptr, "MDIClient", nullptr), GW_CHILD);
+      if (child && child != inTray && GetDlgItem(child, 0xE900)) return child;
+    }
+    return HWND();
+  };
+  HWND reader = waitForReader();
+  ASSERT_NE(reader, nullptr);
+  std::string first = driver::WindowText(reader);
+  std::string text = textOf(GetDlgItem(reader, 0xE900));
+  std::string box = textOf(GetDlgItem(reader, 34));
+  std::string dump = Dump();
+  std::string stored = messageOf(dump, first);
+  ASSERT_NE(stored, "") << first << "\n" << dump;
+  EXPECT_NE(text, "");
+  EXPECT_NE(stored.find("\"0x1000001E\": \"" + escaped(text) + "\""), std::string::npos) << text << stored;
+  EXPECT_NE(box.find("Subject: " + first + "\r\n"), std::string::npos) << box;
+  EXPECT_NE(stored.find("\"0x0E070003\": 1,"), std::string::npos) << stored;  // read
+
+  SendMessageA(window, WM_COMMAND, ID_NEXT, 0);
+  std::string second = driver::WindowText(reader);
+  EXPECT_NE(second, first);
+  EXPECT_NE(messageOf(Dump(), second), "") << second;
+  EXPECT_EQ(SendMessageA(lines, LB_GETSEL, 1, 0), 1);
+  SendMessageA(window, WM_COMMAND, ID_PREVIOUS, 0);
+  EXPECT_EQ(driver::WindowText(reader), first);
+  PostMessageA(reader, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(driver::WaitUntilGone(reader, 30000));
+
+  // A double click on the second line opens it.
+  int height = static_cast<int>(SendMessageA(lines, LB_GETITEMHEIGHT, 0, 0));
+  int top = static_cast<int>(SendMessageA(lines, LB_GETTOPINDEX, 0, 0));
+  LPARAM at = MAKELPARAM(30, (1 - top) * height + height / 2);
+  for (UINT message : {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+    PostMessageA(lines, message, message == WM_LBUTTONUP ? 0 : MK_LBUTTON, at);
+  reader = waitForReader();
+  ASSERT_NE(reader, nullptr);
+  EXPECT_EQ(driver::WindowText(reader), second);
+
+  PostMessageA(window, WM_CLOSE, 0, 0);
+  if (!driver::WaitUntilGone(window, 30000)) {
+    ADD_FAILURE() << "the client did not close";
+    client.Kill();  // so that no client outlives its test
+  }
+  EXPECT_EQ(client.Wait(), 0u);
+}
+
 }  // namespace

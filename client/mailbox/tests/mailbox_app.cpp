@@ -16,6 +16,8 @@ ClientParts MailboxParts() {
 
 CMailboxApp::CMailboxApp() : CMailApp(MailboxParts()) {}
 
+CMailboxApp::CMailboxApp(ClientParts parts) : CMailApp(std::move(parts)) {}
+
 CMainWindow* CMailboxApp::NewMainWindow() {
   CMainWindow* window = CMailApp::NewMainWindow();
   AppDirectory = programFolder.c_str();

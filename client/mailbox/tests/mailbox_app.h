@@ -9,6 +9,7 @@
 class CMailboxApp : public CMailApp {
  public:
   CMailboxApp();
+  explicit CMailboxApp(ClientParts parts);
   std::string programFolder;  // ends with '\'
   std::string helpCalls;      // "command:data" of each help call, one a line, in place of WinHelp's window
   void WinHelp(DWORD_PTR data, UINT command) override;

@@ -8,7 +8,8 @@
 
 namespace {
 
-CMailboxApp theApp;
+// The program's application object (mailbox_test_app.cpp, or a program's own with more parts).
+CMailboxApp& TheApp() { return *static_cast<CMailboxApp*>(AfxGetApp()); }
 
 }  // namespace
 
@@ -21,8 +22,8 @@ void MailboxProgram::SetUp() {
   ASSERT_TRUE(programs_->Copy(CORVAN_BIN_DIR, ProgramFolder::ClientFiles(), failed)) << failed;
   ASSERT_NE(programs_->MakeUser("anne"), "");
   WritePrivateProfileStringA("Transports", "NumberOfTransports", "0", (folder_ + "anne\\user.prf").c_str());
-  theApp.programFolder = folder_;
-  theApp.helpCalls.clear();
+  TheApp().programFolder = folder_;
+  TheApp().helpCalls.clear();
   Setting("environment", "auto_intray", "0");  // the tests open the store themselves, without the splash's wait
 }
 
@@ -60,9 +61,9 @@ std::string MailboxProgram::SettingsText() {
 
 BOOL MailboxProgram::Start(bool openStore) {
   commandLine_ = "/n anne";
-  theApp.InitModule(::GetModuleHandleA(nullptr), commandLine_.c_str(), SW_SHOWNORMAL);
-  if (!theApp.InitInstance()) return FALSE;
-  theApp.Splash().DestroyWindow();
+  TheApp().InitModule(::GetModuleHandleA(nullptr), commandLine_.c_str(), SW_SHOWNORMAL);
+  if (!TheApp().InitInstance()) return FALSE;
+  TheApp().Splash().DestroyWindow();
   if (openStore) TheMainWindow->OpenStoreAtStartup();
   PumpPending();
   return TRUE;
@@ -71,10 +72,10 @@ BOOL MailboxProgram::Start(bool openStore) {
 void MailboxProgram::Close() {
   if (TheMainWindow) TheMainWindow->SendMessage(WM_CLOSE);
   PumpPending();
-  theApp.ExitInstance();
+  TheApp().ExitInstance();
 }
 
-std::string MailboxProgram::HelpCalls() { return theApp.helpCalls; }
+std::string MailboxProgram::HelpCalls() { return TheApp().helpCalls; }
 
 CMStoreWindow* MailboxProgram::Store() {
   return TheMainWindow ? dynamic_cast<CMStoreWindow*>(TheMainWindow->StoreWindow()) : nullptr;
