@@ -1,7 +1,7 @@
 // POSTDESK.EXE as its own process on a user made by MAKEUSER.EXE, driven from outside: it stands with its
 // store window and IN-TRAY list, refuses a second start, closes writing its settings, and receives mail from
 // Dovecot through the spooler that runs in its own message loop into the IN-TRAY list (MAPIDUMP.EXE is the
-// witness).
+// witness), and sends what is written in its compose window through SMTP.DLL and the tests' Exim.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -22,6 +22,10 @@ const char kTitle[] = "Mail Corvan";
 const char kStoreTitle[] = "Local Message Store";
 const char kInTrayTitle[] = "Local Message Store : \\IN-TRAY - ";
 const DWORD kStartMs = 60000;
+// The compose window's field ids.
+const int kComposeTo = 13;
+const int kComposeSubject = 14;
+const int kComposeSend = 12;
 
 // The title of the frame's MDI child that begins with `start`, once there is one; empty after `milliseconds`.
 std::string WaitForChildTitle(HWND frame, const std::string& start, DWORD milliseconds) {
@@ -51,7 +55,7 @@ class Postdesk : public testing::Test {
     Key("Transports", "NumberOfTransports", "0");  // no spooler unless a test names a transport
   }
   void TearDown() override {
-    if (HWND window = driver::FindTopWindow(kTitle)) {
+    if (HWND window = started_ ? driver::FindTopWindow(kTitle, started_) : nullptr) {
       PostMessageA(window, WM_CLOSE, 0, 0);
       driver::WaitUntilGone(window, 30000);
     }
@@ -71,8 +75,40 @@ class Postdesk : public testing::Test {
     Key("POP3", "Password",
         EncipherPassword("secret", MakePasswordKey("Mail Corvan POP3 Transport Module", profile_), "POP3"));
   }
+  // The profile sends through SMTP.DLL to the tests' Exim and fetches the Dovecot mailbox `login`, which
+  // is the user's own address there.
+  void SendAndFetchAs(const std::string& login) {
+    Key("Transports", "NumberOfTransports", "1");
+    Key("Transports", "Transport1", "Internet");
+    Key("Internet", "CurrentSend", "SMTP");
+    Key("Internet", "CurrentRecv", "POP3");
+    Key("Internet", "MailAddress", login + "@corvan.test");
+    Key("Internet", "RealName", "Anne");
+    Key("SMTP", "DLLName", "SMTP.DLL");
+    Key("SMTP", "HostName", "127.0.0.1");
+    Key("POP3", "HostName", "127.0.0.1");
+    Key("POP3", "LoginName", login);
+    Key("POP3", "LeaveMail", "0");
+    Key("POP3", "Password",
+        EncipherPassword("secret", MakePasswordKey("Mail Corvan POP3 Transport Module", profile_), "POP3"));
+  }
+  // Closes the main window as a user would and waits for the program's clean end; a box or dialog that the
+  // script did not expect ends it with 3.
+  void CloseAndWait(ChildProcess& client, HWND window) {
+    PostMessageA(window, WM_CLOSE, 0, 0);
+    if (!driver::WaitUntilGone(window, 30000)) {
+      ADD_FAILURE() << "the client did not close";
+      client.Kill();  // so that no client outlives its test
+    }
+    std::string output;
+    while (client.Read(output)) {
+    }
+    EXPECT_EQ(client.Wait(), 0u) << output;
+  }
   bool Start(ChildProcess& process, const std::string& arguments) {
-    return process.Start("\"" + folder_ + "POSTDESK.EXE\" " + arguments);
+    if (!process.Start("\"" + folder_ + "POSTDESK.EXE\" " + arguments)) return false;
+    if (!started_) started_ = process.Id();
+    return true;
   }
   std::string Dump() {
     DWORD code = 0;
@@ -82,24 +118,20 @@ class Postdesk : public testing::Test {
   ProgramFolder programs_{"postdesk_"};
   const std::string& folder_ = programs_.path();
   std::string profile_;
+  DWORD started_ = 0;  // the test's first client
 };
 
 // Wine keeps menus and icons in their own process: their states are the window tests' to check.
 TEST_F(Postdesk, StandsAndClosesWritingItsSettings) {
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(WaitForChildTitle(window, kInTrayTitle, kStartMs), std::string(kInTrayTitle) + "  0 Messages");
   std::vector<std::string> titles = driver::MdiChildTitles(window);
   EXPECT_EQ(titles.size(), 2u);
   EXPECT_NE(std::find(titles.begin(), titles.end(), kStoreTitle), titles.end());
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  EXPECT_EQ(client.Wait(), 0u);
+  CloseAndWait(client, window);
   std::string settings = ReadWhole(folder_ + "anne\\CORVANUI.INI");
   EXPECT_NE(settings.find("WindowPos="), std::string::npos) << settings;
   EXPECT_NE(settings.find("show_toolbar=1"), std::string::npos) << settings;
@@ -108,7 +140,7 @@ TEST_F(Postdesk, StandsAndClosesWritingItsSettings) {
 TEST_F(Postdesk, ASecondStartIsRefusedAndLeavesTheRunningClientAlone) {
   ChildProcess first;
   ASSERT_TRUE(Start(first, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, first.Id());
   ASSERT_NE(window, nullptr);
   {
     modal::Script script;  // the second process takes its steps from the environment it inherits
@@ -118,20 +150,15 @@ TEST_F(Postdesk, ASecondStartIsRefusedAndLeavesTheRunningClientAlone) {
     EXPECT_EQ(second.Wait(), 0u);  // a box the script did not expect would have ended it with 3
   }
   EXPECT_TRUE(IsWindow(window));
-  EXPECT_EQ(driver::FindTopWindow(kTitle), window);
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    first.Kill();  // so that no client outlives its test
-  }
-  EXPECT_EQ(first.Wait(), 0u);
+  EXPECT_EQ(driver::FindTopWindow(kTitle, first.Id()), window);
+  CloseAndWait(first, window);
 }
 
 TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
   FetchFromDovecot();
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   std::string dump;
   DWORD start = GetTickCount();
@@ -146,12 +173,44 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
     if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find(" 2 Messages") != std::string::npos) break;
   EXPECT_EQ(title, std::string(kInTrayTitle) + "  2 Messages");
 
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
+  CloseAndWait(client, window);
+}
+
+// A message written in the compose window to one's own address leaves through the spooler, SMTP.DLL and the
+// tests' Exim, and comes back from Dovecot into the IN-TRAY list.
+TEST_F(Postdesk, AMessageWrittenToOnesOwnAddressComesBackIntoTheInTray) {
+  std::string failed;
+  ASSERT_TRUE(programs_.Copy(CORVAN_BIN_DIR, {"SMTP.DLL"}, failed)) << failed;
+  SendAndFetchAs("postdeskself");
+  modal::Script script;                              // the client takes its steps from the environment it inherits
+  script.Dialog(IDD_NEW_ADDRESS).Press(IDC_USE_IT);  // the address as typed, a one-off recipient
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(WaitForChildTitle(window, kInTrayTitle, kStartMs), std::string(kInTrayTitle) + "  0 Messages");
+
+  SendMessageA(window, WM_COMMAND, ID_NEW_MESSAGE, 0);
+  HWND compose = GetWindow(FindWindowExA(window, nullptr, "MDIClient", nullptr), GW_CHILD);
+  ASSERT_NE(compose, nullptr);
+  SendMessageA(GetDlgItem(compose, kComposeTo), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("postdeskself@corvan.test"));
+  SendMessageA(GetDlgItem(compose, kComposeSubject), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Note to self"));
+  SendMessageA(GetDlgItem(compose, 0xE900), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Back again."));
+  SendMessageA(GetDlgItem(compose, kComposeSend), BM_CLICK, 0, 0);
+  EXPECT_TRUE(driver::WaitUntilGone(compose, 30000)) << "the window closes once the message is submitted";
+
+  // The spooler sends at once; each mail check then fetches what has reached the mailbox.
+  std::string title;
+  for (DWORD began = GetTickCount(); GetTickCount() - began < 90000; Sleep(2000)) {
+    PostMessageA(window, WM_COMMAND, ID_NEW_MAIL_CHECK, 0);
+    if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find("  1 Messages") != std::string::npos) break;
   }
-  EXPECT_EQ(client.Wait(), 0u);
+  EXPECT_EQ(title, std::string(kInTrayTitle) + "  1 Messages");
+  std::string dump = Dump();
+  EXPECT_NE(dump.find("Note to self"), std::string::npos) << dump;
+  EXPECT_NE(dump.find("Back again."), std::string::npos) << dump;
+
+  CloseAndWait(client, window);
 }
 
 // The Options menu's commands reach their dialogs through the program's parts, and OK writes the settings.
@@ -162,7 +221,7 @@ TEST_F(Postdesk, TheOptionCommandsRunTheirDialogsAndOkWritesTheSettings) {
   script.Box("Using a value of larger than 70").Press(IDOK);
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   // One command at a time: a command posted while a dialog runs would open its dialog inside that one.
   auto waitFor = [this](const char* text) {
@@ -179,15 +238,7 @@ TEST_F(Postdesk, TheOptionCommandsRunTheirDialogsAndOkWritesTheSettings) {
   std::string settings = waitFor("max_columns");
   EXPECT_NE(settings.find("show_as_fields=1"), std::string::npos) << settings;
   EXPECT_NE(settings.find("max_columns=72"), std::string::npos) << settings;
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  std::string output;
-  while (client.Read(output)) {
-  }
-  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
+  CloseAndWait(client, window);
 }
 
 // Page setup: the dialog of command 800 keeps its texts for the run, and the client writes [PageSetup] at
@@ -198,17 +249,12 @@ TEST_F(Postdesk, PageSetupIsWrittenAtExitOnlyWhenOkChangedIt) {
     script.Dialog(IDD_PAGE_SETUP).Set(IDC_PAGE_HEADER, "&Name - page &p").Press(button);
     ChildProcess client;
     ASSERT_TRUE(Start(client, "/n anne"));
-    HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+    HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
     ASSERT_NE(window, nullptr);
     // A command sent while the client still starts up can meet its start-up half done.
     ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);
     SendMessageA(window, WM_COMMAND, ID_PAGE_SETUP, 0);  // returns once the dialog has ended
-    PostMessageA(window, WM_CLOSE, 0, 0);
-    if (!driver::WaitUntilGone(window, 30000)) {
-      ADD_FAILURE() << "the client did not close";
-      client.Kill();  // so that no client outlives its test
-    }
-    EXPECT_EQ(client.Wait(), 0u);
+    CloseAndWait(client, window);
     std::string settings = ReadWhole(folder_ + "anne\\CORVANUI.INI");
     if (button == IDCANCEL) {
       EXPECT_EQ(settings.find("[PageSetup]"), std::string::npos) << settings;
@@ -230,7 +276,7 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   script.Dialog("SELECTION_BOX").Set(IDC_CHOOSER_LIST, "MEMO.frm").Press(IDC_CHOOSER_EDIT);
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   HWND mdi = FindWindowExA(window, nullptr, "MDIClient", nullptr);
   ASSERT_NE(mdi, nullptr);
@@ -266,15 +312,7 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   SendMessageA(form, WM_COMMAND, 20, 0);
   EXPECT_EQ(ReadWhole(folder_ + "anne\\MEMO.fhr"), "ann@example.org\r\nWeekly memo\r\nbob@example.org\r\n");
 
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  std::string output;
-  while (client.Read(output)) {
-  }
-  EXPECT_EQ(client.Wait(), 0u) << output;  // a box or dialog the script did not expect would end it with 3
+  CloseAndWait(client, window);
 }
 
 // The address book dialog of command 836 saves a new mail user into the personal address book's container
@@ -286,16 +324,11 @@ TEST_F(Postdesk, TheAddressBookCommandSavesANewMailUserInTheBook) {
   script.Dialog(IDD_ADDRESS_BOOK).Press(IDOK);
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   ASSERT_NE(driver::WaitForMdiChild(window, kInTrayTitle, kStartMs), nullptr);  // start-up is over
   SendMessageA(window, WM_COMMAND, ID_ADDRESS_BOOK, 0);                         // returns once the dialog has ended
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  EXPECT_EQ(client.Wait(), 0u);  // a box or dialog the script did not expect would end it with 3
+  CloseAndWait(client, window);
   std::string held;
   WIN32_FIND_DATAA found;
   HANDLE search = FindFirstFileA((folder_ + "anne\\*").c_str(), &found);

@@ -74,7 +74,7 @@ TEST_F(ControlPanelRunTest, AUserMadeUnderTheControlPanelFetchesMailWithItsPassw
   // The client fetches through the spooler in its own message loop; MAPIDUMP.EXE is the witness.
   ChildProcess client;
   ASSERT_TRUE(client.Start("\"" + Path("POSTDESK.EXE") + "\" /n carol /p pw12"));
-  HWND window = driver::WaitForTopWindow("Mail Corvan", 60000);
+  HWND window = driver::WaitForTopWindow("Mail Corvan", 60000, client.Id());
   ASSERT_NE(window, nullptr);
   std::string dump;
   for (DWORD start = GetTickCount(); GetTickCount() - start < 60000; Sleep(500)) {

@@ -5,12 +5,16 @@ namespace {
 
 struct Search {
   const std::string* title;
+  DWORD process;
   HWND found;
 };
 
 BOOL CALLBACK MatchTitle(HWND window, LPARAM param) {
   auto* search = reinterpret_cast<Search*>(param);
   if (!IsWindowVisible(window) || WindowText(window) != *search->title) return TRUE;
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (search->process && owner != search->process) return TRUE;
   search->found = window;
   return FALSE;
 }
@@ -45,16 +49,16 @@ std::string WindowText(HWND window) {
   return text;
 }
 
-HWND FindTopWindow(const std::string& title) {
-  Search search{&title, nullptr};
+HWND FindTopWindow(const std::string& title, DWORD process) {
+  Search search{&title, process, nullptr};
   EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 
-HWND WaitForTopWindow(const std::string& title, DWORD milliseconds) {
+HWND WaitForTopWindow(const std::string& title, DWORD milliseconds, DWORD process) {
   DWORD start = GetTickCount();
   for (;;) {
-    if (HWND found = FindTopWindow(title)) return found;
+    if (HWND found = FindTopWindow(title, process)) return found;
     if (GetTickCount() - start > milliseconds) return nullptr;
     Sleep(50);
   }

@@ -9,10 +9,11 @@
 
 namespace driver {
 
-// The first visible top-level window with exactly this title, of any process; null when none.
-HWND FindTopWindow(const std::string& title);
+// The first visible top-level window with exactly this title, of the process `process` (0: of any process);
+// null when none. Test programs that host the client's windows in-process make windows of the same titles.
+HWND FindTopWindow(const std::string& title, DWORD process = 0);
 // Waits until it exists; null after `milliseconds`.
-HWND WaitForTopWindow(const std::string& title, DWORD milliseconds);
+HWND WaitForTopWindow(const std::string& title, DWORD milliseconds, DWORD process = 0);
 // Waits until the window is gone; false after `milliseconds`.
 bool WaitUntilGone(HWND window, DWORD milliseconds);
 

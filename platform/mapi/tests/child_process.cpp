@@ -16,6 +16,8 @@ ChildProcess::~ChildProcess() {
   if (output_) CloseHandle(output_);
 }
 
+DWORD ChildProcess::Id() const { return process_ ? GetProcessId(process_) : 0; }
+
 bool ChildProcess::Start(const std::string& command_line, bool suspended) {
   SECURITY_ATTRIBUTES sa{sizeof(sa), nullptr, TRUE};
   HANDLE write_end;

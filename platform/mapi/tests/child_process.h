@@ -19,7 +19,8 @@ class ChildProcess {
   // Appends what the program wrote; false once it has closed its output.
   bool Read(std::string& out);
   void Kill();
-  DWORD Wait();  // the exit code
+  DWORD Wait();      // the exit code
+  DWORD Id() const;  // the process identifier; 0 before a start
 
  private:
   HANDLE process_ = nullptr;
