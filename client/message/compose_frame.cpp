@@ -300,28 +300,11 @@ void CComposeFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 void CComposeFrame::OnPaint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(client);
-  Draw3DFrame(&dc, client, kComposeBandHeight);
-  COLORREF text = dc.SetTextColor(RGB(0, 0, 255));
-  COLORREF back = dc.SetBkColor(RGB(192, 192, 192));
-  HGDIOBJ font = ::SelectObject(dc.m_hDC, ::GetStockObject(ANSI_VAR_FONT));
-  struct Label {
-    UINT text;
-    RECT rect;
-  } labels[] = {{IDS_LABEL_TO, {10, 35, 80, 51}},
-                {IDS_LABEL_SUBJECT, {10, 60, 80, 76}},
-                {IDS_LABEL_CC, {10, 85, 80, 101}},
-                {IDS_LABEL_ATTACHMENTS, {420, 10, 560, 26}},
-                {IDS_LABEL_SIGNATURES, {420, 63, 560, 79}}};
-  for (Label& label : labels) {
-    CString caption = LoadText(label.text);
-    ::DrawTextA(dc.m_hDC, caption, caption.GetLength(), &label.rect, DT_LEFT | DT_SINGLELINE);
-  }
-  ::SelectObject(dc.m_hDC, font);
-  dc.SetTextColor(text);
-  dc.SetBkColor(back);
+  PaintBand(kComposeBandHeight, {{IDS_LABEL_TO, {10, 35, 80, 51}},
+                                 {IDS_LABEL_SUBJECT, {10, 60, 80, 76}},
+                                 {IDS_LABEL_CC, {10, 85, 80, 101}},
+                                 {IDS_LABEL_ATTACHMENTS, {420, 10, 560, 26}},
+                                 {IDS_LABEL_SIGNATURES, {420, 63, 560, 79}}});
   if (!firstPaint_) return;
   firstPaint_ = FALSE;
   if (ReadSettingInt(kComposeSection, "use_wordwrap", 1) != 0) {

@@ -2,6 +2,8 @@
 // focus cycle, its header fields and the header texts it prints and saves. The windows derive from it.
 #pragma once
 
+#include <vector>
+
 #include "framework.h"
 #include "focus_moves.h"
 #include "message_records.h"
@@ -13,6 +15,12 @@ enum FrameKind : WORD { kNoFrameKind = 0, kComposeKind = 90, kReadKind = 92, kSi
 const int kWholeHeader = 188;
 const int kHeaderLines = 190;
 const int kHeaderFields = 192;
+
+// A label of a window's band: a string painted in blue on the grey, at its rectangle.
+struct BandLabel {
+  UINT text;
+  RECT rect;
+};
 
 class CMessageFrame : public CMDIChildWnd {
   DECLARE_DYNAMIC(CMessageFrame)
@@ -46,6 +54,9 @@ class CMessageFrame : public CMDIChildWnd {
   virtual void OnViewWordWrap(BOOL wrap) {}
 
  protected:
+  // WM_PAINT's work: the grey band of the given height along the top, with its labels.
+  void PaintBand(int bandHeight, const std::vector<BandLabel>& labels);
+
   CMessageFrame(int firstHeaderId, int viewId) : focusId_(viewId), firstHeaderId_(firstHeaderId), viewId_(viewId) {}
   CMessageFrame() = default;
 

@@ -154,23 +154,11 @@ void CReadFrame::OnSize(UINT type, int cx, int cy) {
 }
 
 void CReadFrame::OnPaint() {
-  CPaintDC dc(this);
-  CRect client;
-  GetClientRect(client);
-  Draw3DFrame(&dc, client, bandHeight_);
-  COLORREF text = dc.SetTextColor(RGB(0, 0, 255));
-  COLORREF back = dc.SetBkColor(RGB(192, 192, 192));
-  HGDIOBJ font = ::SelectObject(dc.m_hDC, ::GetStockObject(ANSI_VAR_FONT));
-  auto draw = [&dc](UINT id, RECT rect) {
-    CString caption = LoadedString(id);
-    ::DrawTextA(dc.m_hDC, caption, caption.GetLength(), &rect, DT_LEFT | DT_SINGLELINE);
-  };
+  std::vector<BandLabel> labels;
   if (display_ == kHeaderFields)
-    for (const FieldPlace& place : kFields) draw(place.label, {10, place.top + 1, 80, place.top + 17});
-  draw(IDS_LABEL_ATTACHMENTS, {rightEdge_ + 10, 10, rightEdge_ + 100, 26});
-  ::SelectObject(dc.m_hDC, font);
-  dc.SetTextColor(text);
-  dc.SetBkColor(back);
+    for (const FieldPlace& place : kFields) labels.push_back({place.label, {10, place.top + 1, 80, place.top + 17}});
+  labels.push_back({IDS_LABEL_ATTACHMENTS, {rightEdge_ + 10, 10, rightEdge_ + 100, 26}});
+  PaintBand(bandHeight_, labels);
 }
 
 void CReadFrame::OnKeyDown(UINT key, UINT, UINT) {
@@ -240,6 +228,7 @@ LRESULT CReadFrame::OnReadersRefresh(WPARAM list, LPARAM) {
   if (reinterpret_cast<HWND>(list) == reference_.listWindow) {
     reference_.hasNext = 0;
     reference_.hasPrevious = 0;
+    reference_.listWindow = nullptr;
     commandsEnabled_ = FALSE;
   }
   return 0;

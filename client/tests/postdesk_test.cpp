@@ -351,7 +351,7 @@ TEST_F(Postdesk, MailOpensFromTheInTrayAndNextAndPreviousWalkIt) {
   FetchFromDovecot();
   ChildProcess client;
   ASSERT_TRUE(Start(client, "/n anne"));
-  HWND window = driver::WaitForTopWindow(kTitle, kStartMs);
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
   HWND inTray = nullptr;
   for (DWORD began = GetTickCount(); GetTickCount() - began < 60000; Sleep(200))
@@ -422,12 +422,7 @@ TEST_F(Postdesk, MailOpensFromTheInTrayAndNextAndPreviousWalkIt) {
   ASSERT_NE(reader, nullptr);
   EXPECT_EQ(driver::WindowText(reader), second);
 
-  PostMessageA(window, WM_CLOSE, 0, 0);
-  if (!driver::WaitUntilGone(window, 30000)) {
-    ADD_FAILURE() << "the client did not close";
-    client.Kill();  // so that no client outlives its test
-  }
-  EXPECT_EQ(client.Wait(), 0u);
+  CloseAndWait(client, window);
 }
 
 }  // namespace

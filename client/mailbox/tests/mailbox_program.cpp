@@ -144,6 +144,11 @@ std::string MailboxProgram::AddMessage(const char* folderName, const char* subje
   values[2].Value.ft = {DWORD(when), DWORD(when >> 32)};
   message->SetProps(3, values, nullptr);
   message->SaveChanges(KEEP_OPEN_READWRITE);
+  folder->Release();
+  return EntryIdOfReleased(message);
+}
+
+std::string MailboxProgram::EntryIdOfReleased(LPMESSAGE message) {
   SizedSPropTagArray<1> idTag = {1, {PR_ENTRYID}};
   ULONG count = 0;
   LPSPropValue id = nullptr;
@@ -151,7 +156,6 @@ std::string MailboxProgram::AddMessage(const char* folderName, const char* subje
   std::string bytes(reinterpret_cast<const char*>(id[0].Value.bin.lpb), id[0].Value.bin.cb);
   Mapi.freeBuffer(id);
   message->Release();
-  folder->Release();
   return bytes;
 }
 

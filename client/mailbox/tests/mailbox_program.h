@@ -43,6 +43,8 @@ class MailboxProgram : public testing::Test {
   std::string AddMessage(const char* folder, const char* subject, const char* sender = "Bob");
   void DeleteMessage(const char* folder, const std::string& id);
   void MarkRead(const std::string& id, bool read = true);
+  // A saved message's entry identifier; the message is released.
+  static std::string EntryIdOfReleased(LPMESSAGE message);
 
   // The profile's transport: the test transport, receiving the files of the returned folder, one a message
   // (its first line the subject), when the spooler in the client's own loop polls.

@@ -77,6 +77,8 @@ TEST_F(MessageListOpen, UpAndDownMoveTheSelectionWithinTheList) {
   Key(list, VK_DOWN, true);
   EXPECT_EQ(Selected(list), (std::vector<int>{0, 1, 2}));
   EXPECT_TRUE(Readers().empty());
+  Key(list, VK_F1);
+  EXPECT_EQ(HelpCalls(), "1:785\n");
 }
 
 TEST_F(MessageListOpen, CommandsFollowTheSelection) {

@@ -71,15 +71,8 @@ std::string ReadWindow::AddMail(const Mail& mail) {
   message->SetProps(lines.empty() ? 4 : 5, values, nullptr);
   AddRecipients(message, mail.to, mail.cc);
   message->SaveChanges(KEEP_OPEN_READWRITE);
-  SizedSPropTagArray<1> idTag = {1, {PR_ENTRYID}};
-  ULONG count = 0;
-  LPSPropValue id = nullptr;
-  message->GetProps(idTag.get(), &count, &id);
-  std::string bytes(reinterpret_cast<const char*>(id[0].Value.bin.lpb), id[0].Value.bin.cb);
-  Mapi.freeBuffer(id);
-  message->Release();
   folder->Release();
-  return bytes;
+  return EntryIdOfReleased(message);
 }
 
 bool ReadWindow::ReadInStore(const std::string& id) {

@@ -59,6 +59,25 @@ TEST_F(ReadWindow, ShowsTheHeaderInTheChosenDisplay) {
   }
 }
 
+TEST_F(ReadWindow, TheHeaderTakesTheFixedFontOrTheViewsFont) {
+  Setting("read_defaults", "show_as_fields", "1");
+  Setting("QuillanFont", "Height", "12");
+  Setting("QuillanFont", "FaceName", "Courier New");
+  for (const char* fixed : {"1", "0"}) {
+    Setting("environment", "use_fixed_font", fixed);
+    CMessageList* list = StartWith({kLunch});
+    ASSERT_NE(list, nullptr);
+    CFrameView::LoadSettings();  // as the program's start-up does
+    CReadFrame* reader = Open(list, list->List().GetCount() - 1);
+    ASSERT_NE(reader, nullptr);
+    HGDIOBJ wanted = *fixed == '1' ? FixedFont.m_hObject : reader->View()->DisplayFont().m_hObject;
+    ASSERT_NE(wanted, nullptr);
+    for (int id : {30, 31, 32, 33, 35, kReadAttachmentListId})
+      EXPECT_EQ(reinterpret_cast<HGDIOBJ>(reader->GetDlgItem(id)->SendMessage(WM_GETFONT)), wanted) << fixed << id;
+    Close();
+  }
+}
+
 // Codes are not control ids: the Date field has code 34 and id 35, and 35 is the view.
 TEST_F(ReadWindow, TheFocusWalksTheFieldsAndTheView) {
   Setting("read_defaults", "show_as_fields", "1");
@@ -96,6 +115,9 @@ TEST_F(ReadWindow, TheFocusWalksTheFieldsAndTheView) {
   EXPECT_TRUE(reader->HeaderHasSelection());
   EXPECT_EQ(reader->HeaderControl(kDateCode), date);
   EXPECT_EQ(reader->HeaderControl(kReadViewCode), nullptr);
+  // F1 in a field reaches the window's help.
+  from->SendMessage(WM_KEYDOWN, VK_F1, 0);
+  EXPECT_EQ(HelpCalls(), "1:786\n");
 }
 
 TEST_F(ReadWindow, NextAndPreviousWalkTheListAndKeepTheOpenCounts) {
@@ -124,6 +146,12 @@ TEST_F(ReadWindow, NextAndPreviousWalkTheListAndKeepTheOpenCounts) {
   EXPECT_EQ(State(ID_NEXT), "grayed");
   AddMail({"Four"});
   EXPECT_EQ(reader->Reference().hasNext, 1);
+  EXPECT_EQ(State(ID_NEXT), "enabled");
+  // A step the list refuses (the message has left it) leaves the window ready for the next one.
+  DeleteMessage("IN-TRAY", ids_[2]);
+  reader->SendMessage(WM_COMMAND, ID_NEXT);
+  EXPECT_EQ(Text(reader), "Three");
+  EXPECT_FALSE(reader->Navigating());
   EXPECT_EQ(State(ID_NEXT), "enabled");
 }
 
