@@ -20,6 +20,9 @@
 // The address book dialog.
 #include "address_book_command.h"
 
+// The read windows' attachments.
+#include "attachment_read_parts.h"
+
 // The read window.
 #include "read_parts.h"
 // The text view's Set Tab Stops dialog.
@@ -55,6 +58,10 @@ ClientParts PostdeskParts() {
   AddReadParts(parts);
   // The text view's Set Tab Stops dialog.
   ViewServices.askTabStops = AskTabStops;
+  // Replies and forwards.
+  AddReplyParts(parts);
+  // The read windows' attachments.
+  AddReadWindowAttachments();
   return parts;
 }
 

@@ -39,6 +39,8 @@ ON_UPDATE_COMMAND_UI(ID_SEND, OnUpdateSend)
 ON_BN_CLICKED(kSendCode, OnSend)
 ON_BN_CLICKED(kAddressCode, OnAddressBook)
 ON_BN_CLICKED(kOptionsCode, OnOptions)
+ON_BN_CLICKED(kAttachCode, OnAttach)
+ON_CBN_SELCHANGE(kAttachmentListId, OnAttachmentSelect)
 ON_COMMAND(ID_EDIT_CLEAR, ClearField)
 ON_UPDATE_COMMAND_UI(ID_ABORT_SEND, OnUpdateDisabled)
 ON_MESSAGE(WM_CLIENT_SIGNATURES_CHANGED, OnSignaturesChanged)
@@ -101,6 +103,8 @@ int CComposeFrame::savedShowState_ = 1;
 CComposeFrame::CComposeFrame() : CMessageFrame(kToCode, kViewCode) {}
 
 CComposeFrame::~CComposeFrame() {
+  FreeAttachments();
+  FreeCarried();
   if (message_) message_->Release();
 }
 
@@ -172,8 +176,6 @@ bool CComposeFrame::CreateControls() {
       return false;
     button.control->focusCode_ = button.code;
   }
-  // Attaching files stands disabled until attachments exist.
-  attach_.EnableWindow(FALSE);
   if (!to_.Create(kFieldStyle, CRect(110, 35, 410, 57), this, kToCode)) return false;
   to_.controlId_ = kToCode;
   if (!subject_.Create(kFieldStyle, CRect(110, 60, 410, 82), this, kSubjectCode)) return false;

@@ -3,9 +3,12 @@
 // submits the message through MAPI, whose spooler sends it.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "address_edit.h"
+#include "attachment_item.h"
 #include "compose_recipients.h"
 #include "drop_list_combo.h"
 #include "entry_id.h"
@@ -106,6 +109,23 @@ class CComposeFrame : public CMessageFrame, public CRecipientFocusOwner, public 
   void OnUpdateSend(CCmdUI* cmdUI) { cmdUI->Enable(TRUE); }
   LRESULT OnSignaturesChanged(WPARAM, LPARAM);
 
+  // Reply and forward: the window filled from the message it answers (842 to 848 replies, 852 forward).
+  // The call releases the given reference to the message.
+  void InitReplyForward(const char* title, UINT command, LPMESSAGE message);
+  CString GetBeginIncludedText(UINT command);
+  CString GetEndIncludedText(UINT command);
+  CString GetIncludeMarker(UINT command);
+  CString ExpandIncludeFields(const char* text);
+  // The properties the window's messages carry over from the answered message.
+  ULONG CarriedCount() const { return carriedCount_; }
+  const SPropValue* Carried() const { return carried_; }
+  BOOL WordWrapFlag() const { return wordWrap_; }
+  CString sourceSender_, sourceDate_, sourceSubject_;
+
+  // Attachments: Attach (button 10) and the options or removal of the entry chosen in the list.
+  void OnAttach();
+  void OnAttachmentSelect();
+
   // The options as the window holds them.
   struct Options {
     BOOL deliveryReceipt = FALSE, compressMessage = FALSE, readReceipt = FALSE, forceHardReturns = TRUE;
@@ -139,6 +159,15 @@ class CComposeFrame : public CMessageFrame, public CRecipientFocusOwner, public 
   void StartAnimation();
   void EndAnimation();
   bool Empty();
+  void QuoteSource(UINT command, const char* body);
+  void CarryReplyProperties(LPMESSAGE message);
+  void CarryForwardProperties(LPMESSAGE message);
+  void AddReplyRecipients(UINT command, LPMESSAGE message);
+  void FreeCarried();
+  // Copies the attachments into the fresh message; the new attachment numbers, in list order.
+  bool CopyAttachmentsTo(LPMESSAGE fresh, std::vector<ULONG>& numbers);
+  void RenumberAttachments(const std::vector<ULONG>& numbers);
+  void FreeAttachments();
 
   static int showState_, savedShowState_;
 
@@ -151,6 +180,11 @@ class CComposeFrame : public CMessageFrame, public CRecipientFocusOwner, public 
   BOOL recipientsGiven_ = FALSE;  // the message holds the recipients of an earlier, failed send
   int lastWarnedWidth_ = 0;
   BOOL fitted_ = FALSE;
+
+  ULONG carriedCount_ = 0;
+  LPSPropValue carried_ = nullptr;
+  // The attachments, each the item data of its list entry.
+  std::vector<std::unique_ptr<CAttachItem>> attachItems_;
 
   // The send animation.
   int step_ = 0, letterY_ = 0, envelopeX_ = 0;

@@ -2,6 +2,7 @@
 
 #include "compose_frame.h"
 #include "message_doc.h"
+#include "resource.h"
 
 namespace {
 
@@ -27,4 +28,14 @@ void AddComposeParts(ClientParts& parts) {
   };
   parts.loadShowCommands.push_back(&CComposeFrame::LoadShowCmd);
   parts.saveSettings.push_back(&CComposeFrame::SaveShowCmd);
+}
+
+void AddReplyParts(ClientParts& parts) {
+  parts.startReply = [](CDocument* compose, LPMESSAGE original, UINT mode) {
+    CComposeFrame* frame = ComposeFrameOf(compose);
+    if (!frame || !original) return;
+    original->AddRef();
+    frame->InitReplyForward(compose->GetTitle(), mode, original);
+    if (mode != ID_FORWARD) frame->SetInitialFocus(TRUE);
+  };
 }

@@ -5,3 +5,5 @@
 #include "client_parts.h"
 
 void AddComposeParts(ClientParts& parts);
+// Replies and forwards: a new compose window filled from the message it answers.
+void AddReplyParts(ClientParts& parts);

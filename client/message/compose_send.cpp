@@ -1,6 +1,7 @@
 // The compose window's message: its creation in the store's root folder, sending, and the animation that
 // follows a send.
 #include <string>
+#include <vector>
 
 #include "boxes.h"
 #include "client_state.h"
@@ -220,12 +221,18 @@ bool CComposeFrame::Submit(LPMESSAGE message, bool keepWindow) {
     return true;
   }
   LPMESSAGE fresh = CreateComposeMessage(this);
+  // The fresh message carries the same reply properties and copies of the attachments; the items take the
+  // copies' numbers once the old message is on its way.
+  std::vector<ULONG> numbers;
+  if (fresh && carried_) fresh->SetProps(carriedCount_, carried_, nullptr);
+  bool copied = fresh && CopyAttachmentsTo(fresh, numbers);
   if (MapiFailed(GetScode(message->SubmitMessage(kForceSubmit)))) {
     if (fresh) fresh->Release();
     return false;
   }
   message->Release();
   message_ = fresh;
+  if (copied) RenumberAttachments(numbers);
   recipientsGiven_ = FALSE;
   // The sent names are in the message now; the next send resolves the fields again into a new list.
   return true;

@@ -38,7 +38,8 @@ struct ClientParts {
 
   // Replies and forwards: a new compose window fills itself from the original message for the command (842,
   // 844, 846, 848 the reply kinds, 852 forward) and takes its initial focus. While it is empty the reply and
-  // forward commands of the lists and read windows stand disabled.
+  // forward commands of the lists and read windows stand disabled. It takes a reference of its own to the
+  // message.
   void (*startReply)(CDocument* compose, LPMESSAGE original, UINT mode) = nullptr;
 
   // Start-up: the windows' saved show commands (before the main window shows), then the other settings once

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <openssl/sha.h>
+
 #include "child_process.h"
 #include "modal.h"
 #include "password_cipher.h"
@@ -26,6 +28,7 @@ const DWORD kStartMs = 60000;
 const int kComposeTo = 13;
 const int kComposeSubject = 14;
 const int kComposeSend = 12;
+const int kComposeAttach = 10;
 
 // The title of the frame's MDI child that begins with `start`, once there is one; empty after `milliseconds`.
 std::string WaitForChildTitle(HWND frame, const std::string& start, DWORD milliseconds) {
@@ -489,3 +492,103 @@ TEST_F(Postdesk, AFolderIsMadeFilledByADragRenamedAndDeleted) {
 }
 
 }  // namespace
+
+// A message with a file, sent to one's own address, comes back; opened in a read window it is replied to
+// with its text quoted and forwarded with a second file; both go out through SMTP.DLL and come back through
+// POP3, each file's bytes whole (MAPIDUMP's SHA-256 of each attachment).
+TEST_F(Postdesk, AMessageWithAFileIsRepliedToAndForwardedAndEachFileComesBackWhole) {
+  std::string failed;
+  ASSERT_TRUE(programs_.Copy(CORVAN_BIN_DIR, {"SMTP.DLL"}, failed)) << failed;
+  SendAndFetchAs("postdeskreply");
+  std::string settings = profile_.substr(0, profile_.find_last_of('\\') + 1) + "CORVANUI.INI";
+  WritePrivateProfileStringA("reply_defaults", "include_marker", ">", settings.c_str());
+  std::string plan = folder_ + "plan.txt", ticket = folder_ + "ticket.bin", bytes;
+  for (int i = 0; i < 40000; ++i) bytes += static_cast<char>((i * 7 + i / 256) & 0xFF);  // more than goes by value
+  std::ofstream(plan, std::ios::binary) << "the plan\r\n";
+  std::ofstream(ticket, std::ios::binary) << bytes;
+  auto sha256 = [](const std::string& data) {
+    unsigned char digest[SHA256_DIGEST_LENGTH];
+    SHA256(reinterpret_cast<const unsigned char*>(data.data()), data.size(), digest);
+    char hex[2 * SHA256_DIGEST_LENGTH + 1];
+    for (int i = 0; i < SHA256_DIGEST_LENGTH; ++i) std::snprintf(hex + 2 * i, 3, "%02x", digest[i]);
+    return std::string(hex);
+  };
+
+  modal::Script script;  // the client takes its steps from the environment it inherits, in this order
+  script.Loop("Open").Answer(IDOK, plan);
+  script.Dialog(IDD_NEW_ADDRESS).Press(IDC_USE_IT);  // the address as typed; the mail that comes back adds it
+  script.Loop("Open").Answer(IDOK, ticket);          // to the book, where the reply and the forward find it
+  ChildProcess client;
+  ASSERT_TRUE(Start(client, "/n anne"));
+  HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(WaitForChildTitle(window, kInTrayTitle, kStartMs), std::string(kInTrayTitle) + "  0 Messages");
+  HWND mdi = FindWindowExA(window, nullptr, "MDIClient", nullptr);
+  auto setText = [](HWND control, const char* text) {
+    SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  };
+  auto textOf = [](HWND control) {
+    char text[4096] = {};  // another process's window: its text comes with WM_GETTEXT
+    SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+    return std::string(text);
+  };
+  auto waitForMessages = [window](const char* count) {
+    std::string title;
+    for (DWORD began = GetTickCount(); GetTickCount() - began < 90000; Sleep(2000)) {
+      PostMessageA(window, WM_COMMAND, ID_NEW_MAIL_CHECK, 0);
+      if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find(count) != std::string::npos) break;
+    }
+    return title.find(count) != std::string::npos;
+  };
+
+  SendMessageA(window, WM_COMMAND, ID_NEW_MESSAGE, 0);
+  HWND compose = GetWindow(mdi, GW_CHILD);
+  ASSERT_NE(compose, nullptr);
+  setText(GetDlgItem(compose, kComposeTo), "postdeskreply@corvan.test");
+  setText(GetDlgItem(compose, kComposeSubject), "Travel");
+  setText(GetDlgItem(compose, 0xE900), "Here is the plan.");
+  SendMessageA(GetDlgItem(compose, kComposeAttach), BM_CLICK, 0, 0);
+  SendMessageA(GetDlgItem(compose, kComposeSend), BM_CLICK, 0, 0);
+  ASSERT_TRUE(driver::WaitUntilGone(compose, 30000));
+  ASSERT_TRUE(waitForMessages("  1 Messages"));
+
+  HWND inTray = driver::FindMdiChild(window, kInTrayTitle);
+  HWND lines = GetDlgItem(inTray, IDC_MESSAGE_LIST);
+  SendMessageA(lines, LB_SETSEL, TRUE, 0);
+  SendMessageA(lines, LB_SETCARETINDEX, 0, 0);
+  PostMessageA(lines, WM_KEYDOWN, VK_RETURN, 0);
+  HWND reader = nullptr;
+  for (DWORD began = GetTickCount(); !reader && GetTickCount() - began < 30000; Sleep(100))
+    if (HWND child = GetWindow(mdi, GW_CHILD); child && driver::WindowText(child) == "Travel") reader = child;
+  ASSERT_NE(reader, nullptr);
+
+  // The reply goes to the sender, with the text quoted.
+  SendMessageA(reader, WM_COMMAND, ID_REPLY_SENDER_INCLUDE, 0);
+  compose = GetWindow(mdi, GW_CHILD);
+  ASSERT_NE(compose, reader);
+  EXPECT_EQ(textOf(GetDlgItem(compose, kComposeSubject)), "Re: Travel");
+  EXPECT_NE(textOf(GetDlgItem(compose, kComposeTo)), "");
+  EXPECT_EQ(textOf(GetDlgItem(compose, 0xE900)), "> Here is the plan.\r\n\r\n");
+  setText(GetDlgItem(compose, kComposeTo), "postdeskreply@corvan.test");
+  SendMessageA(GetDlgItem(compose, kComposeSend), BM_CLICK, 0, 0);
+  ASSERT_TRUE(driver::WaitUntilGone(compose, 30000));
+
+  SendMessageA(reader, WM_COMMAND, ID_FORWARD, 0);
+  compose = GetWindow(mdi, GW_CHILD);
+  ASSERT_NE(compose, reader);
+  EXPECT_EQ(textOf(GetDlgItem(compose, kComposeSubject)), "Travel");
+  setText(GetDlgItem(compose, kComposeTo), "postdeskreply@corvan.test");
+  SendMessageA(GetDlgItem(compose, kComposeAttach), BM_CLICK, 0, 0);
+  SendMessageA(GetDlgItem(compose, kComposeSend), BM_CLICK, 0, 0);
+  ASSERT_TRUE(driver::WaitUntilGone(compose, 30000));
+  EXPECT_TRUE(waitForMessages("  3 Messages"));
+
+  std::string dump = Dump();
+  EXPECT_NE(dump.find("\"Re: Travel\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("> Here is the plan."), std::string::npos) << dump;
+  // The plan of the first message and the ticket of the forward (a forward carries none of the original's
+  // attachments).
+  EXPECT_NE(dump.find("\"sha256\": \"" + sha256("the plan\r\n") + "\""), std::string::npos) << dump;
+  EXPECT_NE(dump.find("\"sha256\": \"" + sha256(bytes) + "\""), std::string::npos) << dump;
+  CloseAndWait(client, window);
+}
