@@ -472,12 +472,18 @@ TEST_F(Postdesk, AFolderIsMadeFilledByADragRenamedAndDeleted) {
 
   // Side by side, then both lines dragged by the mouse from the list onto the folder's row.
   SendMessageA(FindWindowExA(window, nullptr, "MDIClient", nullptr), WM_MDITILE, MDITILE_VERTICAL, 0);
-  SendMessageA(lines, LB_SETSEL, TRUE, -1);
+  // Real input goes to whatever window is under the cursor: the client stands above other test programs' windows.
+  // On a loaded machine the client can meet the press only once the button is up again, which makes a click:
+  // the drag is then tried again.
+  SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   POINT from = driver::ListRowPoint(lines, 0), onto = driver::ListRowPoint(tree, 2);
-  driver::DragWithMouse(from, {{from.x, from.y + 40}, {(from.x + onto.x) / 2, onto.y}, onto});
   int kept = -1;
-  for (DWORD began = GetTickCount(); GetTickCount() - began < 30000 && kept != 2; Sleep(300))
-    kept = messagesIn("\\\\KEEP");
+  for (int attempt = 0; attempt < 3 && kept != 2; ++attempt) {
+    SendMessageA(lines, LB_SETSEL, TRUE, -1);
+    driver::DragWithMouse(from, {{from.x, from.y + 40}, {(from.x + onto.x) / 2, onto.y}, onto}, 300);
+    for (DWORD began = GetTickCount(); GetTickCount() - began < 10000 && kept != 2; Sleep(300))
+      kept = messagesIn("\\\\KEEP");
+  }
   EXPECT_EQ(kept, 2);
   EXPECT_EQ(messagesIn("\\\\IN-TRAY"), 0);
 
