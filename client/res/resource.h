@@ -104,7 +104,7 @@
 #define IDS_LABEL_DATE 4011
 #define IDS_TEXT_EXTENSION 4016
 #define IDS_CANT_CREATE_FILE 4017
-#define IDS_CANT_OPEN_FILE 4026  // the same string as the task editor's IDS_TASK_CANT_OPEN_FILE
+#define IDS_CANT_OPEN_FILE 4026
 
 // Source module names of the fault boxes.
 #define IDS_MODULE_DIALOGS 4600
@@ -185,12 +185,10 @@
 #define IDS_TASK_MATCH_FIRST 4052   // Date .. Message Text
 #define IDS_TASK_ACTION_FIRST 4057  // Re-Send .. DDE
 #define IDS_TASK_FORWARD_TO 4067
-#define IDS_TASK_ENTER_FILENAME 4068
 #define IDS_TASK_SEARCH_FOR 4069
 #define IDS_TASK_MONTH_FIRST 4070  // January .. December
 #define IDS_TASK_ON 4083
 #define IDS_TASK_WHEN 4084
-#define IDS_TASK_REPLACE_FILE 4094
 #define IDS_TASK_SET_EVENT 4096
 #define IDS_TASK_AND 4100
 #define IDS_TASK_OR 4102
@@ -206,9 +204,6 @@
 #define IDS_TASK_MINUTES 4198
 #define IDS_TASK_EXE_PATH 4336
 #define IDS_TASK_NO_SUCH_CONDITION 4343
-#define IDS_TASK_CANT_OPEN_FILE 4026
-#define IDS_TASK_INVALID_NAME 4430
-#define IDS_TASK_INVALID_PATH 4432
 
 // The client's private window messages (WM_USER = 0x400).
 #define WM_CLIENT_RESTORE 0x65E            // posted to a list or store window: restore it
@@ -357,8 +352,8 @@
 #define IDS_CANCEL_BUTTON 4013
 #define IDS_CANT_WRITE_FILE 4019
 #define IDS_MESSAGE_TOO_LARGE 4165
-// The same strings as the task editor's IDS_TASK_ENTER_FILENAME, IDS_TASK_REPLACE_FILE, IDS_TASK_INVALID_NAME
-// and IDS_TASK_INVALID_PATH.
+// The same strings as the task editor's IDS_ENTER_FILENAME, IDS_REPLACE_FILE, IDS_INVALID_FILE_NAME
+// and IDS_INVALID_FILE_PATH.
 #define IDS_ENTER_FILENAME 4068
 #define IDS_REPLACE_FILE 4094
 #define IDS_INVALID_FILE_NAME 4430

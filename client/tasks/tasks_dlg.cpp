@@ -70,7 +70,7 @@ INT_PTR CTasksDlg::DoModal() {
 void CTasksDlg::ReadTask() {
   HANDLE file = ::CreateFileA(m_path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    ErrorBox(IDS_TASK_CANT_OPEN_FILE, IDS_MODULE_TASKS, 2);
+    ErrorBox(IDS_CANT_OPEN_FILE, IDS_MODULE_TASKS, 2);
     return;
   }
   std::string bytes(kTaskFileSize, '\0');
@@ -200,18 +200,18 @@ bool CTasksDlg::ChooseSaveName(CString& path) {
   GetDlgItemText(IDC_TASK_NAME, name);
   if (!TaskServices.validateFileName || !TaskServices.testPath) return false;
   for (;;) {
-    if (name.IsEmpty() && (!TaskServices.enterText || !TaskServices.enterText(this, IDS_TASK_ENTER_FILENAME, 0, name)))
+    if (name.IsEmpty() && (!TaskServices.enterText || !TaskServices.enterText(this, IDS_ENTER_FILENAME, 0, name)))
       return false;
     if (TaskServices.validateFileName(name) == 0) break;
-    ErrorBox(IDS_TASK_INVALID_NAME, IDS_MODULE_TASKS, 11);
+    ErrorBox(IDS_INVALID_FILE_NAME, IDS_MODULE_TASKS, 11);
     name = "";
   }
   path = (MailDirectory.str() + name.str() + ".tsk").c_str();
   if (TaskServices.testPath(path) != 0) {
-    ErrorBox(IDS_TASK_INVALID_PATH, IDS_MODULE_TASKS, 12);
+    ErrorBox(IDS_INVALID_FILE_PATH, IDS_MODULE_TASKS, 12);
     return false;
   }
-  if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES && ConfirmBox(IDS_TASK_REPLACE_FILE) != IDOK) return false;
+  if (::GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES && ConfirmBox(IDS_REPLACE_FILE) != IDOK) return false;
   return true;
 }
 
@@ -223,14 +223,14 @@ void CTasksDlg::Save() {
   HANDLE file = ::CreateFileA(path, GENERIC_WRITE, 0, nullptr, editMode_ ? OPEN_ALWAYS : CREATE_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
-    ErrorBox(IDS_TASK_CANT_OPEN_FILE, IDS_MODULE_TASKS, 3);
+    ErrorBox(IDS_CANT_OPEN_FILE, IDS_MODULE_TASKS, 3);
     return;
   }
   DWORD written = 0;
   BOOL ok = ::WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   ok = ::CloseHandle(file) && ok && written == bytes.size();
   if (!ok) {
-    ErrorBox(IDS_TASK_CANT_OPEN_FILE, IDS_MODULE_TASKS, 3);
+    ErrorBox(IDS_CANT_OPEN_FILE, IDS_MODULE_TASKS, 3);
     return;
   }
   m_path = path;
