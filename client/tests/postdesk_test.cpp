@@ -36,6 +36,17 @@ std::string WaitForChildTitle(HWND frame, const std::string& start, DWORD millis
   return child ? driver::WindowText(child) : "";
 }
 
+// The IN-TRAY list's title once it holds `count` ("  2 Messages"), else the last one seen after `milliseconds`;
+// with `checkMail` the mail is checked every 2 s, as a user's clicks would.
+std::string InTrayTitleHolding(HWND frame, const std::string& count, DWORD milliseconds, bool checkMail = false) {
+  std::string title;
+  for (DWORD began = GetTickCount(); GetTickCount() - began < milliseconds; Sleep(checkMail ? 2000 : 200)) {
+    if (checkMail) PostMessageA(frame, WM_COMMAND, ID_NEW_MAIL_CHECK, 0);
+    if ((title = WaitForChildTitle(frame, kInTrayTitle, 0)).find(count) != std::string::npos) break;
+  }
+  return title;
+}
+
 std::string ReadWhole(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
@@ -171,10 +182,7 @@ TEST_F(Postdesk, MailArrivesThroughTheSpoolerInItsOwnLoop) {
   EXPECT_NE(dump.find("Delivery Notification: Delivery has failed"), std::string::npos) << dump;
 
   // The IN-TRAY list shows them, without any action.
-  std::string title;
-  for (DWORD began = GetTickCount(); GetTickCount() - began < 60000; Sleep(200))
-    if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find(" 2 Messages") != std::string::npos) break;
-  EXPECT_EQ(title, std::string(kInTrayTitle) + "  2 Messages");
+  EXPECT_EQ(InTrayTitleHolding(window, "  2 Messages", 60000), std::string(kInTrayTitle) + "  2 Messages");
 
   CloseAndWait(client, window);
 }
@@ -203,12 +211,7 @@ TEST_F(Postdesk, AMessageWrittenToOnesOwnAddressComesBackIntoTheInTray) {
   EXPECT_TRUE(driver::WaitUntilGone(compose, 30000)) << "the window closes once the message is submitted";
 
   // The spooler sends at once; each mail check then fetches what has reached the mailbox.
-  std::string title;
-  for (DWORD began = GetTickCount(); GetTickCount() - began < 90000; Sleep(2000)) {
-    PostMessageA(window, WM_COMMAND, ID_NEW_MAIL_CHECK, 0);
-    if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find("  1 Messages") != std::string::npos) break;
-  }
-  EXPECT_EQ(title, std::string(kInTrayTitle) + "  1 Messages");
+  EXPECT_EQ(InTrayTitleHolding(window, "  1 Messages", 90000, true), std::string(kInTrayTitle) + "  1 Messages");
   std::string dump = Dump();
   EXPECT_NE(dump.find("Note to self"), std::string::npos) << dump;
   EXPECT_NE(dump.find("Back again."), std::string::npos) << dump;
@@ -308,9 +311,7 @@ TEST_F(Postdesk, SignaturesAndFormsAreWrittenAndEditedThroughTheirWindows) {
   SendMessageA(window, WM_COMMAND, ID_FORMS, 0);
   form = child();
   ASSERT_NE(form, nullptr);
-  char subject[40] = {};  // another process's edit: its text comes with WM_GETTEXT
-  SendMessageA(GetDlgItem(form, 23), WM_GETTEXT, sizeof subject, reinterpret_cast<LPARAM>(subject));
-  EXPECT_STREQ(subject, "Weekly memo");
+  EXPECT_EQ(driver::ControlText(GetDlgItem(form, 23)), "Weekly memo");
   SendMessageA(GetDlgItem(form, 24), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("bob@example.org"));
   SendMessageA(form, WM_COMMAND, 20, 0);
   EXPECT_EQ(ReadWhole(folder_ + "anne\\MEMO.fhr"), "ann@example.org\r\nWeekly memo\r\nbob@example.org\r\n");
@@ -353,19 +354,10 @@ TEST_F(Postdesk, MailOpensFromTheInTrayAndNextAndPreviousWalkIt) {
   ASSERT_TRUE(Start(client, "/n anne"));
   HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
-  HWND inTray = nullptr;
-  for (DWORD began = GetTickCount(); GetTickCount() - began < 60000; Sleep(200))
-    if ((inTray = driver::FindMdiChild(window, kInTrayTitle)) &&
-        driver::WindowText(inTray).find(" 2 Messages") != std::string::npos)
-      break;
+  ASSERT_NE(InTrayTitleHolding(window, "  2 Messages", 60000).find("  2 Messages"), std::string::npos);
+  HWND inTray = driver::FindMdiChild(window, kInTrayTitle);
   ASSERT_NE(inTray, nullptr);
-  ASSERT_NE(driver::WindowText(inTray).find(" 2 Messages"), std::string::npos);
   HWND lines = GetDlgItem(inTray, IDC_MESSAGE_LIST);
-  auto textOf = [](HWND control) {
-    char text[4096] = {};  // another process's window: its text comes with WM_GETTEXT
-    SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return std::string(text);
-  };
   auto messageOf = [](const std::string& dump, const std::string& subject) {
     size_t at = dump.find("\"0x0037001E\": \"" + subject + "\"");
     if (at == std::string::npos) return std::string();
@@ -392,8 +384,8 @@ TEST_F(Postdesk, MailOpensFromTheInTrayAndNextAndPreviousWalkIt) {
   HWND reader = waitForReader();
   ASSERT_NE(reader, nullptr);
   std::string first = driver::WindowText(reader);
-  std::string text = textOf(GetDlgItem(reader, 0xE900));
-  std::string box = textOf(GetDlgItem(reader, 34));
+  std::string text = driver::ControlText(GetDlgItem(reader, 0xE900));
+  std::string box = driver::ControlText(GetDlgItem(reader, 34));
   std::string dump = Dump();
   std::string stored = messageOf(dump, first);
   ASSERT_NE(stored, "") << first << "\n" << dump;
@@ -440,10 +432,7 @@ TEST_F(Postdesk, AFolderIsMadeFilledByADragRenamedAndDeleted) {
   ASSERT_TRUE(Start(client, "/n anne"));
   HWND window = driver::WaitForTopWindow(kTitle, kStartMs, client.Id());
   ASSERT_NE(window, nullptr);
-  std::string title;
-  for (DWORD began = GetTickCount(); GetTickCount() - began < 60000; Sleep(200))
-    if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find(" 2 Messages") != std::string::npos) break;
-  ASSERT_EQ(title, std::string(kInTrayTitle) + "  2 Messages");
+  ASSERT_EQ(InTrayTitleHolding(window, "  2 Messages", 60000), std::string(kInTrayTitle) + "  2 Messages");
   HWND store = driver::FindMdiChild(window, kStoreTitle), inTray = driver::FindMdiChild(window, kInTrayTitle);
   HWND tree = GetDlgItem(store, 40), lines = GetDlgItem(inTray, 10);
   ASSERT_NE(tree, nullptr);
@@ -533,18 +522,8 @@ TEST_F(Postdesk, AMessageWithAFileIsRepliedToAndForwardedAndEachFileComesBackWho
   auto setText = [](HWND control, const char* text) {
     SendMessageA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   };
-  auto textOf = [](HWND control) {
-    char text[4096] = {};  // another process's window: its text comes with WM_GETTEXT
-    SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
-    return std::string(text);
-  };
   auto waitForMessages = [window](const char* count) {
-    std::string title;
-    for (DWORD began = GetTickCount(); GetTickCount() - began < 90000; Sleep(2000)) {
-      PostMessageA(window, WM_COMMAND, ID_NEW_MAIL_CHECK, 0);
-      if ((title = WaitForChildTitle(window, kInTrayTitle, 0)).find(count) != std::string::npos) break;
-    }
-    return title.find(count) != std::string::npos;
+    return InTrayTitleHolding(window, count, 90000, true).find(count) != std::string::npos;
   };
 
   SendMessageA(window, WM_COMMAND, ID_NEW_MESSAGE, 0);
@@ -572,9 +551,9 @@ TEST_F(Postdesk, AMessageWithAFileIsRepliedToAndForwardedAndEachFileComesBackWho
   SendMessageA(reader, WM_COMMAND, ID_REPLY_SENDER_INCLUDE, 0);
   compose = GetWindow(mdi, GW_CHILD);
   ASSERT_NE(compose, reader);
-  EXPECT_EQ(textOf(GetDlgItem(compose, kComposeSubject)), "Re: Travel");
-  EXPECT_NE(textOf(GetDlgItem(compose, kComposeTo)), "");
-  EXPECT_EQ(textOf(GetDlgItem(compose, 0xE900)), "> Here is the plan.\r\n\r\n");
+  EXPECT_EQ(driver::ControlText(GetDlgItem(compose, kComposeSubject)), "Re: Travel");
+  EXPECT_NE(driver::ControlText(GetDlgItem(compose, kComposeTo)), "");
+  EXPECT_EQ(driver::ControlText(GetDlgItem(compose, 0xE900)), "> Here is the plan.\r\n\r\n");
   setText(GetDlgItem(compose, kComposeTo), "postdeskreply@corvan.test");
   SendMessageA(GetDlgItem(compose, kComposeSend), BM_CLICK, 0, 0);
   ASSERT_TRUE(driver::WaitUntilGone(compose, 30000));
@@ -582,7 +561,7 @@ TEST_F(Postdesk, AMessageWithAFileIsRepliedToAndForwardedAndEachFileComesBackWho
   SendMessageA(reader, WM_COMMAND, ID_FORWARD, 0);
   compose = GetWindow(mdi, GW_CHILD);
   ASSERT_NE(compose, reader);
-  EXPECT_EQ(textOf(GetDlgItem(compose, kComposeSubject)), "Travel");
+  EXPECT_EQ(driver::ControlText(GetDlgItem(compose, kComposeSubject)), "Travel");
   setText(GetDlgItem(compose, kComposeTo), "postdeskreply@corvan.test");
   SendMessageA(GetDlgItem(compose, kComposeAttach), BM_CLICK, 0, 0);
   SendMessageA(GetDlgItem(compose, kComposeSend), BM_CLICK, 0, 0);

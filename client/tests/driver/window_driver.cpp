@@ -49,6 +49,12 @@ std::string WindowText(HWND window) {
   return text;
 }
 
+std::string ControlText(HWND control) {
+  char text[4096] = {};
+  SendMessageA(control, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  return text;
+}
+
 HWND FindTopWindow(const std::string& title, DWORD process) {
   Search search{&title, process, nullptr};
   EnumWindows(MatchTitle, reinterpret_cast<LPARAM>(&search));

@@ -33,6 +33,8 @@ std::string MenuState(HWND frame, UINT command);
 // Posts a menu command, as a click on the menu item would.
 void Command(HWND window, UINT command);
 std::string WindowText(HWND window);
+// The text of a control of any process (WM_GETTEXT: GetWindowText does not read another process's controls).
+std::string ControlText(HWND control);
 
 // Real mouse and key input, as a user's hand gives it (to whatever window of any process lies under the
 // cursor): the cursor to a point of the screen, the left button down or up, a key down or up.
