@@ -32,13 +32,6 @@ const int kListTabStop = 1000;
 const long kHelpContext = 800;
 const char kEmptyBook[] = "< Address book empty >";
 
-void FreeRowSet(LPSRowSet rows) {
-  if (!rows) return;
-  for (ULONG r = 0; r < rows->cRows; ++r)
-    if (rows->aRow[r].lpProps) Mapi.freeBuffer(rows->aRow[r].lpProps);
-  Mapi.freeBuffer(rows);
-}
-
 const SPropValue* ValueOf(const SRow& row, ULONG tag) {
   for (ULONG v = 0; v < row.cValues; ++v)
     if (row.lpProps[v].ulPropTag == tag) return &row.lpProps[v];
@@ -69,7 +62,7 @@ SCODE FindProviderRootId(LPMAPITABLE hierarchy, SBinary& id) {
       }
     }
   }
-  FreeRowSet(rows);
+  FreeRows(rows);
   return result;
 }
 
@@ -158,7 +151,7 @@ BOOL CAddressBookDlg::OnInitDialog() {
         list_.AddString(JoinAddressBookItem(name->Value.lpszA, address->Value.lpszA).c_str());
       }
     }
-    FreeRowSet(rows);
+    FreeRows(rows);
   }
   if (list_.GetCount() > 0) SelectOnly(0);
   ShowCurrentAddress();
@@ -232,7 +225,7 @@ LPSPropValue CAddressBookDlg::FindEntryId(const std::string& name, const std::st
     values = rows->aRow[0].lpProps;
     rows->aRow[0].lpProps = nullptr;
   }
-  FreeRowSet(rows);
+  FreeRows(rows);
   if (!values) Box("Internal error!!!\nCan't find mail user in contents table", MB_OK | MB_ICONEXCLAMATION);
   return values;
 }

@@ -137,14 +137,6 @@ void ErrorMessage(HWND owner, const char* text, UINT icon) {
   modal::ShowMessageBox(owner, text, "Error", MB_OK | icon);
 }
 
-// Frees a row set that QueryRows gave.
-void FreeRows(LPSRowSet rows) {
-  if (!rows) return;
-  for (ULONG r = 0; r < rows->cRows; ++r)
-    if (rows->aRow[r].lpProps) Mapi.freeBuffer(rows->aRow[r].lpProps);
-  Mapi.freeBuffer(rows);
-}
-
 // The template of a new mail user that a container gives: empty when it gives none.
 std::string NewUserTemplate(LPABCONT container) {
   SizedSPropTagArray<1> tags = {1, {PR_SAMPLE_USER_ENTRYID}};

@@ -52,3 +52,18 @@ int FolderDropMode(int defaultMode) {
 }
 
 void PauseBetweenPasses() { ::Sleep(kPassMilliseconds); }
+
+CPoint CursorPosition() {
+  CPoint at;
+  ::GetCursorPos(&at);
+  return at;
+}
+
+int ListItemAt(const CListBox& list, CPoint screen) {
+  CPoint at = screen;
+  list.ScreenToClient(&at);
+  int height = list.GetItemHeight(0);
+  int item = (height > 0 && at.y > 0 ? at.y / height : 0) + list.GetTopIndex();
+  int last = list.GetCount() - 1;
+  return item > last ? last : item;
+}

@@ -32,3 +32,8 @@ int MessageDropMode(int defaultMode);
 int FolderDropMode(int defaultMode);
 // Waits a little between two passes of a press loop.
 void PauseBetweenPasses();
+// Where the cursor is, on the screen.
+CPoint CursorPosition();
+// The item of the list box under a point of the screen, by the items' height from the top item; at most the
+// last item.
+int ListItemAt(const CListBox& list, CPoint screen);

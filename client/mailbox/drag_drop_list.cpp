@@ -8,6 +8,7 @@
 #include "client_state.h"
 #include "drag_drop.h"
 #include "entry_list.h"
+#include "list_operations.h"
 #include "main_window.h"
 #include "message_list.h"
 #include "resource.h"
@@ -30,12 +31,6 @@ BOOL ListDoubleClicked = FALSE;
 
 const int kListTitleSuffix = 15;
 const int kBandHeight = 31;
-
-CPoint CursorPosition() {
-  CPoint at;
-  ::GetCursorPos(&at);
-  return at;
-}
 
 // What lies under the cursor during a drag of messages.
 struct DropTarget {
@@ -65,10 +60,6 @@ CMessageList* WindowOf(CWnd* control) {
   return parent && parent->IsKindOf(RUNTIME_CLASS(CMessageList)) ? static_cast<CMessageList*>(parent) : nullptr;
 }
 
-void Status(UINT id) {
-  if (TheMainWindow) TheMainWindow->SetStatusText(id);
-}
-
 // "Move Message[s] To: <target> ?", asked when drags are confirmed; true to go on.
 bool ConfirmMessageDrop(int mode, const CString& target) {
   if (ReadSettingInt("environment", "confirm_drag_operations", 1) != 1) return true;
@@ -83,10 +74,10 @@ bool CopyDroppedMessages(CCmdTarget* waiting, LPMAPIFOLDER from, LPMAPIFOLDER to
                          int collisionNumber) {
   if (!from || !to) return false;
   waiting->BeginWaitCursor();
-  Status(IDS_COPYING);
+  ShowStatus(IDS_COPYING);
   ULONG done = 0;
   SCODE sc = GetScode(from->CopyMessages(entries, to, 0, nullptr, mode == 1 ? MESSAGE_MOVE : 0, &done));
-  Status(IDS_READY);
+  ShowStatus(IDS_READY);
   waiting->EndWaitCursor();
   if (sc == MAPI_E_COLLISION) ErrorBox(IDS_COLLISION, IDS_MODULE_MESSLIST, collisionNumber);
   return sc == S_OK;
@@ -94,13 +85,7 @@ bool CopyDroppedMessages(CCmdTarget* waiting, LPMAPIFOLDER from, LPMAPIFOLDER to
 
 }  // namespace
 
-int message_list::ItemFromPoint(CPoint screen) const {
-  CPoint at = screen;
-  ScreenToClient(&at);
-  int height = GetItemHeight(0);
-  int line = (height > 0 && at.y > 0 ? at.y / height : 0) + GetTopIndex();
-  return std::min(line, GetCount() - 1);
-}
+int message_list::ItemFromPoint(CPoint screen) const { return ListItemAt(*this, screen); }
 
 void message_list::OnLButtonDown(UINT, CPoint point) {
   int defaultMode = DefaultDropMode();

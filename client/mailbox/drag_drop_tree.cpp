@@ -34,23 +34,9 @@ mstore_list* TreeAt(CPoint screen) {
   return object && object->IsKindOf(RUNTIME_CLASS(mstore_list)) ? static_cast<mstore_list*>(object) : nullptr;
 }
 
-CPoint CursorPosition() {
-  CPoint at;
-  ::GetCursorPos(&at);
-  return at;
-}
-
 }  // namespace
 
-int mstore_list::ItemFromPoint(CPoint screen) const {
-  CPoint at = screen;
-  ScreenToClient(&at);
-  int height = GetItemHeight(0);
-  int top = GetTopIndex();
-  int row = (height > 0 && at.y > 0 ? at.y / height : 0) + top;
-  int last = GetCount() - 1;
-  return row > last ? last : row;
-}
+int mstore_list::ItemFromPoint(CPoint screen) const { return ListItemAt(*this, screen); }
 
 int mstore_list::HighlightDropTarget(CPoint screen) {
   int row = ItemFromPoint(screen);

@@ -10,11 +10,13 @@
 #include "folder_lists.h"
 #include "folder_rows.h"
 #include "folder_select_dialog.h"
+#include "list_operations.h"
 #include "list_windows.h"
 #include "main_window.h"
 #include "mapi_loader.h"
 #include "message_list.h"
 #include "name_entry_dialogs.h"
+#include "placed_dialog.h"
 #include "resource.h"
 #include "settings_file.h"
 #include "store_window.h"
@@ -25,17 +27,6 @@ namespace {
 const int kDialogOffsetX = 137, kDialogOffsetY = 22;
 const long kCreateHelpContext = 818;
 const ULONG kDeleteEverything = DEL_MESSAGES | DEL_FOLDERS;
-
-void Status(UINT id) {
-  if (TheMainWindow) TheMainWindow->SetStatusText(id);
-}
-
-void PlaceDialog(CPlacedDialog& dialog) {
-  if (!TheMainWindow) return;
-  CRect frame = WindowRectOf(TheMainWindow);
-  dialog.x_ = frame.left + kDialogOffsetX;
-  dialog.y_ = frame.top + kDialogOffsetY;
-}
 
 LPENTRYID AsEntryId(const CEntryID& id) { return reinterpret_cast<LPENTRYID>(const_cast<uint8_t*>(id.Bytes())); }
 
@@ -92,8 +83,7 @@ void CMStoreWindow::OnCreateFolder() {
   bool named = AskFolderName(
       [](CString& text) {
         CDataEntryDlg dialog(IDS_CREATE_FOLDER, IDS_CREATE_FOLDER, kCreateHelpContext);
-        PlaceDialog(dialog);
-        if (dialog.DoModal() != 1) return false;
+        if (RunBesideMainWindow(dialog, kDialogOffsetX, kDialogOffsetY) != 1) return false;
         text = dialog.text_;
         return true;
       },
@@ -102,11 +92,11 @@ void CMStoreWindow::OnCreateFolder() {
   LPMAPIFOLDER parent = OpenFolderAt(row);
   if (!parent) return;
   BeginWaitCursor();
-  Status(IDS_CREATING);
+  ShowStatus(IDS_CREATING);
   LPMAPIFOLDER made = nullptr;
   std::string text = name.str();
   SCODE sc = GetScode(parent->CreateFolder(FOLDER_GENERIC, &text[0], const_cast<char*>(""), nullptr, 0, &made));
-  Status(IDS_READY);
+  ShowStatus(IDS_READY);
   parent->Release();
   EndWaitCursor();
   // A folder that was not made has no identifier to select: the tree keeps the parent's row.
@@ -133,8 +123,7 @@ void CMStoreWindow::OnRenameFolder() {
       [&oldName](CString& text) {
         CRenameFolderDlg dialog;
         dialog.oldName_ = oldName;
-        PlaceDialog(dialog);
-        if (dialog.DoModal() != 1 || dialog.newName_.IsEmpty()) return false;
+        if (RunBesideMainWindow(dialog, kDialogOffsetX, kDialogOffsetY) != 1 || dialog.newName_.IsEmpty()) return false;
         text = dialog.newName_;
         return true;
       },
@@ -149,11 +138,11 @@ void CMStoreWindow::OnRenameFolder() {
   LPMAPIFOLDER folder = OpenFolderAt(row);
   if (parent && folder) {
     BeginWaitCursor();
-    Status(IDS_RENAMING);
+    ShowStatus(IDS_RENAMING);
     char newName[80] = {};
     lstrcpynA(newName, name, sizeof newName);
     SCODE sc = GetScode(folder->CopyFolder(parent, newName, 0, nullptr, FOLDER_MOVE));
-    Status(IDS_READY);
+    ShowStatus(IDS_READY);
     EndWaitCursor();
     if (sc == MAPI_E_COLLISION) WarningBox(IDS_FOLDER_COLLISION, IDS_MODULE_MSTORE, 5);
   }
@@ -171,8 +160,7 @@ void CMStoreWindow::CopyOrMoveFolder(BOOL move) {
   if (row <= 0) return;
   CFolderSelectDlg dialog(move ? CFolderSelectDlg::kMoveFolder : CFolderSelectDlg::kCopyFolder);
   dialog.fromText_ = GetFolderPath(row);
-  PlaceDialog(dialog);
-  if (dialog.DoModal() != 1 || dialog.resultIndex_ < 0) return;
+  if (RunBesideMainWindow(dialog, kDialogOffsetX, kDialogOffsetY) != 1 || dialog.resultIndex_ < 0) return;
   CInterfacePtr<IMAPIFolder> destination;
   ULONG length = 0;
   LPBYTE bytes = nullptr;
@@ -189,10 +177,10 @@ void CMStoreWindow::CopyOrMoveFolder(BOOL move) {
   LPMAPIFOLDER folder = OpenFolderAt(row);
   if (folder) {
     BeginWaitCursor();
-    Status(move ? IDS_MOVING : IDS_COPYING);
+    ShowStatus(move ? IDS_MOVING : IDS_COPYING);
     SCODE sc =
         GetScode(folder->CopyFolder(destination.Get(), const_cast<char*>(""), 0, nullptr, move ? FOLDER_MOVE : 0));
-    Status(IDS_READY);
+    ShowStatus(IDS_READY);
     EndWaitCursor();
     if (sc == MAPI_E_COLLISION) WarningBox(IDS_FOLDER_COLLISION, IDS_MODULE_MSTORE, 6);
     folder->Release();
@@ -215,9 +203,9 @@ void CMStoreWindow::OnDeleteFolder() {
   LPMAPIFOLDER parent = parentRow >= 0 ? OpenFolderAt(parentRow) : nullptr;
   if (parent) {
     BeginWaitCursor();
-    Status(IDS_DELETING);
+    ShowStatus(IDS_DELETING);
     SCODE sc = GetScode(parent->DeleteFolder(id.Length(), AsEntryId(id), 0, nullptr, 0));
-    Status(IDS_READY);
+    ShowStatus(IDS_READY);
     EndWaitCursor();
     if (sc == MAPI_E_NO_ACCESS) {
       CString question = LoadedString(IDS_THE_FOLDER) + blank + name + blank + LoadedString(IDS_IS_NOT_EMPTY) + blank +

@@ -28,12 +28,7 @@ BOOL CALLBACK MatchFolderList(HWND window, LPARAM context) {
   CWnd* object = CWnd::FromHandlePermanent(window);
   if (!object || !object->IsKindOf(RUNTIME_CLASS(CMessageList))) return TRUE;
   auto* list = static_cast<CMessageList*>(object);
-  ULONG same = 0;
-  if (CurrentStore && list->FolderId() &&
-      !MapiFailed(GetScode(CurrentStore->CompareEntryIDs(
-          list->FolderIdLength(), reinterpret_cast<LPENTRYID>(const_cast<BYTE*>(list->FolderId())), search->length,
-          static_cast<LPENTRYID>(const_cast<void*>(search->id)), 0, &same))) &&
-      same) {
+  if (SameEntry(list->FolderIdLength(), list->FolderId(), search->length, search->id)) {
     search->found = window;
     return FALSE;
   }

@@ -4,7 +4,6 @@
 
 #include <windows.h>
 
-
 extern LOGFONTA MStoreFont;
 extern int TreeItemHeight;
 extern int TreeAverageWidth;

@@ -68,13 +68,17 @@ LPENTRYID CMessageEntry::EntryId() const {
   return value ? reinterpret_cast<LPENTRYID>(value->Value.bin.lpb) : nullptr;
 }
 
-bool CMessageEntry::HasEntryId(ULONG length, const void* id) const {
-  LPENTRYID own = EntryId();
-  if (!own || !id || !CurrentStore) return false;
+bool SameEntry(ULONG lengthA, const void* a, ULONG lengthB, const void* b) {
+  if (!CurrentStore || !a || !b) return false;
   ULONG result = 0;
-  return !MapiFailed(GetScode(CurrentStore->CompareEntryIDs(
-             EntryIdLength(), own, length, static_cast<LPENTRYID>(const_cast<void*>(id)), 0, &result))) &&
+  return !MapiFailed(
+             GetScode(CurrentStore->CompareEntryIDs(lengthA, static_cast<LPENTRYID>(const_cast<void*>(a)), lengthB,
+                                                    static_cast<LPENTRYID>(const_cast<void*>(b)), 0, &result))) &&
          result != 0;
+}
+
+bool CMessageEntry::HasEntryId(ULONG length, const void* id) const {
+  return SameEntry(EntryIdLength(), EntryId(), length, id);
 }
 
 void CMessageEntry::MapStrings() {

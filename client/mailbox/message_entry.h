@@ -6,6 +6,9 @@
 
 #include "mapi_early.h"
 
+// Whether the open store takes the two entry identifiers for one object; false without a store or either one.
+bool SameEntry(ULONG lengthA, const void* a, ULONG lengthB, const void* b);
+
 // The list's contents columns, in this order.
 enum MessageColumn { kColFlags, kColPriority, kColSender, kColDisplayTo, kColSubmitTime, kColSubject, kColEntryId };
 const ULONG kMessageColumnCount = 7;

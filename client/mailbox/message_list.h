@@ -138,8 +138,7 @@ class CMessageList : public CMDIChildWnd {
   // Closes the read windows (but `except`) that show the message, one at a time, while its line counts any.
   void CloseReadWindows(ULONG length, const void* id, HWND except);
   bool MessageText(int line, bool quiet, int errorNumber, std::string& text);
-  void SearchMessageBodies(class CProgressDlg& progress, const int& cancel, const CString& text, BOOL caseSensitive);
-  std::string text_;
+  void SearchMessageBodies(class CProgressDlg& progress, const int& cancel, const CString& text);
 
  private:
   static LONG STDMETHODCALLTYPE OnTableNotify(LPVOID context, ULONG count, LPNOTIFICATION notifications);

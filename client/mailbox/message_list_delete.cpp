@@ -7,6 +7,7 @@
 #include "list_operations.h"
 #include "mapi_loader.h"
 #include "message_list.h"
+#include "message_list_open.h"
 #include "message_list_readers.h"
 #include "modal.h"
 #include "resource.h"
@@ -101,29 +102,29 @@ void CMessageList::DeleteSelected() {
 int CMessageList::DeleteFromReader(HWND reader, const char* subject, ULONG length, const void* id, int direction) {
   std::string shown = std::string(subject ? subject : "").substr(0, 45);
   int line = FindEntry(length, id);
-  if (line < 0) return 198;
+  if (line < 0) return kNotInList;
   if (list_.GetSelCount() <= 0) list_.SetSel(line, TRUE);
   CMessageEntry* entry = list_.Entry(line);
   int count = entry ? entry->openCount : 0;
   if ((direction != 0 && count > 0) || (direction == 0 && count > 1)) {
     if (ConfirmBoxText(OpenMessageQuestion(shown.c_str(), IDS_OPEN_MORE_THAN_ONCE)) != IDOK) {
       list_.SetSel(line, FALSE);
-      return 198;
+      return kNotInList;
     }
     CloseReadWindows(length, id, reader);
   }
   MessageEntryList entries;
-  if (!BuildSelectedEntryList(kOneLine, line, entries)) return 198;
+  if (!BuildSelectedEntryList(kOneLine, line, entries)) return kNotInList;
   BeginWaitCursor();
   SCODE status = DeleteFromFolder(folder_.Get(), entries);
   EndWaitCursor();
   if (status != S_OK) {
     ErrorBox(IDS_ACCESS_ERROR_DELETING, IDS_MODULE_MESSLIST, 7);
-    return 198;
+    return kNotInList;
   }
   int lines = list_.GetCount();
-  if (lines == 0) return 199;
-  if (lines == line) return 128;
-  if (line == 0) return 130;
-  return 196;
+  if (lines == 0) return kListSingle;
+  if (lines == line) return kLastLine;
+  if (line == 0) return kFirstLine;
+  return kListDone;
 }

@@ -10,6 +10,7 @@
 #include "list_operations.h"
 #include "mapi_loader.h"
 #include "message_list.h"
+#include "message_list_open.h"
 #include "message_list_readers.h"
 #include "resource.h"
 #include "settings_file.h"
@@ -17,7 +18,7 @@
 namespace {
 
 const int kListMode = 24, kReaderMode = 22;
-const int kNext = 177, kPrevious = 179, kNone = 0;
+const int kNone = 0;
 const int kDialogOffsetX = 200, kDialogOffsetY = 22;
 
 // Bits of the filing result a read window reads.
@@ -57,13 +58,13 @@ int CMessageList::CopyMessagesToFolder(int mode, ULONG length, const void* id, D
     if (!id || !length) return 0;
     entries.Add(length, id);
     if (move && !closeAfterFiling) {
-      int direction = kNext;
+      int direction = kNextMessage;
       if (list_.GetCaretIndex() == list_.GetCount() - 1) {
         if (ReadSettingInt("environment", "stop_at_end_of_list", 0) == 1) {
           direction = kNone;
           closeAfterFiling = true;
         } else {
-          direction = kPrevious;
+          direction = kPreviousMessage;
         }
       }
       if (list_.GetCount() > 1) {

@@ -43,7 +43,7 @@ void CMessageList::OnFind() {
   {
     CProgressDlg progress(this, &cancel, list_.GetCount(), "Searching messages");
     if (dialog.kind_ == kByBody) {
-      SearchMessageBodies(progress, cancel, dialog.text_, dialog.caseSensitive_);
+      SearchMessageBodies(progress, cancel, dialog.text_);
     } else {
       std::string wanted = dialog.text_.str();
       if (!dialog.caseSensitive_) Lower(wanted);
@@ -62,7 +62,7 @@ void CMessageList::OnFind() {
 }
 
 // Always regardless of case, over the header lines of the text as well as the body.
-void CMessageList::SearchMessageBodies(CProgressDlg& progress, const int& cancel, const CString& text, BOOL) {
+void CMessageList::SearchMessageBodies(CProgressDlg& progress, const int& cancel, const CString& text) {
   std::string wanted = text.str();
   Lower(wanted);
   for (int line = 0; line < list_.GetCount() && !cancel; ++line) {

@@ -5,6 +5,7 @@
 #include "boxes.h"
 #include "mail_app.h"
 #include "client_state.h"
+#include "list_operations.h"
 #include "main_window.h"
 #include "mapi_loader.h"
 #include "message_list.h"
@@ -87,14 +88,14 @@ void CMessageList::OpenMessage(int line, UINT mode, DWORD_PTR readerValue, HWND 
     return;
   }
   BeginWaitCursor();
-  if (TheMainWindow) TheMainWindow->SetStatusText(IDS_OPENING);
+  ShowStatus(IDS_OPENING);
   ULONG type = 0;
   LPUNKNOWN object = nullptr;
   BYTE none = 0;
   ULONG idLength = entry->EntryIdLength();
   LPENTRYID id = idLength ? entry->EntryId() : reinterpret_cast<LPENTRYID>(&none);
   if (!folder_ || MapiFailed(GetScode(folder_->OpenEntry(idLength, id, nullptr, 0, &type, &object)))) object = nullptr;
-  if (TheMainWindow) TheMainWindow->SetStatusText(IDS_READY);
+  ShowStatus(IDS_READY);
   if (!object || type != MAPI_MESSAGE) {
     if (object) object->Release();
     EndWaitCursor();
@@ -112,9 +113,7 @@ void CMessageList::OpenMessage(int line, UINT mode, DWORD_PTR readerValue, HWND 
   messageRef_.value = readerValue;
   messageRef_.listWindow = m_hWnd;
   messageRef_.readWindow = reader;
-  std::string idBytes;
-  if (entry && entry->EntryIdLength())
-    idBytes.assign(reinterpret_cast<const char*>(entry->EntryId()), entry->EntryIdLength());
+  std::string idBytes = EntryIdBytes(entry);
   const BYTE* idData = reinterpret_cast<const BYTE*>(idBytes.data());
   ULONG idSize = static_cast<ULONG>(idBytes.size());
 

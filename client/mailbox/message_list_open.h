@@ -55,9 +55,6 @@ class CMessageReader {
 
 // The reader behind a window handle; none when the window is not one.
 CMessageReader* ReaderOfWindow(HWND window);
-// The first read window whose message has this entry identifier (compared by the open store); none when
-// no read window shows it.
-CMessageReader* FindReadWindow(ULONG length, const void* id);
 // The live message list behind a window handle; none once it is closing or gone.
 CMessageList* LiveListOfWindow(HWND window);
 

@@ -13,38 +13,6 @@ CMessageReader* ReaderOfWindow(HWND window) {
   return object ? dynamic_cast<CMessageReader*>(object) : nullptr;
 }
 
-namespace {
-
-struct ReaderSearch {
-  ULONG length;
-  const void* id;
-  CMessageReader* found;
-};
-
-BOOL CALLBACK MatchReader(HWND window, LPARAM context) {
-  auto* search = reinterpret_cast<ReaderSearch*>(context);
-  CMessageReader* reader = ReaderOfWindow(window);
-  ULONG same = 0;
-  if (reader && reader->EntryId() && CurrentStore &&
-      !MapiFailed(GetScode(CurrentStore->CompareEntryIDs(
-          reader->EntryIdLength(), reinterpret_cast<LPENTRYID>(const_cast<BYTE*>(reader->EntryId())), search->length,
-          static_cast<LPENTRYID>(const_cast<void*>(search->id)), 0, &same))) &&
-      same) {
-    search->found = reader;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-}  // namespace
-
-CMessageReader* FindReadWindow(ULONG length, const void* id) {
-  if (!TheMainWindow || !TheMainWindow->m_hWnd || !id || !length) return nullptr;
-  ReaderSearch search = {length, id, nullptr};
-  ::EnumChildWindows(TheMainWindow->m_hWnd, MatchReader, reinterpret_cast<LPARAM>(&search));
-  return search.found;
-}
-
 CMessageList* LiveListOfWindow(HWND window) {
   CWnd* object = window && ::IsWindow(window) ? CWnd::FromHandlePermanent(window) : nullptr;
   auto* list = object && object->IsKindOf(RUNTIME_CLASS(CMessageList)) ? static_cast<CMessageList*>(object) : nullptr;

@@ -16,24 +16,21 @@ struct ReaderSearch {
   ULONG length;
   const void* id;
   HWND except;
+  bool firstOnly;
   std::vector<HWND> found;
 };
 
 BOOL CALLBACK CollectReader(HWND window, LPARAM context) {
   auto* search = reinterpret_cast<ReaderSearch*>(context);
   CMessageReader* reader = window == search->except ? nullptr : ReaderOfWindow(window);
-  ULONG same = 0;
-  if (reader && reader->EntryId() && CurrentStore &&
-      !MapiFailed(GetScode(CurrentStore->CompareEntryIDs(
-          reader->EntryIdLength(), reinterpret_cast<LPENTRYID>(const_cast<BYTE*>(reader->EntryId())), search->length,
-          static_cast<LPENTRYID>(const_cast<void*>(search->id)), 0, &same))) &&
-      same)
-    search->found.push_back(window);
-  return TRUE;
+  if (!reader || !SameEntry(reader->EntryIdLength(), reader->EntryId(), search->length, search->id)) return TRUE;
+  search->found.push_back(window);
+  return !search->firstOnly;
 }
 
-std::vector<HWND> ReadWindowsOf(ULONG length, const void* id, HWND except) {
-  ReaderSearch search = {length, id, except, {}};
+// The read windows that show the message, in window order; with `firstOnly` the first of them alone.
+std::vector<HWND> ReadWindowsOf(ULONG length, const void* id, HWND except, bool firstOnly = false) {
+  ReaderSearch search = {length, id, except, firstOnly, {}};
   if (TheMainWindow && TheMainWindow->m_hWnd && id && length)
     ::EnumChildWindows(TheMainWindow->m_hWnd, CollectReader, reinterpret_cast<LPARAM>(&search));
   return search.found;
@@ -43,7 +40,7 @@ std::vector<HWND> ReadWindowsOf(ULONG length, const void* id, HWND except) {
 
 void UseReadWindowLinks() {
   ReaderLinks.findReadWindow = [](ULONG length, const void* id, HWND except) -> CWnd* {
-    std::vector<HWND> found = ReadWindowsOf(length, id, except);
+    std::vector<HWND> found = ReadWindowsOf(length, id, except, true);
     return found.empty() ? nullptr : CWnd::FromHandlePermanent(found.front());
   };
   ReaderLinks.closeReadWindow = [](CWnd* window) {

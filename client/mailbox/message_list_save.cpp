@@ -53,7 +53,6 @@ std::string WithTextExtension(std::string path) {
 
 // The message is opened by the line's own record; false (after the error box) when it does not open.
 bool CMessageList::MessageText(int line, bool quiet, int errorNumber, std::string& text) {
-  text_.clear();
   text.clear();
   std::string id = EntryIdBytes(list_.Entry(line));
   if (!quiet) {
@@ -80,10 +79,9 @@ bool CMessageList::MessageText(int line, bool quiet, int errorNumber, std::strin
   ULONG count = 0;
   LPSPropValue values = nullptr;
   if (!MapiFailed(GetScode(message->GetProps(tags.get(), &count, &values))) && values)
-    text_ = TextOfValues(values, count);
+    text = TextOfValues(values, count);
   if (values) Mapi.freeBuffer(values);
   message->Release();
-  text = text_;
   return true;
 }
 

@@ -7,11 +7,13 @@
 #include "boxes.h"
 #include "client_state.h"
 #include "folder_rows.h"
+#include "list_operations.h"
 #include "list_windows.h"
 #include "mail_app.h"
 #include "mailbox_state.h"
 #include "main_window.h"
 #include "mapi_loader.h"
+#include "message_entry.h"
 #include "resource.h"
 #include "settings_file.h"
 #include "window_helpers.h"
@@ -65,13 +67,6 @@ const SPropValue* RowValue(const SRow& row, ULONG tag) {
   return nullptr;
 }
 
-void FreeRows(LPSRowSet rows) {
-  if (!rows) return;
-  for (ULONG r = 0; r < rows->cRows; ++r)
-    if (rows->aRow[r].lpProps) Mapi.freeBuffer(rows->aRow[r].lpProps);
-  Mapi.freeBuffer(rows);
-}
-
 // The root folder's hierarchy table of every depth, sorted by display name, with its default columns.
 LPMAPITABLE SortedHierarchy(LPMAPIFOLDER root, ULONG* count) {
   LPMAPITABLE table = nullptr;
@@ -97,15 +92,6 @@ void EachRow(LPMAPITABLE table, ULONG count, Take take) {
   }
 }
 
-bool SameEntry(ULONG lengthA, const void* a, ULONG lengthB, const void* b) {
-  if (!CurrentStore || !a || !b) return false;
-  ULONG result = 0;
-  return !MapiFailed(
-             GetScode(CurrentStore->CompareEntryIDs(lengthA, static_cast<LPENTRYID>(const_cast<void*>(a)), lengthB,
-                                                    static_cast<LPENTRYID>(const_cast<void*>(b)), 0, &result))) &&
-         result != 0;
-}
-
 // The entry identifier of the first folder whose display name is exactly `name`; false when none is.
 bool FindFolderNamed(LPMAPIFOLDER root, const char* name, CEntryID& out) {
   ULONG count = 0;
@@ -122,10 +108,6 @@ bool FindFolderNamed(LPMAPIFOLDER root, const char* name, CEntryID& out) {
   });
   table->Release();
   return found;
-}
-
-void Status(UINT id) {
-  if (TheMainWindow) TheMainWindow->SetStatusText(id);
 }
 
 }  // namespace
@@ -154,7 +136,7 @@ int CMStoreWindow::OnCreate(LPCREATESTRUCTA cs) {
   selector_.SetFont(fixed && FixedFont.m_hObject ? &FixedFont : &treeFont_);
   if (!OpenStore()) return -1;
   BeginWaitCursor();
-  Status(IDS_OPENING_STORE);
+  ShowStatus(IDS_OPENING_STORE);
   OpenRootFolder();
   if (CurrentStore) CurrentStore->GetReceiveFolder(nullptr, 0, &receiveLength_, &receiveId_);
   if (CurrentStore)
@@ -215,7 +197,7 @@ void CMStoreWindow::OpenRootFolder() {
   auto* folder = static_cast<LPMAPIFOLDER>(root);
   SSortOrderSet byDelivery = {1, {{PR_MESSAGE_DELIVERY_TIME, TABLE_SORT_ASCEND}}};
   folder->SaveContentsSort(&byDelivery, 2);
-  if (!OpeningInTray()) Status(IDS_READY);
+  if (!OpeningInTray()) ShowStatus(IDS_READY);
   root_.Assign(folder);
   folder->Release();
 }
@@ -284,11 +266,7 @@ CString CMStoreWindow::GetFolderPath(int row) const {
 }
 
 void CMStoreWindow::SetOpenMark(HWND list, ULONG length, LPENTRYID folder) {
-  int row = -1;
-  for (int r = 0; r < tree_.GetCount() && row < 0; ++r) {
-    const CEntryID* id = tree_.RowEntryId(r);
-    if (id && SameEntry(id->Length(), id->Bytes(), length, folder)) row = r;
-  }
+  int row = RowOfFolder(length, folder);
   if (row < 0) return;
   FolderRow text = ParseFolderRow(tree_.RowText(row).str());
   tree_.RewriteRow(row, FolderRowText(text.depth, reinterpret_cast<uintptr_t>(list), text.name).c_str());
@@ -325,15 +303,11 @@ void CMStoreWindow::OnOpenFolder() {
   int row = tree_.GetCurSel();
   if (!inTray && (row <= 0 || tree_.GetCount() == 0)) return;
   BeginWaitCursor();
-  if (!inTray) Status(IDS_OPENING_STORE);
+  if (!inTray) ShowStatus(IDS_OPENING_STORE);
   CEntryID id;
   if (inTray) {
     row = -1;
-    if (FindFolderNamed(root_.Get(), "IN-TRAY", id))
-      for (int r = 0; r < tree_.GetCount() && row < 0; ++r) {
-        const CEntryID* kept = tree_.RowEntryId(r);
-        if (kept && SameEntry(kept->Length(), kept->Bytes(), id.Length(), id.Bytes())) row = r;
-      }
+    if (FindFolderNamed(root_.Get(), "IN-TRAY", id)) row = RowOfFolder(id.Length(), id.Bytes());
     if (row < 0) {
       ErrorBox(IDS_INTRAY_NOT_FOUND, IDS_MODULE_MSTORE, 9);
       EndWaitCursor();
@@ -351,7 +325,7 @@ void CMStoreWindow::OnOpenFolder() {
     CString title = title_ + " : " + GetFolderPath(row);
     OpenMessageList(title, holder, id.Length(), reinterpret_cast<LPENTRYID>(const_cast<uint8_t*>(id.Bytes())));
   }
-  if (!inTray) Status(IDS_READY);
+  if (!inTray) ShowStatus(IDS_READY);
   EndWaitCursor();
 }
 

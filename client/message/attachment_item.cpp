@@ -3,17 +3,6 @@
 #include "client_state.h"
 #include "main_window.h"
 
-void CAttachItem::Init() {
-  if (attach) attach->Release();
-  method = 0;
-  number = 0;
-  attach = nullptr;
-  ownsFile = false;
-  path.Empty();
-  fileName.Empty();
-  extension.Empty();
-}
-
 void CAttachItem::Cleanup() {
   if (ownsFile && !path.IsEmpty()) {
     ::SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL);

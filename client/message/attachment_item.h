@@ -21,7 +21,6 @@ struct CAttachItem {
   CAttachItem& operator=(const CAttachItem&) = delete;
   ~CAttachItem() { Cleanup(); }
 
-  void Init();
   // Deletes the item's temporary file and releases the attachment.
   void Cleanup();
 };

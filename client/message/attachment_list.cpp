@@ -75,11 +75,7 @@ void CAttachmentList::Load(CComboBox& list, LPMESSAGE message) {
   }
   if (list.GetCount() > 1) list.DeleteString(static_cast<UINT>(list.GetCount() - 1));
   list.SetCurSel(0);
-  if (rows) {
-    for (ULONG r = 0; r < rows->cRows; ++r)
-      if (rows->aRow[r].lpProps) Mapi.freeBuffer(rows->aRow[r].lpProps);
-    Mapi.freeBuffer(rows);
-  }
+  FreeRows(rows);
   table->Release();
 }
 

@@ -34,7 +34,6 @@ void CComposeFrame::OnAttach() {
     return;
   }
   auto item = std::make_unique<CAttachItem>();
-  item->Init();
   item->method = ATTACH_BY_REF_RESOLVE;
   item->path = dialog.GetPathName();
   item->fileName = dialog.GetFileName();

@@ -215,10 +215,7 @@ CString CReadFrame::HeaderBoxText() const {
 }
 
 void CReadFrame::CycleFocus(int direction, int code) {
-  int lowest = display_ == kHeaderFields ? kFromCode : kDateCode;
-  code += direction == kFocusBackward ? -1 : 1;
-  if (code < lowest) code = kReadViewCode;
-  if (code > kReadViewCode) code = lowest;
+  code = NextFocusId(code, direction, display_ == kHeaderFields ? kFromCode : kDateCode, kReadViewCode);
   focusId_ = code;
   CWnd* target = code == kReadViewCode ? static_cast<CWnd*>(View()) : HeaderControl(code);
   if (target) target->SetFocus();

@@ -242,11 +242,7 @@ void CComposeFrame::AddReplyRecipients(UINT command, LPMESSAGE message) {
         appended(slot + 1);
     }
   }
-  if (set) {
-    for (ULONG r = 0; r < set->cRows; ++r)
-      if (set->aRow[r].lpProps) Mapi.freeBuffer(set->aRow[r].lpProps);
-    Mapi.freeBuffer(set);
-  }
+  FreeRows(set);
   table->Release();
 }
 

@@ -12,13 +12,6 @@ namespace {
 
 const ULONG kDeepHierarchy = 1;
 
-void FreeRows(LPSRowSet rows) {
-  if (!rows) return;
-  for (ULONG r = 0; r < rows->cRows; ++r)
-    if (rows->aRow[r].lpProps) Mapi.freeBuffer(rows->aRow[r].lpProps);
-  Mapi.freeBuffer(rows);
-}
-
 const SPropValue* FindValue(const SRow& row, ULONG tag) {
   for (ULONG v = 0; v < row.cValues; ++v)
     if (row.lpProps[v].ulPropTag == tag) return &row.lpProps[v];

@@ -4,6 +4,13 @@
 
 MapiEntryPoints Mapi = {};
 
+void FreeRows(LPSRowSet rows) {
+  if (!rows) return;
+  for (ULONG r = 0; r < rows->cRows; ++r)
+    if (rows->aRow[r].lpProps) Mapi.freeBuffer(rows->aRow[r].lpProps);
+  Mapi.freeBuffer(rows);
+}
+
 namespace {
 
 HMODULE g_mapi = nullptr;

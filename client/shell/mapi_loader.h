@@ -25,6 +25,9 @@ struct MapiEntryPoints {
 
 extern MapiEntryPoints Mapi;  // all null while the library is not loaded
 
+// Frees a row set that QueryRows gave: each row's values, then the set; none is nothing.
+void FreeRows(LPSRowSet rows);
+
 const WORD kMapiLoaded = 0;
 const WORD kMapiLibraryMissing = 2;
 const WORD kMapiEntryPointMissing = 4;
