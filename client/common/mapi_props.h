@@ -2,7 +2,12 @@
 // and rows copied in a given column order.
 #pragma once
 
+#include <cstdint>
+
 #include "mapi_early.h"
+
+// The mail date value a time property holds (100 ns units since 1970, as the engine stores them).
+inline uint64_t MailTimeOf(const FILETIME& time) { return (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime; }
 
 // The three MAPI memory routines of the module that copies.
 struct MapiAllocators {

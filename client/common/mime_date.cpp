@@ -314,3 +314,10 @@ bool CMimeDate::GetDosDateTime(uint32_t* out) {
   *out = (date << 16) | (time & 0xFFFF);
   return true;
 }
+
+std::string MessageDateText(uint64_t value) {
+  CMimeDate date(value, false, true);
+  char text[32];
+  std::snprintf(text, sizeof text, "%-29.29s", date.GetText());
+  return text;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 class CMimeDate {
  public:
@@ -52,3 +53,7 @@ class CMimeDate {
   bool listForm_;
   Components components_;
 };
+
+// A message's date as its read window and a reply's quote show it: the header form with the zone name, in 29
+// columns.
+std::string MessageDateText(uint64_t value);

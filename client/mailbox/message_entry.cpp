@@ -25,7 +25,7 @@ CMessageEntry::CMessageEntry(ULONG count, LPSPropValue values, WORD openCount)
     : openCount(openCount), valueCount_(count), values_(values) {
   // The time properties hold the mail date value itself (100 ns units since 1970), as the engine stores them.
   if (const SPropValue* time = Column(kColSubmitTime, PT_SYSTIME)) {
-    uint64_t value = (uint64_t(time->Value.ft.dwHighDateTime) << 32) | time->Value.ft.dwLowDateTime;
+    uint64_t value = MailTimeOf(time->Value.ft);
     if (value != 0) {
       CMimeDate date(value, true, false);
       std::strncpy(dateText_, date.GetText(), sizeof dateText_ - 1);

@@ -8,6 +8,7 @@
 #include "list_operations.h"
 #include "mapi_loader.h"
 #include "message_list.h"
+#include "mapi_props.h"
 #include "mime_date.h"
 #include "resource.h"
 #include "settings_file.h"
@@ -26,8 +27,7 @@ std::string TextOfValues(const SPropValue* values, ULONG count) {
     const SPropValue& value = values[i];
     if (i == kDateIndex) {
       if (PROP_TYPE(value.ulPropTag) != PT_SYSTIME) continue;
-      uint64_t when = (uint64_t(value.Value.ft.dwHighDateTime) << 32) | value.Value.ft.dwLowDateTime;
-      CMimeDate date(when, false, false);
+      CMimeDate date(MailTimeOf(value.Value.ft), false, false);
       char shown[20];
       std::snprintf(shown, sizeof shown, "%-19.19s", date.GetText());
       text += LoadedString(kLabels[i]).str() + " " + shown + "\r\n\r\n";

@@ -116,6 +116,9 @@ class CComposeFrame : public CMessageFrame, public CRecipientFocusOwner, public 
   CString GetEndIncludedText(UINT command);
   CString GetIncludeMarker(UINT command);
   CString ExpandIncludeFields(const char* text);
+  // A template setting of the command's section with its fields expanded, and `suffix` after it when it is
+  // not empty.
+  CString IncludeSetting(UINT command, const char* key, const char* suffix);
   // The properties the window's messages carry over from the answered message.
   ULONG CarriedCount() const { return carriedCount_; }
   const SPropValue* Carried() const { return carried_; }

@@ -3,6 +3,7 @@
 
 #include "local_mapping.h"
 #include "mapi_loader.h"
+#include "mapi_props.h"
 #include "mime_date.h"
 #include "read_frame.h"
 #include "resource.h"
@@ -17,14 +18,6 @@ enum LoadedProp { kSender, kSubject, kDisplayTo, kDisplayCc, kSubmitTime, kBody,
 const UINT kLabels[5] = {IDS_LABEL_FROM, IDS_LABEL_SUBJECT, IDS_LABEL_TO, IDS_LABEL_CC, IDS_LABEL_DATE};
 
 bool Present(const SPropValue& value) { return PROP_TYPE(value.ulPropTag) != PT_ERROR; }
-
-CString DateText(const FILETIME& time) {
-  uint64_t value = (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-  CMimeDate date(value, false, true);
-  char text[32];
-  std::snprintf(text, sizeof text, "%-29.29s", date.GetText());
-  return text;
-}
 
 }  // namespace
 
@@ -62,7 +55,8 @@ void CReadFrame::LoadMessage() {
     for (int i = 0; i < 5; ++i) {
       const SPropValue& value = values[i];
       if (!Present(value)) continue;
-      CString text = i == kSubmitTime ? DateText(value.Value.ft) : CString(value.Value.lpszA ? value.Value.lpszA : "");
+      CString text = i == kSubmitTime ? CString(MessageDateText(MailTimeOf(value.Value.ft)).c_str())
+                                      : CString(value.Value.lpszA ? value.Value.lpszA : "");
       ToLocalCharset(text);
       *texts[i] = text;
       if (display_ == kHeaderFields) fields_[i].SetWindowText(text);

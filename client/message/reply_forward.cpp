@@ -9,6 +9,7 @@
 #include "compose_frame.h"
 #include "local_mapping.h"
 #include "mapi_loader.h"
+#include "mapi_props.h"
 #include "mime_date.h"
 #include "reply_text.h"
 #include "resource.h"
@@ -53,23 +54,21 @@ CString CComposeFrame::ExpandIncludeFields(const char* text) {
   return CString(::ExpandIncludeFields(text ? text : "", fields).c_str());
 }
 
-CString CComposeFrame::GetBeginIncludedText(UINT command) {
-  CString text = ExpandIncludeFields(ReadSettingString(TemplateSection(command), "begin_included_text", ""));
-  if (!text.IsEmpty()) text += "\r\n\r\n";
+CString CComposeFrame::IncludeSetting(UINT command, const char* key, const char* suffix) {
+  CString text = ExpandIncludeFields(ReadSettingString(TemplateSection(command), key, ""));
+  if (!text.IsEmpty()) text += suffix;
   return text;
+}
+
+CString CComposeFrame::GetBeginIncludedText(UINT command) {
+  return IncludeSetting(command, "begin_included_text", "\r\n\r\n");
 }
 
 CString CComposeFrame::GetEndIncludedText(UINT command) {
-  CString text = ExpandIncludeFields(ReadSettingString(TemplateSection(command), "end_included_text", ""));
-  if (!text.IsEmpty()) text += "\r\n\r\n";
-  return text;
+  return IncludeSetting(command, "end_included_text", "\r\n\r\n");
 }
 
-CString CComposeFrame::GetIncludeMarker(UINT command) {
-  CString text = ExpandIncludeFields(ReadSettingString(TemplateSection(command), "include_marker", ""));
-  if (!text.IsEmpty()) text += " ";
-  return text;
-}
+CString CComposeFrame::GetIncludeMarker(UINT command) { return IncludeSetting(command, "include_marker", " "); }
 
 void CComposeFrame::QuoteSource(UINT command, const char* body) {
   CString marker = GetIncludeMarker(command);
@@ -104,13 +103,8 @@ void CComposeFrame::InitReplyForward(const char* title, UINT command, LPMESSAGE 
   LPSPropValue values = nullptr;
   if (!MapiFailed(GetScode(message->GetProps(tags.get(), &count, &values))) && values) {
     if (const SPropValue* value = Present(values, count, 0, PR_SUBJECT)) sourceSubject_ = Text(value);
-    if (const SPropValue* value = Present(values, count, 1, PR_CLIENT_SUBMIT_TIME)) {
-      uint64_t time = (uint64_t(value->Value.ft.dwHighDateTime) << 32) | value->Value.ft.dwLowDateTime;
-      CMimeDate date(time, false, true);
-      char text[CMimeDate::kTextSize];
-      std::snprintf(text, sizeof text, "%-29.29s", date.GetText());
-      sourceDate_ = text;
-    }
+    if (const SPropValue* value = Present(values, count, 1, PR_CLIENT_SUBMIT_TIME))
+      sourceDate_ = MessageDateText(MailTimeOf(value->Value.ft)).c_str();
     if (const SPropValue* value = Present(values, count, 3, PR_SENDER_NAME)) sourceSender_ = Text(value);
     if (const SPropValue* body = Present(values, count, 2, PR_BODY); body && Quotes(command))
       QuoteSource(command, Text(body));
