@@ -27,8 +27,9 @@ if(CORVAN_WINDOWS)
   # 8-bit texts throughout; no mingw runtime DLL travels with the binaries.
   add_compile_definitions(WINVER=0x0601 _WIN32_WINNT=0x0601 NOMINMAX)
   add_link_options(-static -static-libgcc -static-libstdc++)
-  # Linked without debug information: tests copy the programs into folders of their own, and with it each weighs
-  # 20 MB, which fills a small disk in one run.
+  # Built and linked without debug information: tests copy the programs into folders of their own, and with it
+  # each weighs 20 MB, which fills a small disk in one run.
+  add_compile_options(-g0)
   add_link_options(-s)
   set(CMAKE_SHARED_LIBRARY_PREFIX "")
   set(CMAKE_IMPORT_LIBRARY_PREFIX "")

@@ -9,6 +9,12 @@
 // The mail date value a time property holds (100 ns units since 1970, as the engine stores them).
 inline uint64_t MailTimeOf(const FILETIME& time) { return (uint64_t(time.dwHighDateTime) << 32) | time.dwLowDateTime; }
 
+// The value at an index of a value array when it has exactly that tag (so neither PT_ERROR nor another type);
+// null when the index lies past the count.
+inline const SPropValue* ValueWithTag(const SPropValue* values, ULONG count, ULONG index, ULONG tag) {
+  return values && index < count && values[index].ulPropTag == tag ? &values[index] : nullptr;
+}
+
 // The three MAPI memory routines of the module that copies.
 struct MapiAllocators {
   LPALLOCATEBUFFER allocateBuffer;

@@ -22,7 +22,7 @@ const long kListHelpContext = 785;
 
 CMailApp* App() { return static_cast<CMailApp*>(AfxGetApp()); }
 
-bool ReplyWanted() { return App() && App()->Parts().startReply != nullptr; }
+bool ReplyWanted() { return App() && App()->CanReply(); }
 
 CMessageReader* FirstReaderOf(CDocument* doc) {
   POSITION at = doc ? doc->GetFirstViewPosition() : nullptr;
@@ -142,10 +142,7 @@ void CMessageList::OpenMessage(int line, UINT mode, DWORD_PTR readerValue, HWND 
       CString prefix = LoadedString(IDS_REPLY_PREFIX);
       title = ReplyTitle(messageRef_.subject.str(), prefix.str()).c_str();
     }
-    if (CDocument* compose = App()->NewCompose()) {
-      compose->SetTitle(title);
-      App()->Parts().startReply(compose, message, mode);
-    }
+    App()->StartReply(title, message, mode);
   }
   message->Release();
   EndWaitCursor();

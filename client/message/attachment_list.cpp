@@ -8,6 +8,7 @@
 #include "client_state.h"
 #include "main_window.h"
 #include "mapi_loader.h"
+#include "mapi_props.h"
 #include "modal.h"
 #include "resource.h"
 #include "window_helpers.h"
@@ -23,8 +24,7 @@ int ColumnOf(const SRow& row, ULONG tag) {
 
 // The row's value in that column when it has one of the property's type.
 const SPropValue* ValueAt(const SRow& row, int column, ULONG tag) {
-  if (column < 0 || static_cast<ULONG>(column) >= row.cValues) return nullptr;
-  return row.lpProps[column].ulPropTag == tag ? &row.lpProps[column] : nullptr;
+  return column < 0 ? nullptr : ValueWithTag(row.lpProps, row.cValues, static_cast<ULONG>(column), tag);
 }
 
 void AttachBox(const char* text, const char* caption) {

@@ -123,7 +123,6 @@ class CReadFrame : public CMessageFrame, public CMessageReader {
   bool CreateHeaderControls(BOOL fixedFont);
   CMessageList* List() const;
   void Navigate(int direction);
-  CDocument* OpenCompose(const CString& title);
   void ClearHeader();
 
   static SharedShowState showState_;

@@ -16,7 +16,7 @@ namespace {
 
 CMailApp* App() { return static_cast<CMailApp*>(AfxGetApp()); }
 
-bool ReplyWanted() { return App() && App()->Parts().startReply != nullptr; }
+bool ReplyWanted() { return App() && App()->CanReply(); }
 
 }  // namespace
 
@@ -102,19 +102,13 @@ void CReadFrame::OnSaveToFolder() {
   if (bits & 2) OnClose();
 }
 
-CDocument* CReadFrame::OpenCompose(const CString& title) {
-  CDocument* compose = App() ? App()->NewCompose() : nullptr;
-  if (compose) compose->SetTitle(title);
-  return compose;
-}
-
 void CReadFrame::StartReply(UINT command) {
   if (!commandsEnabled_ || !ReplyWanted()) return;
   CString prefix = LoadedString(IDS_REPLY_PREFIX);
   ToLocalCharset(prefix);
   CString title = ReplyTitle(header_.subject.str(), prefix.str()).c_str();
   CInterfacePtr<IMessage> original = message_;  // the compose window may outlive this window's message
-  if (CDocument* compose = OpenCompose(title)) App()->Parts().startReply(compose, original.Get(), command);
+  App()->StartReply(title, original.Get(), command);
 }
 
 void CReadFrame::OnReplyDefault() { StartReply(DefaultReplyCommand()); }
@@ -124,5 +118,5 @@ void CReadFrame::OnForward() {
   CString title;
   GetWindowText(title);
   CInterfacePtr<IMessage> original = message_;
-  if (CDocument* compose = OpenCompose(title)) App()->Parts().startReply(compose, original.Get(), ID_FORWARD);
+  App()->StartReply(title, original.Get(), ID_FORWARD);
 }

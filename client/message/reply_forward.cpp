@@ -28,10 +28,6 @@ bool Quotes(UINT command) {
 
 bool IsReply(UINT command) { return command >= ID_REPLY_SENDER && command <= ID_REPLY_ALL_INCLUDE; }
 
-const SPropValue* Present(const SPropValue* values, ULONG count, ULONG index, ULONG tag) {
-  return values && index < count && values[index].ulPropTag == tag ? &values[index] : nullptr;
-}
-
 const char* Text(const SPropValue* value) { return value && value->Value.lpszA ? value->Value.lpszA : ""; }
 
 // The k-th name of a list of names separated by ';'; false when the list has fewer.
@@ -102,11 +98,11 @@ void CComposeFrame::InitReplyForward(const char* title, UINT command, LPMESSAGE 
   ULONG count = 0;
   LPSPropValue values = nullptr;
   if (!MapiFailed(GetScode(message->GetProps(tags.get(), &count, &values))) && values) {
-    if (const SPropValue* value = Present(values, count, 0, PR_SUBJECT)) sourceSubject_ = Text(value);
-    if (const SPropValue* value = Present(values, count, 1, PR_CLIENT_SUBMIT_TIME))
+    if (const SPropValue* value = ValueWithTag(values, count, 0, PR_SUBJECT)) sourceSubject_ = Text(value);
+    if (const SPropValue* value = ValueWithTag(values, count, 1, PR_CLIENT_SUBMIT_TIME))
       sourceDate_ = MessageDateText(MailTimeOf(value->Value.ft)).c_str();
-    if (const SPropValue* value = Present(values, count, 3, PR_SENDER_NAME)) sourceSender_ = Text(value);
-    if (const SPropValue* body = Present(values, count, 2, PR_BODY); body && Quotes(command))
+    if (const SPropValue* value = ValueWithTag(values, count, 3, PR_SENDER_NAME)) sourceSender_ = Text(value);
+    if (const SPropValue* body = ValueWithTag(values, count, 2, PR_BODY); body && Quotes(command))
       QuoteSource(command, Text(body));
   }
   if (values) Mapi.freeBuffer(values);
@@ -164,8 +160,8 @@ void CComposeFrame::CarryForwardProperties(LPMESSAGE message) {
   LPSPropValue values = nullptr;
   bool noAuthor = true, representing = false;
   if (!MapiFailed(GetScode(message->GetProps(tags.get(), &count, &values))) && values) {
-    noAuthor = !Present(values, count, 0, PR_ORIGINAL_AUTHOR_ENTRYID);
-    representing = Present(values, count, 1, PR_RCVD_REPRESENTING_ENTRYID) != nullptr;
+    noAuthor = !ValueWithTag(values, count, 0, PR_ORIGINAL_AUTHOR_ENTRYID);
+    representing = ValueWithTag(values, count, 1, PR_RCVD_REPRESENTING_ENTRYID) != nullptr;
   }
   if (values) Mapi.freeBuffer(values);
   values = nullptr;
@@ -196,18 +192,18 @@ void CComposeFrame::AddReplyRecipients(UINT command, LPMESSAGE message) {
       if (AddRecipientEntry(name, id.cb, reinterpret_cast<LPENTRYID>(id.lpb), MAPI_TO, &list->aComponents[0]))
         appended(1);
     };
-    const SPropValue* names = Present(values, count, 1, PR_REPLY_RECIPIENT_NAMES);
-    if (const SPropValue* entries = Present(values, count, 0, PR_REPLY_RECIPIENT_ENTRIES)) {
+    const SPropValue* names = ValueWithTag(values, count, 1, PR_REPLY_RECIPIENT_NAMES);
+    if (const SPropValue* entries = ValueWithTag(values, count, 0, PR_REPLY_RECIPIENT_ENTRIES)) {
       for (ULONG k = 0; k < entries->Value.MVbin.cValues; ++k) {
         std::string name;
         bool named = names && NthName(Text(names), k, name);
         add(named ? name.c_str() : nullptr, entries->Value.MVbin.lpbin[k]);
       }
-    } else if (const SPropValue* id = Present(values, count, 2, PR_SENT_REPRESENTING_ENTRYID)) {
-      const SPropValue* name = Present(values, count, 3, PR_SENT_REPRESENTING_NAME);
+    } else if (const SPropValue* id = ValueWithTag(values, count, 2, PR_SENT_REPRESENTING_ENTRYID)) {
+      const SPropValue* name = ValueWithTag(values, count, 3, PR_SENT_REPRESENTING_NAME);
       add(name ? Text(name) : nullptr, id->Value.bin);
-    } else if (const SPropValue* sender = Present(values, count, 4, PR_SENDER_ENTRYID)) {
-      const SPropValue* name = Present(values, count, 5, PR_SENDER_NAME);
+    } else if (const SPropValue* sender = ValueWithTag(values, count, 4, PR_SENDER_ENTRYID)) {
+      const SPropValue* name = ValueWithTag(values, count, 5, PR_SENDER_NAME);
       add(name ? Text(name) : nullptr, sender->Value.bin);
     }
   }
@@ -224,9 +220,9 @@ void CComposeFrame::AddReplyRecipients(UINT command, LPMESSAGE message) {
       !MapiFailed(GetScode(table->QueryRows(static_cast<LONG>(rows), 0, &set))) && set) {
     for (ULONG r = 0; r < set->cRows; ++r) {
       const SRow& row = set->aRow[r];
-      const SPropValue* type = Present(row.lpProps, row.cValues, 0, PR_RECIPIENT_TYPE);
-      const SPropValue* id = Present(row.lpProps, row.cValues, 1, PR_ENTRYID);
-      const SPropValue* name = Present(row.lpProps, row.cValues, 2, PR_DISPLAY_NAME);
+      const SPropValue* type = ValueWithTag(row.lpProps, row.cValues, 0, PR_RECIPIENT_TYPE);
+      const SPropValue* id = ValueWithTag(row.lpProps, row.cValues, 1, PR_ENTRYID);
+      const SPropValue* name = ValueWithTag(row.lpProps, row.cValues, 2, PR_DISPLAY_NAME);
       if (!type || (type->Value.l != MAPI_TO && type->Value.l != MAPI_CC)) continue;
       SBinary none = {0, nullptr};
       const SBinary& bytes = id ? id->Value.bin : none;

@@ -168,6 +168,14 @@ CDocument* CMailApp::Open(CMultiDocTemplate* docTemplate, const char* path) {
 CDocument* CMailApp::NewReadWindow() { return Open(readTemplate_, nullptr); }
 CDocument* CMailApp::NewCompose() { return Open(composeTemplate_, nullptr); }
 CDocument* CMailApp::OpenCompose(const char* path) { return Open(composeTemplate_, path); }
+bool CMailApp::StartReply(const CString& title, LPMESSAGE original, UINT command) {
+  CDocument* compose = CanReply() ? NewCompose() : nullptr;
+  if (!compose) return false;
+  compose->SetTitle(title);
+  parts_.startReply(compose, original, command);
+  return true;
+}
+
 CDocument* CMailApp::NewSignature() { return Open(signatureTemplate_, nullptr); }
 CDocument* CMailApp::OpenSignature(const char* path) { return Open(signatureTemplate_, path); }
 CDocument* CMailApp::NewForm() { return Open(formTemplate_, nullptr); }

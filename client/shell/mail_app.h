@@ -33,6 +33,11 @@ class CMailApp : public CWinApp {
   CDocument* OpenForm(const char* path);
 
   const ClientParts& Parts() const { return parts_; }
+  // Whether replies and forwards can start (the compose window's part is there).
+  bool CanReply() const { return parts_.startReply != nullptr; }
+  // A new compose window with this title made a reply (or forward, by the command) of the original; false when
+  // none opens.
+  bool StartReply(const CString& title, LPMESSAGE original, UINT command);
   const char* MainWindowClass() const { return windowClass_[1]; }
   CSplashDlg& Splash() { return splash_; }
   DWORD SplashStart() const { return splashStart_; }

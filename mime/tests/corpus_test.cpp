@@ -103,10 +103,14 @@ TEST_F(Corpus, EveryMessageAsPythonReadsIt) {
     ASSERT_NO_FATAL_FAILURE(Convert(ReadFile(EmailData(expected.message))));
     EXPECT_EQ(script.Remaining(), "");
     auto texts = Texts(message_, {PR_SUBJECT});
-    if (expected.subject != "?") EXPECT_EQ(texts[PR_SUBJECT], expected.subject);
+    if (expected.subject != "?") {
+      EXPECT_EQ(texts[PR_SUBJECT], expected.subject);
+    }
     bool ownRules = false;
     for (const char* name : kOwnRecipientRules) ownRules = ownRules || expected.message == name;
-    if (!ownRules) EXPECT_EQ(Recipients().size(), expected.recipients);
+    if (!ownRules) {
+      EXPECT_EQ(Recipients().size(), expected.recipients);
+    }
     std::vector<Attachment> attachments;
     Collect(message_, &attachments);
     for (const auto& wanted : expected.attachments) {

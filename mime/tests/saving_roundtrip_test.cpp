@@ -257,7 +257,9 @@ TEST_F(RoundTrip, TheTestEmailCorpusConvertedInSavedOutAndConvertedInAgain) {
     std::string first = SaveAndLoad();
     std::string second = SaveAndLoad();
     // A broken structure (the loading direction's boxes) is kept whole and may settle one load later.
-    if (LoadingBoxes(name).empty()) EXPECT_EQ(first, second);
+    if (LoadingBoxes(name).empty()) {
+      EXPECT_EQ(first, second);
+    }
     EXPECT_EQ(loaded, Summary(message_));
   }
 }

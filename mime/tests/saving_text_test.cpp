@@ -65,9 +65,9 @@ TEST(HeaderWords, EncodedWordsStayWithin75Characters) {
 TEST(Addresses, DestinationsWhenSavingAndSending) {
   RecordingHost host;
   MimeContext context = ShowAll(host);
-  AddressText plain{"Bob Reader", "bob@x.test"};
+  AddressText plain{"Bob Reader", "bob@x.test", false, {}, false};
   AddressText withId{"Smith, J.", "js@x.test", true, {0x0A, 0xFF, 0x10}, true};
-  AddressText nameOnly{"ann@x.test", ""};
+  AddressText nameOnly{"ann@x.test", "", false, {}, false};
   struct Case {
     const AddressText* address;
     bool withNames, sending;
@@ -99,7 +99,9 @@ TEST(Addresses, LongListsAreFolded) {
   for (size_t end; (end = field.find("\r\n", start)) != std::string::npos || start < field.size(); ++lines) {
     if (end == std::string::npos) end = field.size();
     EXPECT_LE(end - start, kFoldColumn);
-    if (lines > 0) EXPECT_EQ(field[start], ' ');
+    if (lines > 0) {
+      EXPECT_EQ(field[start], ' ');
+    }
     start = end + 2;
   }
   EXPECT_GT(lines, 1);

@@ -88,8 +88,9 @@ std::string AppletFolder::MakeUser(const std::string& login, const std::string& 
   EXPECT_EQ(failure, "");
   std::string profilePath = users.ProfileIn(Path(directory));
   profile::PasswordFailure passwordFailure;
-  if (password)
+  if (password) {
     EXPECT_TRUE(profile::SetProfilePassword(profilePath, password, passwordFailure)) << passwordFailure.text;
+  }
   return profilePath;
 }
 

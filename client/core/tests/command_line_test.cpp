@@ -30,9 +30,13 @@ TEST(CommandLine, SwitchesAndValues) {
   for (const Case& c : kCases) {
     LogonSwitches s = ParseCommandLine(c.line);
     EXPECT_EQ(s.profile.has_value(), c.profile != nullptr) << c.line;
-    if (c.profile && s.profile) EXPECT_EQ(*s.profile, c.profile) << c.line;
+    if (c.profile && s.profile) {
+      EXPECT_EQ(*s.profile, c.profile) << c.line;
+    }
     EXPECT_EQ(s.password.has_value(), c.password != nullptr) << c.line;
-    if (c.password && s.password) EXPECT_EQ(*s.password, c.password) << c.line;
+    if (c.password && s.password) {
+      EXPECT_EQ(*s.password, c.password) << c.line;
+    }
   }
 }
 

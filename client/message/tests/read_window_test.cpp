@@ -47,7 +47,9 @@ TEST_F(ReadWindow, ShowsTheHeaderInTheChosenDisplay) {
       EXPECT_EQ(reader->GetDlgItem(kHeaderBoxId), nullptr);
     } else {
       EXPECT_EQ(Text(reader->GetDlgItem(kHeaderBoxId)).substr(0, c.box.size()), c.box);
-      if (c.display == kWholeHeader) EXPECT_EQ(Text(reader->GetDlgItem(kHeaderBoxId)), c.box);
+      if (c.display == kWholeHeader) {
+        EXPECT_EQ(Text(reader->GetDlgItem(kHeaderBoxId)), c.box);
+      }
     }
     EXPECT_TRUE(ReadInStore(ids_[0]));
     EXPECT_TRUE(list->List().Entry(line)->Read());

@@ -34,7 +34,9 @@ TEST_F(InsertFromFile, FilesUpTo32768BytesGoInThroughTheClipboardUpToAnEndOfFile
     Send(ID_INSERT_FROM_FILE);
     EXPECT_EQ(script.Remaining(), "");
     EXPECT_EQ(std::string(TextOf(*view)), c.inserted) << c.bytes.size();
-    if (!c.inserted.empty()) EXPECT_EQ(ClipboardText(), c.inserted);  // left on the clipboard
+    if (!c.inserted.empty()) {
+      EXPECT_EQ(ClipboardText(), c.inserted);  // left on the clipboard
+    }
   }
   EXPECT_STREQ(TheViewSettings.insertExtension, "txt");
 }

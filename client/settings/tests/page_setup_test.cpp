@@ -74,7 +74,9 @@ TEST_F(PageSetup, WritesAtExitOnlyWhatOkChanged) {
     ThePageSetup.SaveSettings();
     std::string text = SettingsText();
     EXPECT_EQ(text.find("Header=") != std::string::npos, c.headerWritten) << c.header << "\n" << text;
-    if (c.headerWritten) EXPECT_NE(text.find(std::string("Header=") + c.header), std::string::npos) << text;
+    if (c.headerWritten) {
+      EXPECT_NE(text.find(std::string("Header=") + c.header), std::string::npos) << text;
+    }
     EXPECT_EQ(text.find("TimeFormat="), std::string::npos) << text;
   }
 }

@@ -162,22 +162,25 @@ class DamageTest : public StoreDirTest {
       auto got = now.messages.find(m.first);
       bool same =
           got != now.messages.end() && got->second.folder == m.second.folder && got->second.content == m.second.content;
-      if (!same)
+      if (!same) {
         EXPECT_TRUE(Names(text, "message", m.first) || in_named_record(true, m.first))
             << label << ": message " << m.first << " changed without a word\n"
             << text;
+      }
     }
     for (const auto& m : now.messages)
-      if (!was.messages.count(m.first))
+      if (!was.messages.count(m.first)) {
         EXPECT_TRUE(Names(text, "message", m.first) || in_named_record(true, m.first))
             << label << ": message " << m.first << " is back without a word\n"
             << text;
+      }
     for (const auto& f : was.folders) {
       auto got = now.folders.find(f.first);
-      if (got == now.folders.end() || got->second != f.second)
+      if (got == now.folders.end() || got->second != f.second) {
         EXPECT_TRUE(Names(text, "folder", f.first) || in_named_record(false, f.first))
             << label << ": folder " << f.first << " changed without a word\n"
             << text;
+      }
     }
   }
 

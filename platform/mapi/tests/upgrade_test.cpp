@@ -72,8 +72,9 @@ class UpgradeTest : public StoreDirTest {
     MessageContent zero;
     for (uint64_t id : s.MessagesIn(sub)) {
       ASSERT_EQ(s.LoadContent(id, zero), S_OK);
-      if (zero.props.Text(PR_SUBJECT) == "m0")
+      if (zero.props.Text(PR_SUBJECT) == "m0") {
         EXPECT_EQ(zero.attachments[0].embedded.at(0).props.Text(PR_SUBJECT), "inner of m0");
+      }
     }
     ASSERT_EQ(s.Submitted().size(), 1u);
     EXPECT_EQ(s.Summary(*s.Submitted().begin()).Text(PR_SUBJECT), "m3");
