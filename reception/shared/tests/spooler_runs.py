@@ -61,6 +61,14 @@ class SpoolerUser:
         return sorted(os.listdir(self.temp))
 
 
+def fill_mailbox(source, module, server_dir, login, files):
+    """LOGIN's mailbox on the module's server (Dovecot for POP3, the tests' POP2 server) holding FILES alone, so
+    that a test that empties it runs again the same when repeated."""
+    server = {"POP3": "reception/pop3/tests/dovecot/dovecot-fixture",
+              "POP2": "reception/pop2/tests/server/pop2-server"}[module]
+    subprocess.run([os.path.join(source, server), "fill", server_dir, login + "=", *files], check=True)
+
+
 def subject(message):
     return message["properties"].get(SUBJECT)
 
