@@ -372,42 +372,41 @@ TEST_F(FormWindow, TheHeaderIsMappedOnceEachWay) {
   EXPECT_EQ(ReadFileBytes(TempFile("MAP.fhr")), "a\r\nb\r\nc\r\n");
 }
 
-TEST_F(FormWindow, ABodyThatCannotBeWrittenKeepsTheWindowAndWritesNoHeader) {
-  WriteFileBytes(TempFile("HELD.frm"), "old");
-  WriteFileBytes(TempFile("HELD.fhr"), "a\r\nb\r\nc\r\n");
-  OpenForm("HELD.frm");
-  ASSERT_TRUE(form);
-  Type("new body");
-  form->GetDlgItem(CFormFrame::kTo)->SetWindowText("z");
-  HANDLE held = ::CreateFileA(TempFile("HELD.frm").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  modal::Script script;
-  script.Box("Can't Open File").Caption("Error 2, in module Form").Press(IDOK);
-  form->SendMessage(WM_COMMAND, CFormFrame::kOk);
-  ::CloseHandle(held);
-  EXPECT_EQ(script.Remaining(), "");
-  EXPECT_TRUE(Exists(form));
-  EXPECT_EQ(TextOf(view), "new body");
-  EXPECT_EQ(ReadFileBytes(TempFile("HELD.frm")), "old");
-  EXPECT_EQ(ReadFileBytes(TempFile("HELD.fhr")), "a\r\nb\r\nc\r\n");
-}
-
-TEST_F(FormWindow, AHeaderFileThatCannotBeWrittenKeepsTheWindow) {
-  WriteFileBytes(TempFile("HELD.frm"), "old");
-  WriteFileBytes(TempFile("HELD.fhr"), "a\r\nb\r\nc\r\n");
-  OpenForm("HELD.frm");
-  ASSERT_TRUE(form);
-  Type("new body");
-  form->GetDlgItem(CFormFrame::kTo)->SetWindowText("z");
-  HANDLE held = ::CreateFileA(TempFile("HELD.fhr").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  modal::Script script;
-  script.Box("Can't Write File").Caption("Error 3, in module Form").Press(IDOK);
-  form->SendMessage(WM_COMMAND, CFormFrame::kOk);
-  ::CloseHandle(held);
-  EXPECT_EQ(script.Remaining(), "");
-  EXPECT_TRUE(Exists(form));
-  EXPECT_EQ(TextOf(form->GetDlgItem(CFormFrame::kTo)), "z");
-  EXPECT_EQ(ReadFileBytes(TempFile("HELD.fhr")), "a\r\nb\r\nc\r\n");
-  EXPECT_FALSE(FileExists("HELD.fhr.new"));
+// A file that cannot be written keeps the window with what was typed; the body goes first, so a failed body
+// leaves the header alone, and a failed header leaves no temporary file behind.
+TEST_F(FormWindow, AFileThatCannotBeWrittenKeepsTheWindowAndTheOldHeader) {
+  struct Case {
+    const char* name;
+    const char* held;
+    const char* box;
+    const char* caption;
+  } cases[] = {{"BODY", ".frm", "Can't Open File", "Error 2, in module Form"},
+               {"HEAD", ".fhr", "Can't Write File", "Error 3, in module Form"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.held);
+    std::string body = std::string(c.name) + ".frm", header = std::string(c.name) + ".fhr";
+    WriteFileBytes(TempFile(body.c_str()), "old");
+    WriteFileBytes(TempFile(header.c_str()), "a\r\nb\r\nc\r\n");
+    OpenForm(body);
+    ASSERT_TRUE(form);
+    Type("new body");
+    form->GetDlgItem(CFormFrame::kTo)->SetWindowText("z");
+    std::string heldPath = TempFile((std::string(c.name) + c.held).c_str());
+    HANDLE held = ::CreateFileA(heldPath.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    modal::Script script;
+    script.Box(c.box).Caption(c.caption).Press(IDOK);
+    form->SendMessage(WM_COMMAND, CFormFrame::kOk);
+    ::CloseHandle(held);
+    EXPECT_EQ(script.Remaining(), "");
+    EXPECT_TRUE(Exists(form));
+    EXPECT_EQ(TextOf(view), "new body");
+    EXPECT_EQ(TextOf(form->GetDlgItem(CFormFrame::kTo)), "z");
+    if (std::string(c.held) == ".frm") {
+      EXPECT_EQ(ReadFileBytes(TempFile(body.c_str())), "old");
+    }
+    EXPECT_EQ(ReadFileBytes(TempFile(header.c_str())), "a\r\nb\r\nc\r\n");
+    EXPECT_FALSE(FileExists((header + ".new").c_str()));
+  }
 }
 
 }  // namespace

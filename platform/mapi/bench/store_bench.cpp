@@ -30,16 +30,6 @@ void Check(HRESULT hr, const char* what) {
   }
 }
 
-std::string EntryId(IMAPIProp* object) {
-  SizedSPropTagArray<1> tags = {1, {PR_ENTRYID}};
-  ULONG count;
-  LPSPropValue v;
-  Check(object->GetProps(tags.get(), &count, &v), "GetProps");
-  std::string id(reinterpret_cast<char*>(v[0].Value.bin.lpb), v[0].Value.bin.cb);
-  Free(v);
-  return id;
-}
-
 // A message as a reception module leaves it: the list's properties, a body and one recipient.
 void Fill(LPMESSAGE m, int n, const std::string& body) {
   static const char* const topics[] = {

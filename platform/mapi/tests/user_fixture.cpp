@@ -75,8 +75,8 @@ std::string UserFixture::ReadLog() {
 void UserFixture::LoadMapi() {
   mapi_ = LoadLibraryA((program_ + "MAPI.DLL").c_str());
   ASSERT_NE(mapi_, nullptr);
-  logon_ = reinterpret_cast<LPMAPILOGONA>(GetProcAddress(mapi_, "MAPILogonA"));
-  free_ = reinterpret_cast<LPFREEBUFFER>(GetProcAddress(mapi_, "MAPIFreeBuffer"));
+  logon_ = reinterpret_cast<LPMAPILOGONA>(reinterpret_cast<void*>(GetProcAddress(mapi_, "MAPILogonA")));
+  free_ = reinterpret_cast<LPFREEBUFFER>(reinterpret_cast<void*>(GetProcAddress(mapi_, "MAPIFreeBuffer")));
 }
 
 LPMAPISESSION UserFixture::Logon(ULONG flags, ULONG& status) {
