@@ -1,7 +1,7 @@
 // The Wine harness gives every Windows test the same ground: code page 1252, UTC, a headless window
 // station, and libcrypto linked in.
 #include <windows.h>
-#include <openssl/md5.h>
+#include <openssl/evp.h>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -39,11 +39,13 @@ TEST(Harness, WindowsAndTimersWorkWithoutADisplay) {
 
 TEST(Harness, LinksLibcrypto) {
   // RFC 1321 test suite: MD5("abc").
-  unsigned char digest[MD5_DIGEST_LENGTH];
-  MD5(reinterpret_cast<const unsigned char*>("abc"), 3, digest);
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int size = 0;
+  ASSERT_TRUE(EVP_Digest("abc", 3, digest, &size, EVP_md5(), nullptr));
   std::string hex;
   char byte[3];
-  for (unsigned char b : digest) {
+  for (unsigned int i = 0; i < size; ++i) {
+    unsigned char b = digest[i];
     snprintf(byte, sizeof byte, "%02x", b);
     hex += byte;
   }

@@ -1,6 +1,8 @@
 // The transport under the stand-in's spooler: a user made by MAKEUSER whose profile names XPORT with a
 // reception module that fetches through TCPLINK from a server of the test's own, MAPISP.EXE driving it, and
 // MAPIDUMP.EXE showing what reached the store.
+#include <winsock2.h>  // before any windows.h
+
 #include <gtest/gtest.h>
 
 #include <string>
