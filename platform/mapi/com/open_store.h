@@ -11,7 +11,7 @@
 
 namespace mapicom {
 
-class OpenStore : private mapistore::StoreListener {
+class OpenStore final : private mapistore::StoreListener {
  public:
   // The same directory gives the same open store while any object still holds it. MAPI_W_ERRORS_RETURNED: open,
   // with a damage report (Store::DamageReport).

@@ -16,7 +16,7 @@ std::vector<uint32_t> HierarchyColumns();
 PropBag MessageRow(const Store& store, const MessageState& m);
 PropBag FolderRow(const Store& store, uint64_t folder, int depth);
 
-class LiveTable : private StoreListener {
+class LiveTable final : private StoreListener {
  public:
   using Sink = std::function<void(const std::vector<TableEvent>&)>;
   enum class Kind { Contents, Hierarchy, DeepHierarchy };
