@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "scripted_network.h"
 #include "smtp_session.h"
@@ -25,7 +26,8 @@ class SmtpSessionTest : public testing::Test {
   void SetUp() override {
     char directory[MAX_PATH];
     GetTempPathA(sizeof directory, directory);
-    file = std::string(directory) + "smtp_session_test.txt";
+    // One file a test: the tests run side by side, each in a process of its own.
+    file = std::string(directory) + "smtp_session_test" + std::to_string(GetCurrentProcessId()) + ".txt";
     std::ofstream(file, std::ios::binary) << "Subject: hi\r\n\r\n.hidden dot\r\nlast";
   }
   void TearDown() override { DeleteFileA(file.c_str()); }
