@@ -11,6 +11,7 @@
 #include "message_lines.h"
 #include "list_drawing.h"
 #include "resource.h"
+#include "store_window.h"
 #include "window_helpers.h"
 
 IMPLEMENT_DYNAMIC(message_list, CListBox)
@@ -240,15 +241,8 @@ int CMessageList::FindRow(const CListBox& list, ULONG length, const void* id) {
 int CMessageList::FindEntry(ULONG length, const void* id) const { return FindRow(list_, length, id); }
 
 CMessageList* CMessageList::FindWindowForFolder(LPMAPIFOLDER folder) {
-  if (!folder) return nullptr;
-  SizedSPropTagArray<1> entryId = {1, {PR_ENTRYID}};
-  ULONG count = 0;
-  LPSPropValue values = nullptr;
-  HWND found = nullptr;
-  if (!MapiFailed(GetScode(folder->GetProps(entryId.get(), &count, &values))) && values && count == 1 &&
-      PROP_TYPE(values[0].ulPropTag) == PT_BINARY)
-    found = FindListWindowForFolderId(values[0].Value.bin.cb, values[0].Value.bin.lpb);
-  if (values) Mapi.freeBuffer(values);
+  CEntryID id = FolderEntryId(folder);
+  HWND found = FindListWindowForFolderId(id.Length(), id.Bytes());
   return found ? static_cast<CMessageList*>(CWnd::FromHandlePermanent(found)) : nullptr;
 }
 
